@@ -1,0 +1,43 @@
+# Helpers shared by every folder of the tree.
+
+# One library target per source folder: every .cpp of the folder, includes spelled from the
+# repository root ("foundation/numeric.h").
+function(sarnel_add_library name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    if(ARG_DEPS)
+        target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    endif()
+endfunction()
+
+# One GoogleTest program per test folder; every TEST becomes a CTest test.
+# GUI suites run Qt offscreen. Every suite runs with HOME and XDG_CONFIG_HOME in a
+# folder of the build tree, so no test touches the real ones.
+function(sarnel_add_test_suite name)
+    cmake_parse_arguments(ARG "GUI" "" "DEPS;LABELS" ${ARGN})
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_definitions(${name} PRIVATE
+        SARNEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+        SARNEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    set(test_home ${CMAKE_BINARY_DIR}/test-home)
+    file(MAKE_DIRECTORY ${test_home}/config)
+    set(env "HOME=${test_home}" "XDG_CONFIG_HOME=${test_home}/config" "LC_ALL=C.UTF-8")
+    if(ARG_GUI)
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set(labels ${ARG_LABELS})
+    if(ARG_GUI)
+        list(APPEND labels gui)
+    endif()
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}")
+endfunction()
