@@ -1,0 +1,68 @@
+#include "foundation/atomic_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_all(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class atomic_file : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("atomic_file_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        target = dir / "stock1d.xml";
+    }
+    void TearDown() override {
+        set_write_fault_for_tests(t_write_fault::none);
+        fs::remove_all(dir);
+    }
+    size_t files_in_dir() const {
+        size_t n = 0;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++n;
+        return n;
+    }
+    fs::path dir, target;
+};
+
+TEST_F(atomic_file, writes_new_and_replaces_old) {
+    ASSERT_TRUE(write_file_atomically(target, "first").ok);
+    EXPECT_EQ(read_all(target), "first");
+    ASSERT_TRUE(write_file_atomically(target, std::string("sec\0ond", 7)).ok);
+    EXPECT_EQ(read_all(target), std::string("sec\0ond", 7));
+    EXPECT_EQ(files_in_dir(), 1u);
+}
+
+TEST_F(atomic_file, a_failed_write_keeps_the_old_file_whole) {
+    ASSERT_TRUE(write_file_atomically(target, "old contents").ok);
+    for (t_write_fault fault :
+         {t_write_fault::on_open, t_write_fault::on_write, t_write_fault::on_sync, t_write_fault::on_rename}) {
+        set_write_fault_for_tests(fault);
+        t_write_result r = write_file_atomically(target, "new contents");
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.reason.empty());
+        EXPECT_EQ(read_all(target), "old contents");
+        EXPECT_EQ(files_in_dir(), 1u) << "no temporary file is left behind";
+    }
+}
+
+TEST_F(atomic_file, a_missing_folder_is_a_failure_with_a_reason) {
+    t_write_result r = write_file_atomically(dir / "no_such_folder" / "x.xml", "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.reason.find("no_such_folder"), std::string::npos);
+}
+
+}  // namespace
