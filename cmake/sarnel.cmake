@@ -20,8 +20,9 @@ function(sarnel_add_library name)
 endfunction()
 
 # One GoogleTest program per test folder; every TEST becomes a CTest test.
-# GUI suites run Qt offscreen. Every suite runs with HOME and XDG_CONFIG_HOME in a
-# folder of the build tree, so no test touches the real ones.
+# GUI suites run Qt offscreen, under a main that makes the QApplication (tests/support).
+# Every suite runs with HOME and XDG_CONFIG_HOME in a folder of the build tree, so no test
+# touches the real ones.
 function(sarnel_add_test_suite name)
     cmake_parse_arguments(ARG "GUI" "" "DEPS;LABELS" ${ARGN})
     find_package(GTest REQUIRED)
@@ -32,7 +33,12 @@ function(sarnel_add_test_suite name)
     endif()
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    if(ARG_GUI)
+        set(test_main sarnel_qt_test_main)
+    else()
+        set(test_main GTest::gtest_main)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock ${test_main})
     target_compile_definitions(${name} PRIVATE
         SARNEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         SARNEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
@@ -42,6 +48,10 @@ function(sarnel_add_test_suite name)
     if(ARG_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
+    # The environment goes in through env(1) as the launcher: gtest_discover_tests keeps only the
+    # first item of a list-valued ENVIRONMENT property, and the launcher also covers the listing
+    # of the tests, which runs the program too.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${env}")
     set(labels ${ARG_LABELS})
     if(ARG_GUI)
         list(APPEND labels gui)
@@ -49,5 +59,5 @@ function(sarnel_add_test_suite name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}")
+        PROPERTIES LABELS "${labels}")
 endfunction()
