@@ -1,0 +1,215 @@
+#include "engine_1d/simplex.h"
+
+#include "engine_1d/activity.h"
+#include "foundation/lists.h"
+#include "foundation/numeric.h"
+
+#include <utility>
+
+namespace {
+
+constexpr double eps = 1e-6;
+constexpr double no_ratio = 1.7e308;
+
+bool is_free(std::span<const int32_t> fixed_values, int32_t j) {
+    return fixed_values.empty() || fixed_values[static_cast<std::size_t>(j)] < 0;
+}
+
+}  // namespace
+
+TSimplex::TSimplex() : version("1.0.0.2") {}
+
+bool TSimplex::solve(const t_list_single_link& columns, int32_t m, std::span<const double> costs,
+                     std::span<const double> demands, std::span<const int32_t> fixed_values,
+                     t_simplex_solution& solution) {
+    const int32_t list_columns = columns.count;
+    if (m < 0 || costs.size() < static_cast<std::size_t>(list_columns) ||
+        demands.size() < static_cast<std::size_t>(m) ||
+        (!fixed_values.empty() && fixed_values.size() < static_cast<std::size_t>(list_columns)))
+        return false;
+
+    std::vector<int32_t> column_map;
+    bool solved = build(columns, m, costs, demands, fixed_values, column_map);
+    if (solved) {
+        const auto n = static_cast<int32_t>(column_map.size());
+        solved = run_phases(list_columns, n, solution, column_map);
+    }
+    release_all();
+    return solved;
+}
+
+bool TSimplex::build(const t_list_single_link& columns, int32_t m, std::span<const double> costs,
+                     std::span<const double> demands, std::span<const int32_t> fixed_values,
+                     std::vector<int32_t>& column_map) {
+    int32_t n = 0;
+    int32_t j = 0;
+    for (const t_node_single_link* node = columns.head; node; node = node->next, ++j) {
+        const auto* column = static_cast<const TActivity*>(node->data);
+        if (!column || column->number_of_counts() < m) return false;
+        if (is_free(fixed_values, j)) ++n;
+    }
+
+    const int32_t width = n + 2 * m;
+    tableau.resize(m, width);
+    objective_row.resize(1, width);
+    other_row.resize(1, width);
+    right_hand_side.resize(m + 2, 1);
+    basis.resize(1, m);
+    column_map.assign(static_cast<std::size_t>(n), 0);
+
+    auto& rhs = right_hand_side.data;
+    for (int32_t k = 0; k < m; ++k)
+        rhs[k][0] = demands[k];
+
+    int32_t i = 0;
+    j = 0;
+    for (const t_node_single_link* node = columns.head; node; node = node->next, ++j) {
+        const auto& counts = static_cast<const TActivity*>(node->data)->counts;
+        if (is_free(fixed_values, j)) {
+            column_map[i] = j;
+            double column_sum = 0.0;
+            for (int32_t k = 0; k < m; ++k) {
+                tableau.data[k][i] = counts[k];
+                column_sum += counts[k];
+            }
+            objective_row.data[0][i] = column_sum;
+            other_row.data[0][i] = costs[j];
+            ++i;
+        } else {
+            const double held = fixed_values[j];
+            for (int32_t k = 0; k < m; ++k)
+                rhs[k][0] -= counts[k] * held;
+        }
+    }
+
+    double total = 0.0;
+    for (int32_t k = 0; k < m; ++k) {
+        // A row the held columns already cover beyond its demand is simply met (counts are never
+        // negative). A negative value here would start phase 1 from an infeasible basis.
+        if (rhs[k][0] < 0.0) rhs[k][0] = 0.0;
+        tableau.data[k][n + k] = -1.0;
+        tableau.data[k][n + m + k] = 1.0;
+        objective_row.data[0][n + k] = -1.0;
+        basis.data[0][k] = n + m + k;
+        total += rhs[k][0];
+    }
+    rhs[m][0] = 0.0;
+    rhs[m + 1][0] = total;
+    return true;
+}
+
+bool TSimplex::run_phases(int32_t list_columns, int32_t n, t_simplex_solution& solution,
+                          std::vector<int32_t>& column_map) {
+    const int32_t m = tableau.rows;
+    auto& rhs = right_hand_side.data;
+
+    run_phase(1);
+
+    if (!equal_eps(rhs[m + 1][0], 0.0, eps)) return false;
+    // Artificial columns past this bound may not stay basic into phase 2.
+    for (int32_t k = 0; k < m; ++k)
+        if (basis.data[0][k] > list_columns + m) return false;
+
+    // The artificial columns have done their work; the cost row takes over.
+    tableau.keep_first_columns(n + m);
+    objective_row.keep_first_columns(n + m);
+    other_row.keep_first_columns(n + m);
+    std::swap(objective_row, other_row);
+    rhs[m + 1][0] = rhs[m][0];
+
+    run_phase(2);
+
+    solution.duals.assign(static_cast<std::size_t>(m), 0.0);
+    solution.basic_values.assign(static_cast<std::size_t>(m), 0.0);
+    solution.basis.assign(static_cast<std::size_t>(m), 0);
+    for (int32_t k = 0; k < m; ++k) {
+        solution.duals[k] = objective_row.data[0][n + k];
+        solution.basic_values[k] = rhs[k][0];
+        solution.basis[k] = basis.data[0][k];
+    }
+    solution.objective = -rhs[m + 1][0];
+    solution.column_map = std::move(column_map);
+    return true;
+}
+
+void TSimplex::run_phase(int phase) {
+    for (int32_t pivots = 0; pivots < simplex_pivot_limit; ++pivots)
+        if (!iterate(phase)) return;
+}
+
+bool TSimplex::iterate(int phase) {
+    const int32_t m = tableau.rows;
+    const int32_t width = objective_row.columns;
+    if (width < 1) return false;
+    const std::vector<double>& objective = objective_row.data[0];
+
+    // Entering column. Phase 1 lets a near-tie move the choice to the later column, phase 2
+    // keeps it with the earlier one.
+    int32_t c = -1;
+    double best = 0.0;
+    for (int32_t j = 0; j < width; ++j) {
+        const double entry = objective[j];
+        const bool better = phase == 1 ? entry >= eps && entry + eps >= best : entry + eps <= best;
+        if (better) {
+            best = entry;
+            c = j;
+        }
+    }
+    if (c < 0) return false;
+
+    // Leaving row: smallest ratio; near-ties go to the row whose basic column comes first.
+    const auto& rhs = right_hand_side.data;
+    const int32_t* basic = m > 0 ? basis.data[0].data() : nullptr;
+    int32_t r = -1;
+    double best_ratio = no_ratio;
+    for (int32_t k = 0; k < m; ++k) {
+        const double entry = tableau.data[k][c];
+        if (entry < eps) continue;
+        const double ratio = rhs[k][0] / entry;
+        if (ratio <= best_ratio - eps) {
+            best_ratio = ratio;
+            r = k;
+        } else if (r >= 0 && equal_eps(ratio, best_ratio, eps) && basic[k] < basic[r]) {
+            best_ratio = ratio;
+            r = k;
+        }
+    }
+    if (r < 0) return false;
+
+    basis.data[0][r] = c;
+    pivot(r, c);
+    return true;
+}
+
+void TSimplex::pivot(int32_t r, int32_t c) {
+    const int32_t m = tableau.rows;
+    auto& rhs = right_hand_side.data;
+    std::vector<double>& pivot_row = tableau.data[r];
+    const double p = pivot_row[c];
+    const double pivot_value = rhs[r][0];
+
+    auto eliminate = [&](std::vector<double>& row, double& value) {
+        const double factor = row[c] / p;
+        if (factor == 0.0) return;
+        const std::size_t width = row.size();
+        for (std::size_t j = 0; j < width; ++j)
+            row[j] -= factor * pivot_row[j];
+        value -= factor * pivot_value;
+    };
+    for (int32_t k = 0; k < m; ++k)
+        if (k != r) eliminate(tableau.data[k], rhs[k][0]);
+    eliminate(objective_row.data[0], rhs[m + 1][0]);
+    eliminate(other_row.data[0], rhs[m][0]);
+
+    for (double& entry : pivot_row)
+        entry /= p;
+    rhs[r][0] /= p;
+}
+
+void TSimplex::release_all() {
+    tableau.release();
+    objective_row.release();
+    other_row.release();
+    right_hand_side.release();
+    basis.release();
+}

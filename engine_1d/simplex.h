@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine_1d/matrix.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class t_list_single_link;
+
+// Pivots each phase of the simplex may make; a phase that needs more ends early, without error.
+inline constexpr int32_t simplex_pivot_limit = 201;
+
+// What a solved program hands back.
+struct t_simplex_solution {
+    // Minimum total cost of the free columns (the fixed columns' cost is not in it).
+    double objective = 0.0;
+    // Dual price of each demand row (m entries, never below about 0).
+    std::vector<double> duals;
+    // Per row: the tableau column basic in it and its value. A basic column below
+    // column_map.size() is a free column of the list; higher ones are surplus or artificial.
+    std::vector<double> basic_values;
+    std::vector<int32_t> basis;
+    // Per free (structural) tableau column: the index of its column in the list.
+    std::vector<int32_t> column_map;
+};
+
+// Small dense two-phase simplex for the covering program of the pattern heuristic:
+//   minimise sum_j cost_j x_j  subject to  sum_j count_kj x_j >= demand_k (every row k), x >= 0,
+// where the columns are the TActivity elements of a list and some of them may be held at fixed
+// whole values. The tableau is rebuilt for every solve and released afterwards.
+class TSimplex {
+public:
+    // m rows x (n + 2m): n free columns, then m surplus columns, then m artificial columns.
+    t_matrix_double tableau;
+    // Phase 1: the phase-1 row; phase 2: the cost row (exchanged with other_row at the switch).
+    t_matrix_double objective_row;
+    // Phase 1: the cost row.
+    t_matrix_double other_row;
+    // (m + 2) x 1: the rows' values, then the value paired with other_row, then the one paired
+    // with objective_row.
+    t_matrix_double right_hand_side;
+    // 1 x m: the column basic in each row.
+    t_matrix_int basis;
+    std::string version;
+
+    TSimplex();
+
+    // Solves the program over the TActivity columns of `columns` with `m` demand rows.
+    // costs: one per column of the list; demands: one per row; fixed_values: empty (all free) or
+    // one per column, a negative value marking a free column, any other the value it is held at.
+    // Every column needs at least m counts. Returns true on success and fills `solution`;
+    // on failure (inputs that do not fit, no feasible solution) `solution` is left untouched.
+    bool solve(const t_list_single_link& columns, int32_t m, std::span<const double> costs,
+               std::span<const double> demands, std::span<const int32_t> fixed_values,
+               t_simplex_solution& solution);
+
+private:
+    bool build(const t_list_single_link& columns, int32_t m, std::span<const double> costs,
+               std::span<const double> demands, std::span<const int32_t> fixed_values,
+               std::vector<int32_t>& column_map);
+    bool run_phases(int32_t list_columns, int32_t n, t_simplex_solution& solution,
+                    std::vector<int32_t>& column_map);
+    void run_phase(int phase);
+    bool iterate(int phase);
+    void pivot(int32_t r, int32_t c);
+    void release_all();
+};

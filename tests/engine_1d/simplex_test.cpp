@@ -1,0 +1,229 @@
+#include "engine_1d/simplex.h"
+
+#include "engine_1d/matrix.h"
+#include "tests/engine_1d/lp_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+bool solve(lp_program& p, t_simplex_solution& s, std::vector<int32_t> fixed = {}) {
+    TSimplex simplex;
+    return simplex.solve(p.list, p.rows(), p.costs, p.demands, fixed, s);
+}
+
+TEST(simplex, one_row_fractional_value_and_dual) {
+    lp_program p({3.0}, {{{2}, 1.0}});
+    t_simplex_solution s;
+    ASSERT_TRUE(solve(p, s));
+    EXPECT_DOUBLE_EQ(s.objective, 1.5);
+    ASSERT_EQ(s.duals.size(), 1u);
+    EXPECT_DOUBLE_EQ(s.duals[0], 0.5);
+    EXPECT_EQ(s.basis, std::vector<int32_t>({0}));
+    EXPECT_DOUBLE_EQ(s.basic_values[0], 1.5);
+    EXPECT_EQ(s.column_map, std::vector<int32_t>({0}));
+}
+
+TEST(simplex, two_rows_prices_each_row) {
+    // 2a + b >= 4 and b >= 3: the cheap column covers the first row, the other must cover the second.
+    lp_program p({4.0, 3.0}, {{{2, 0}, 1.0}, {{1, 1}, 3.0}});
+    t_simplex_solution s;
+    ASSERT_TRUE(solve(p, s));
+    EXPECT_NEAR(s.objective, 0.5 + 9.0, 1e-12);
+    EXPECT_NEAR(s.duals[0], 0.5, 1e-12);
+    EXPECT_NEAR(s.duals[1], 2.5, 1e-12);
+}
+
+struct choice_case {
+    std::string name;
+    std::vector<double> demands;
+    std::vector<lp_program::column> columns;
+    int32_t basic_column;
+    double objective;
+};
+
+TEST(simplex, entering_column_choice) {
+    const std::vector<choice_case> cases = {
+        // Phase 1 sees equal entries 1 and 1; the later column enters and phase 2 has no reason to move.
+        {"phase_1_tie_takes_later", {2.0}, {{{1}, 1.0}, {{1}, 1.0}}, 1, 2.0},
+        // Phase 1 brings in the count-4 column; in phase 2 the other two tie at -24 and the earlier enters.
+        {"phase_2_tie_takes_earlier", {4.0}, {{{4}, 100.0}, {{1}, 1.0}, {{1}, 1.0}}, 1, 4.0},
+        // An empty column has a phase-1 entry of 0, so it never enters there, even when last.
+        {"empty_column_never_enters", {2.0}, {{{1}, 1.0}, {{0}, 0.0}}, 0, 2.0},
+        // An entering column that no row can take ends the phase: the better column never gets in.
+        {"no_leaving_row_ends_phase", {2.0}, {{{2}, 10.0}, {{0}, -10.0}, {{1}, 1.0}}, 0, 10.0},
+    };
+    for (const choice_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lp_program p(c.demands, c.columns);
+        t_simplex_solution s;
+        ASSERT_TRUE(solve(p, s));
+        EXPECT_EQ(s.basis[0], c.basic_column);
+        EXPECT_DOUBLE_EQ(s.objective, c.objective);
+    }
+}
+
+TEST(simplex, zero_demand_keeps_every_value_zero) {
+    lp_program p({0.0, 0.0}, {{{1, 0}, 1.0}, {{0, 1}, 2.0}, {{1, 1}, 1.5}});
+    t_simplex_solution s;
+    ASSERT_TRUE(solve(p, s));
+    EXPECT_EQ(s.objective, 0.0);
+    for (double v : s.basic_values)
+        EXPECT_EQ(v, 0.0);
+}
+
+struct held_case {
+    std::string name;
+    std::vector<double> demands;
+    std::vector<lp_program::column> columns;
+    std::vector<int32_t> fixed;
+    double free_value;
+};
+
+TEST(simplex, held_columns_reduce_the_demand) {
+    const std::vector<held_case> cases = {
+        // 3 - 2 x 1 leaves 1 for the free column.
+        {"partly_covered", {3.0}, {{{2}, 1.0}, {{1}, 1.0}}, {1, -1}, 1.0},
+        // The held column covers the second row twice over its demand of 1: that row is met, not
+        // negative, and the free column still covers what is left of the first.
+        {"row_covered_beyond_demand", {11.0, 1.0}, {{{5, 1}, 1.0}, {{1, 0}, 10.0}}, {2, -1}, 1.0},
+    };
+    for (const held_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lp_program p(c.demands, c.columns);
+        t_simplex_solution s;
+        ASSERT_TRUE(solve(p, s, c.fixed));
+        EXPECT_EQ(s.column_map, std::vector<int32_t>({1}));
+        int32_t row = -1;
+        for (std::size_t k = 0; k < s.basis.size(); ++k)
+            if (s.basis[k] == 0) row = static_cast<int32_t>(k);
+        ASSERT_GE(row, 0);
+        EXPECT_DOUBLE_EQ(s.basic_values[row], c.free_value);
+        // The held columns' cost is the caller's to add.
+        EXPECT_DOUBLE_EQ(s.objective, c.free_value * p.costs[1]);
+    }
+}
+
+TEST(simplex, fails_without_touching_the_solution) {
+    struct fail_case {
+        std::string name;
+        std::vector<double> demands;
+        std::vector<lp_program::column> columns;
+        int32_t rows;
+        std::size_t costs;
+    };
+    const std::vector<fail_case> cases = {
+        {"row_nobody_covers", {1.0, 2.0}, {{{0, 1}, 1.0}}, 2, 1},
+        {"column_shorter_than_rows", {1.0, 2.0}, {{{1}, 1.0}}, 2, 1},
+        {"too_few_costs", {1.0}, {{{1}, 1.0}, {{2}, 1.0}}, 1, 1},
+        {"too_few_demands", {1.0}, {{{1, 1}, 1.0}}, 2, 1},
+        {"negative_row_count", {1.0}, {{{1}, 1.0}}, -1, 1},
+    };
+    for (const fail_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lp_program p(c.demands, c.columns);
+        p.costs.resize(c.costs);
+        t_simplex_solution s;
+        s.objective = 42.0;
+        s.duals = {7.0};
+        TSimplex simplex;
+        EXPECT_FALSE(simplex.solve(p.list, c.rows, p.costs, p.demands, {}, s));
+        EXPECT_EQ(s.objective, 42.0);
+        EXPECT_EQ(s.duals, std::vector<double>({7.0}));
+        EXPECT_EQ(simplex.tableau.data.size(), 0u);
+    }
+}
+
+// Row k is covered by column k alone, so phase 1 needs exactly one pivot per row.
+lp_program diagonal_program(int32_t rows) {
+    std::vector<lp_program::column> columns;
+    for (int32_t k = 0; k < rows; ++k) {
+        lp_program::column c{std::vector<int32_t>(rows, 0), 1.0};
+        c.counts[k] = 1;
+        columns.push_back(c);
+    }
+    return lp_program(std::vector<double>(rows, 1.0), columns);
+}
+
+TEST(simplex, phase_1_stops_at_the_pivot_limit) {
+    lp_program within = diagonal_program(simplex_pivot_limit);
+    t_simplex_solution s;
+    ASSERT_TRUE(solve(within, s));
+    EXPECT_DOUBLE_EQ(s.objective, simplex_pivot_limit);
+
+    // One row more than the limit allows is still uncovered when phase 1 stops: infeasible.
+    lp_program beyond = diagonal_program(simplex_pivot_limit + 1);
+    EXPECT_FALSE(solve(beyond, s));
+}
+
+// Each row has three columns (count 3 at 9, count 2 at 4, count 1 at 1) and demand 6. Phase 1
+// brings in every count-3 column; phase 2 then needs two pivots per row to reach the count-1
+// columns, first every count-2 column, then the count-1 columns in order.
+lp_program staircase_program(int32_t rows) {
+    std::vector<lp_program::column> columns;
+    const int32_t counts[3] = {3, 2, 1};
+    const double costs[3] = {9.0, 4.0, 1.0};
+    for (int32_t kind = 0; kind < 3; ++kind)
+        for (int32_t k = 0; k < rows; ++k) {
+            lp_program::column c{std::vector<int32_t>(rows, 0), costs[kind]};
+            c.counts[k] = counts[kind];
+            columns.push_back(c);
+        }
+    return lp_program(std::vector<double>(rows, 6.0), columns);
+}
+
+TEST(simplex, phase_2_ends_early_at_the_pivot_limit) {
+    t_simplex_solution s;
+    lp_program small = staircase_program(60);  // 120 pivots: optimal
+    ASSERT_TRUE(solve(small, s));
+    EXPECT_DOUBLE_EQ(s.objective, 60 * 6.0);
+
+    // 300 pivots wanted, 201 made: 150 rows on count-2 columns, then 51 of them moved on to
+    // count-1 columns. Not optimal, and not an error.
+    lp_program large = staircase_program(150);
+    ASSERT_TRUE(solve(large, s));
+    EXPECT_DOUBLE_EQ(s.objective, 51 * 6.0 + 99 * 3 * 4.0);
+}
+
+TEST(matrix, resize_and_release) {
+    t_matrix_double m;
+    m.resize(2, 3);
+    m.data[1][2] = 5.0;
+    m.resize(3, 2);
+    ASSERT_EQ(m.data.size(), 3u);
+    for (const auto& row : m.data)
+        EXPECT_EQ(row, std::vector<double>(2, 0.0));
+    m.resize(0, 4);
+    EXPECT_TRUE(m.data.empty());
+    t_matrix_int i;
+    i.resize(1, 2);
+    i.data[0][1] = 9;
+    i.fill_zero();
+    EXPECT_EQ(i.data[0], std::vector<int32_t>({0, 0}));
+    i.release();
+    EXPECT_EQ(i.rows, 0);
+    EXPECT_EQ(i.columns, 0);
+    EXPECT_TRUE(i.data.empty());
+}
+
+TEST(activity, copy_is_deep_and_reset_clears) {
+    TActivity a(3);
+    EXPECT_EQ(a.stock_group, -1);
+    EXPECT_EQ(a.counts, std::vector<int32_t>({0, 0, 0}));
+    a.stock_group = 2;
+    a.counts[1] = 4;
+    a.value = 1.5;
+    a.used_length = 10.0;
+    TActivity b(a);
+    a.counts[1] = 7;
+    EXPECT_EQ(b.counts[1], 4);
+    b.reset();
+    EXPECT_EQ(b.stock_group, -1);
+    EXPECT_EQ(b.counts, std::vector<int32_t>({0, 0, 0}));
+    EXPECT_EQ(b.value, 0.0);
+    EXPECT_EQ(b.used_length, 0.0);
+}
+
+}  // namespace
