@@ -25,7 +25,9 @@ public:
 void check_invariants(const t_list_single_link& list) {
     EXPECT_EQ(list.head == nullptr, list.count == 0);
     EXPECT_EQ(list.tail == nullptr, list.count == 0);
-    if (list.tail) EXPECT_EQ(list.tail->next, nullptr);
+    if (list.tail) {
+        EXPECT_EQ(list.tail->next, nullptr);
+    }
     int32_t n = 0;
     for (t_node_single_link* node = list.head; node; node = node->next) ++n;
     EXPECT_EQ(n, list.count);
