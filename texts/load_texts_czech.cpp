@@ -1,0 +1,5 @@
+#include "texts/language_loaders.h"
+
+// Czech: not translated yet. Writing nothing leaves every slot with the text it held, which is
+// English after start-up.
+void load_texts_czech() {}
