@@ -1,0 +1,156 @@
+#include "engine_1d/solution_1d.h"
+
+#include <algorithm>
+
+#include "foundation/numeric.h"
+
+void t_solution_single_bar_1d::clear() {
+    pieces.clear();
+    bottom_start.clear();
+    bottom_end.clear();
+    top_start.clear();
+    top_end.clear();
+    stock_index = 0;
+    stock_length = 0;
+    placed_length = 0;
+    leftover = 0.0;
+    price = 0.0;
+    value_total = 0.0;
+}
+
+t_solution_global_1d::t_solution_global_1d(const t_solution_global_1d& other) {
+    *this = other;
+}
+
+t_solution_global_1d::~t_solution_global_1d() {
+    delete_bars();
+}
+
+void t_solution_global_1d::delete_bars() {
+    for (t_node_single_link* node = bars.head; node; node = node->next)
+        delete bar_of(node);
+    bars.clear();
+}
+
+void t_solution_global_1d::zero_totals() {
+    placed_length = 0;
+    stock_length_used = 0;
+    bars_with_leftover = 0;
+    total_leftover = 0.0;
+    price_total = 0.0;
+    value_total = 0.0;
+}
+
+void t_solution_global_1d::clear() {
+    delete_bars();
+    zero_totals();
+    piece_stock_index.clear();
+    stock_bar_index.clear();
+    prepared_stock_count = 0;
+    prepared_demand_count = 0;
+    stock_count = 0;
+    demand_count = 0;
+}
+
+void t_solution_global_1d::reset() {
+    delete_bars();
+    zero_totals();
+    // Sized to the counts every time, so counts changed between resets can never leave an
+    // array shorter than the records it is indexed by.
+    piece_stock_index.assign(static_cast<std::size_t>(std::max(demand_count, 0)), -1);
+    stock_bar_index.assign(static_cast<std::size_t>(std::max(stock_count, 0)), -1);
+}
+
+t_solution_global_1d& t_solution_global_1d::operator=(const t_solution_global_1d& other) {
+    if (this == &other) return *this;
+    clear();
+    for (t_node_single_link* node = other.bars.head; node; node = node->next)
+        append_bar(new t_solution_single_bar_1d(*bar_of(node)));
+    placed_length = other.placed_length;
+    stock_length_used = other.stock_length_used;
+    bars_with_leftover = other.bars_with_leftover;
+    piece_stock_index = other.piece_stock_index;
+    stock_bar_index = other.stock_bar_index;
+    prepared_stock_count = other.prepared_stock_count;
+    prepared_demand_count = other.prepared_demand_count;
+    stock_count = other.stock_count;
+    demand_count = other.demand_count;
+    total_leftover = other.total_leftover;
+    price_total = other.price_total;
+    value_total = other.value_total;
+    return *this;
+}
+
+void t_solution_global_1d::add_totals(const t_solution_global_1d& other) {
+    placed_length += other.placed_length;
+    stock_length_used += other.stock_length_used;
+    bars_with_leftover += other.bars_with_leftover;
+    total_leftover += other.total_leftover;
+    price_total += other.price_total;
+    value_total += other.value_total;
+}
+
+void t_solution_global_1d::append_bar(t_solution_single_bar_1d* bar) {
+    bars.add(bar);
+}
+
+t_solution_single_bar_1d* t_solution_global_1d::bar_at(int32_t i) const {
+    return bar_of(bars.node_at(i));
+}
+
+namespace {
+
+double largest_leftover(const t_solution_global_1d& s) {
+    double largest = 0.0;
+    for (t_node_single_link* node = s.bars.head; node; node = node->next)
+        largest = std::max(largest, t_solution_global_1d::bar_of(node)->leftover);
+    return largest;
+}
+
+}  // namespace
+
+bool is_better_solution_1d(const t_solution_global_1d& candidate, const t_solution_global_1d& incumbent,
+                           int32_t type, double tolerance) {
+    const t_solution_global_1d& a = candidate;
+    const t_solution_global_1d& b = incumbent;
+    if (a.bar_count() == 0) return false;
+    if (b.bar_count() == 0) return true;
+    if (a.placed_length != b.placed_length) return a.placed_length > b.placed_length;
+    if (type == 1) {
+        const int c = compare_eps(a.price_total, b.price_total, tolerance);
+        if (c != 0) return c < 0;
+    } else if (type == 2) {
+        const int c = compare_eps(a.value_total, b.value_total, tolerance);
+        if (c != 0) return c > 0;
+    }
+    if (a.stock_length_used != b.stock_length_used) return a.stock_length_used < b.stock_length_used;
+    const int leftover = compare_eps(a.total_leftover, b.total_leftover, tolerance);
+    if (leftover != 0) return leftover > 0;
+    if (a.bars_with_leftover != b.bars_with_leftover) return a.bars_with_leftover < b.bars_with_leftover;
+    // A tie keeps the incumbent.
+    return compare_eps(largest_leftover(a), largest_leftover(b), tolerance) > 0;
+}
+
+void merge_solution_1d(t_solution_global_1d& target, t_solution_global_1d& source) {
+    if (&target == &source) return;
+    const int32_t shift = target.bar_count();
+    if (source.bars.head) {
+        if (target.bars.tail)
+            target.bars.tail->next = source.bars.head;
+        else
+            target.bars.head = source.bars.head;
+        target.bars.tail = source.bars.tail;
+        target.bars.count += source.bars.count;
+        source.bars.reset();  // the nodes now belong to target
+    }
+    const std::size_t stock_records = std::min(target.stock_bar_index.size(), source.stock_bar_index.size());
+    for (std::size_t i = 0; i < stock_records; ++i)
+        if (target.stock_bar_index[i] == -1 && source.stock_bar_index[i] != -1)
+            target.stock_bar_index[i] = source.stock_bar_index[i] + shift;
+    const std::size_t demand_records =
+        std::min(target.piece_stock_index.size(), source.piece_stock_index.size());
+    for (std::size_t i = 0; i < demand_records; ++i)
+        if (target.piece_stock_index[i] == -1 && source.piece_stock_index[i] != -1)
+            target.piece_stock_index[i] = source.piece_stock_index[i];
+    target.add_totals(source);
+}
