@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine_1d/chromosome_1d.h"
+#include "engine_1d/records_1d.h"
+
+struct t_random_generator;
+
+// A notification of the single-bar optimiser: the function gets the user and the extra pointer.
+struct t_single_bar_callback_1d {
+    void (*function)(void* user, void* extra) = nullptr;
+    void* user = nullptr;
+    void* extra = nullptr;
+
+    void operator()() const {
+        if (function) function(user, extra);
+    }
+};
+
+// The leftover at the end of a bar and the angles of its two ends.
+struct t_leftover_1d {
+    double length = 0.0;
+    double angle1 = 90.0;
+    double angle2 = 90.0;
+};
+
+// Fills one stock bar from candidate pieces. The caller sets the public settings and the stock
+// record, copies the candidates into parts (in the run's demand order, each at most the bar
+// long) and calls fill_bar, which reports through on_bar_filled; the getters work from inside
+// that callback. Square-cut candidates are filled exactly by subset sum while the bar is within
+// the budget (and its tables within max_table_bytes), else by first fit; candidates with a mitre
+// go to the order search. Identical repetitions of the pattern among the remaining candidates are
+// found afterwards, so one filling can serve several identical bars.
+//
+// The leftover rule holds for every filling: a leftover w with max_garbage_waste < w <
+// min_reused_waste is never accepted.
+class t_optimizer_single_bar_1d {
+public:
+    // Subset-sum tables for a bar of table_length: reached[t] when some set of pieces fills t
+    // exactly, predecessor[t] the work-list entry that first reached t, reached_list the totals
+    // in the order found so that only they need resetting. They persist between bars of one length.
+    std::unique_ptr<uint8_t[]> reached;
+    std::unique_ptr<int32_t[]> predecessor;
+    std::unique_ptr<int32_t[]> reached_list;
+    int32_t reached_count = 0;
+    int32_t table_length = -1;
+
+    int32_t repetitions = 0;          // identical bars the last filling gives, the first included
+    int32_t piece_count = 0;          // pieces on the bar just filled
+    int32_t budget = 200000;          // exact filling while the bar length is at most this
+    std::vector<piece_flags> pieces;  // the bar in cutting order
+    std::vector<std::vector<piece_flags>> repetition_pieces;  // one piece list per repetition
+
+    // Mitre order search state.
+    uint8_t improved = 0;
+    std::vector<t_chromosome_1d> population;
+
+    uint8_t idle = 1;  // 0 while fill_bar works; setting it back to 1 ends the order search
+    t_leftover_1d waste;
+    double value_total = 0.0;
+    uint8_t group_repetitions = 1;  // 1: look for repetitions after filling
+    int32_t cut_not_matched_angles = 0;
+    t_part_1d_int_array parts;  // the candidates
+    double price = 0.0;         // the stock piece's price, handed through to the caller
+    int32_t level = 1;          // population of the order search
+    double space_between_cuts = 0.0;
+    uint8_t ox_rotation_allowed = 1;
+    uint8_t oy_rotation_allowed = 1;
+    uint8_t oz_rotation_allowed = 1;
+    double precision = 1e-6;         // tolerance of angle comparisons
+    int32_t max_pieces_per_bar = 0;  // 0 = no limit
+    t_stock_1d_int stock;            // the bar being filled; its length is L
+    int32_t width = 0;               // profile width, for mitre overlaps
+    int32_t blade_width = 0;
+    int32_t max_garbage_waste = 0;
+    int32_t min_reused_waste = 0;
+    t_single_bar_callback_1d on_generation;  // by the order search, once per generation
+    t_single_bar_callback_1d on_bar_filled;  // at the end of every fill_bar
+
+    // The subset-sum tables take 9 bytes per unit of bar length; a bar whose tables would pass
+    // this is filled by first fit, as a bar beyond the budget is.
+    int64_t max_table_bytes = int64_t{256} << 20;
+
+    t_optimizer_single_bar_1d() = default;
+    t_optimizer_single_bar_1d(const t_optimizer_single_bar_1d&) = delete;
+    t_optimizer_single_bar_1d& operator=(const t_optimizer_single_bar_1d&) = delete;
+
+    // Only while idle: n fresh candidate records (none, and no pieces, for n <= 0).
+    void set_number_of_parts(int32_t n);
+    void set_callbacks(void* user, void (*generation)(void*, void*), void (*bar_filled)(void*, void*),
+                       void* extra);
+    void set_budget(int32_t n) { budget = n; }
+
+    // Fills the bar from parts and calls on_bar_filled. The random generator serves the order
+    // search only.
+    void fill_bar(t_random_generator& random);
+
+    // Readable from inside on_bar_filled.
+    int32_t get_number_of_pieces() const { return idle ? piece_count : 0; }
+    // Copies piece j of repetition r; leaves out untouched when not idle or out of range.
+    void get_piece(int32_t j, int32_t r, piece_flags& out) const;
+    int32_t get_number_of_repetitions() const { return repetitions; }
+    double get_waste(double& angle1, double& angle2) const;
+    double get_value_total() const { return idle ? value_total : 0.0; }
+    uint8_t get_improved() const { return improved; }
+    void stop_search() { idle = 1; }
+
+    // True when every candidate has both angles 90 within precision.
+    bool all_angles_square() const;
+    // The leftover rule.
+    bool leftover_accepted(double leftover) const;
+
+    // Chooses and orders the pieces of a bar with mitred candidates (the evolutionary search over
+    // orders and turns): fill_bar hands it the work list and takes back the kept pieces (work-list
+    // indexes) and their count; it sets waste and value_total and marks the kept entries 1.
+    void search_order(t_part_1d_int_array& work, std::vector<piece_flags>& out, int32_t& out_count,
+                      t_random_generator& random);
+
+private:
+    // The candidates that can fit, with the candidate each came from.
+    t_part_1d_int_array work_list_;
+    std::vector<int32_t> work_candidate_;
+
+    void select_candidates();
+    bool prepare_tables();
+    void fill_subset_sum();
+    void fill_first_fit();
+    void place(int32_t entry);
+    void find_repetitions();
+};

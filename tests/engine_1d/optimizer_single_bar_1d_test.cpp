@@ -1,0 +1,292 @@
+#include "engine_1d/optimizer_single_bar_1d.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "foundation/random_generator.h"
+
+namespace {
+
+// What on_bar_filled could read, taken through the getters as the heuristics take it.
+struct filled_bar {
+    int calls = 0;
+    int32_t repetitions = -1;
+    std::vector<std::vector<int32_t>> lists;  // candidate indexes per repetition
+    double waste = -1.0;
+    double waste_angle1 = 0.0;
+    double waste_angle2 = 0.0;
+    double value_total = -1.0;
+};
+
+class single_bar : public ::testing::Test {
+public:
+    t_optimizer_single_bar_1d bar;
+    t_random_generator random;
+    filled_bar seen;
+
+    static void record(void* user, void* extra) {
+        auto* self = static_cast<single_bar*>(user);
+        auto* out = static_cast<filled_bar*>(extra);
+        t_optimizer_single_bar_1d& b = self->bar;
+        ++out->calls;
+        out->repetitions = b.get_number_of_repetitions();
+        out->lists.clear();
+        for (int32_t r = 0; r < out->repetitions; ++r) {
+            std::vector<int32_t> list;
+            for (int32_t j = 0; j < b.get_number_of_pieces(); ++j) {
+                piece_flags p;
+                b.get_piece(j, r, p);
+                list.push_back(p.index);
+            }
+            out->lists.push_back(list);
+        }
+        out->waste = b.get_waste(out->waste_angle1, out->waste_angle2);
+        out->value_total = b.get_value_total();
+    }
+
+    void SetUp() override {
+        random.seed(1);
+        bar.set_callbacks(this, nullptr, record, &seen);
+    }
+
+    // Fills a bar of length with square candidates of the given lengths (values as given).
+    const filled_bar& fill(int32_t length, const std::vector<int32_t>& lengths,
+                           const std::vector<double>& values = {}) {
+        bar.stock.length = length;
+        bar.set_number_of_parts(static_cast<int32_t>(lengths.size()));
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            bar.parts[static_cast<int32_t>(i)].length = lengths[i];
+            if (i < values.size()) bar.parts[static_cast<int32_t>(i)].value = values[i];
+        }
+        seen = {};
+        bar.fill_bar(random);
+        return seen;
+    }
+
+    const std::vector<int32_t>& pattern() const { return seen.lists.at(0); }
+};
+
+using list = std::vector<int32_t>;
+
+TEST_F(single_bar, subset_sum_reaches_the_bar_exactly) {
+    bar.blade_width = 5;
+    fill(1000, {500, 495});
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(pattern(), (list{1, 0}));  // the later entry is read back first
+    EXPECT_EQ(seen.waste, 0.0);          // 1000 - 1000 - 5 is negative
+    EXPECT_EQ(seen.waste_angle1, 90.0);
+    EXPECT_EQ(seen.waste_angle2, 90.0);
+}
+
+TEST_F(single_bar, subset_sum_skips_totals_in_the_waste_band) {
+    bar.blade_width = 5;
+    bar.max_garbage_waste = 10;
+    bar.min_reused_waste = 300;
+    fill(1000, {600, 250});
+    // 600 + 5 + 250 = 855 leaves 140, inside (10, 300); 600 alone leaves 395.
+    EXPECT_EQ(pattern(), (list{0}));
+    EXPECT_EQ(seen.waste, 395.0);
+}
+
+TEST_F(single_bar, first_fit_takes_off_a_piece_in_the_band_once) {
+    bar.set_budget(999);
+    bar.max_garbage_waste = 100;
+    bar.min_reused_waste = 500;
+    fill(1000, {700});
+    EXPECT_EQ(seen.repetitions, 0);  // the bar is empty
+    EXPECT_EQ(seen.waste, 1000.0);   // and the rule is not applied again
+}
+
+TEST_F(single_bar, budget_and_table_limit_choose_the_method) {
+    // Subset sum reads the pieces back last entry first; first fit lays them in candidate order.
+    const std::vector<int32_t> pieces = {600, 500, 400};
+    struct row {
+        const char* what;
+        int32_t budget;
+        int64_t table_bytes;
+        list expected;
+    } rows[] = {
+        {"bar equal to the budget", 1000, int64_t{256} << 20, {2, 0}},
+        {"bar one past the budget", 999, int64_t{256} << 20, {0, 2}},
+        {"tables just within the limit", 1000, 9 * 1001, {2, 0}},
+        {"tables past the limit", 1000, 9 * 1001 - 1, {0, 2}},
+    };
+    for (const row& r : rows) {
+        bar.budget = r.budget;
+        bar.max_table_bytes = r.table_bytes;
+        fill(1000, pieces);
+        EXPECT_EQ(pattern(), r.expected) << r.what;
+        EXPECT_EQ(seen.waste, 0.0) << r.what;
+    }
+}
+
+TEST_F(single_bar, tables_past_the_limit_are_never_allocated) {
+    bar.set_budget(1000000000);
+    bar.max_table_bytes = 1000;
+    fill(200000000, {150000000, 60000000, 50000000});
+    EXPECT_EQ(bar.table_length, -1);
+    EXPECT_EQ(bar.reached, nullptr);
+    EXPECT_EQ(pattern(), (list{0, 2}));  // first fit
+    EXPECT_EQ(seen.waste, 0.0);
+}
+
+TEST_F(single_bar, too_many_pieces_refill_by_first_fit) {
+    bar.max_pieces_per_bar = 2;
+    fill(1000, {300, 300, 400});  // the subset sum takes all three
+    EXPECT_EQ(pattern(), (list{0, 1}));
+    EXPECT_EQ(seen.waste, 400.0);
+}
+
+TEST_F(single_bar, first_fit_kerf_takes_what_is_left) {
+    bar.set_budget(0);
+    bar.blade_width = 5;
+    struct row {
+        std::vector<int32_t> pieces;
+        list expected;
+        double waste;
+    } rows[] = {
+        {{600, 395, 10}, {0, 1}, 0.0},  // exactly full after the 395, no kerf after it, scan ends
+        {{998}, {0}, 0.0},              // the kerf after it is cut short to the 2 left
+        {{600, 396}, {0}, 395.0},       // 605 + 396 passes the end
+    };
+    for (const row& r : rows) {
+        fill(1000, r.pieces);
+        EXPECT_EQ(pattern(), r.expected) << r.pieces.size();
+        EXPECT_EQ(seen.waste, r.waste) << r.pieces.size();
+    }
+}
+
+TEST_F(single_bar, repetitions_use_the_remaining_candidates) {
+    fill(950, {500, 500, 500, 450, 450, 450});
+    ASSERT_EQ(seen.repetitions, 3);
+    EXPECT_EQ(seen.lists, (std::vector<list>{{3, 0}, {4, 1}, {5, 2}}));
+    EXPECT_EQ(seen.waste, 0.0);
+
+    bar.blade_width = 5;  // 450 + 5 + 500 passes 950: the bar takes two 450s
+    fill(950, {500, 500, 500, 450, 450, 450});
+    EXPECT_EQ(seen.repetitions, 1);
+    EXPECT_EQ(pattern(), (list{4, 3}));
+    EXPECT_EQ(seen.waste, 40.0);
+}
+
+TEST_F(single_bar, identical_candidates_enter_as_far_as_they_fit) {
+    // Ten 300s on 1000: three enter, three bars' worth of them repeat and one is left.
+    fill(1000, std::vector<int32_t>(10, 300));
+    EXPECT_EQ(seen.lists, (std::vector<list>{{2, 1, 0}, {3, 4, 5}, {6, 7, 8}}));
+}
+
+TEST_F(single_bar, without_grouping_one_repetition_even_when_empty) {
+    bar.group_repetitions = 0;
+    bar.set_budget(999);
+    bar.max_garbage_waste = 100;
+    bar.min_reused_waste = 500;
+    fill(1000, {700});
+    EXPECT_EQ(seen.repetitions, 1);
+    EXPECT_EQ(seen.lists, (std::vector<list>{{}}));
+
+    bar.max_garbage_waste = bar.min_reused_waste = 0;
+    bar.set_budget(1000);
+    fill(1000, {400, 400});
+    EXPECT_EQ(seen.lists, (std::vector<list>{{1, 0}}));
+}
+
+TEST_F(single_bar, no_candidates_still_reports) {
+    fill(1000, {});
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.repetitions, 0);
+    EXPECT_EQ(seen.waste, 1000.0);
+    EXPECT_EQ(seen.value_total, 0.0);
+}
+
+TEST_F(single_bar, tables_and_totals_start_afresh_for_every_bar) {
+    fill(1000, {500, 500}, {2.0, 2.0});
+    EXPECT_EQ(pattern(), (list{1, 0}));
+    EXPECT_EQ(seen.value_total, 4.0);
+    // Same length: the tables are reused and only the totals reached last time are cleared.
+    fill(1000, {300}, {1.5});
+    EXPECT_EQ(pattern(), (list{0}));
+    EXPECT_EQ(seen.waste, 700.0);
+    EXPECT_EQ(seen.value_total, 1.5);
+    fill(800, {300, 500}, {1.0, 0.25});
+    EXPECT_EQ(pattern(), (list{1, 0}));
+    EXPECT_EQ(seen.value_total, 1.25);
+    EXPECT_EQ(bar.table_length, 800);
+}
+
+TEST_F(single_bar, getters_only_while_idle_and_in_range) {
+    fill(1000, {400, 300});
+    piece_flags out{1, 1, 1, 77};
+    bar.get_piece(0, 0, out);  // the piece lists are gone once on_bar_filled has returned
+    EXPECT_EQ(out.index, 77);
+    bar.idle = 0;
+    EXPECT_EQ(bar.get_number_of_pieces(), 0);
+    EXPECT_EQ(bar.get_value_total(), 0.0);
+    bar.set_number_of_parts(5);  // ignored while filling
+    EXPECT_EQ(bar.parts.count(), 2);
+    bar.stop_search();
+    EXPECT_EQ(bar.idle, 1);
+    EXPECT_EQ(bar.get_number_of_pieces(), 2);
+}
+
+TEST_F(single_bar, out_of_range_pieces_leave_the_output) {
+    bar.set_callbacks(
+        this, nullptr,
+        [](void* user, void*) {
+            auto& b = static_cast<single_bar*>(user)->bar;
+            piece_flags out{0, 0, 0, 77};
+            const std::pair<int32_t, int32_t> outside[] = {{-1, 0}, {2, 0}, {0, 1}, {0, -1}};
+            for (auto [j, r] : outside) {
+                b.get_piece(j, r, out);
+                EXPECT_EQ(out.index, 77) << j << " " << r;
+            }
+            b.get_piece(1, 0, out);
+            EXPECT_EQ(out.index, 0);
+        },
+        nullptr);
+    fill(1000, {400, 300});
+}
+
+TEST_F(single_bar, subset_sum_finds_the_best_accepted_total) {
+    // Against every subset of up to 12 distinct candidates, with and without kerf and waste
+    // limits, on bars of a few lengths so that the tables are reused across fillings.
+    t_random_generator draw;
+    draw.seed(7);
+    const int32_t lengths[] = {1000, 997, 1000, 640};
+    for (int round = 0; round < 300; ++round) {
+        const int32_t bar_length = lengths[round % 4];
+        bar.blade_width = static_cast<int32_t>(draw.next_in_range(0, 3)) * 3;
+        const bool limits = draw.next_bit();
+        bar.max_garbage_waste = limits ? 20 : 0;
+        bar.min_reused_waste = limits ? 150 : 0;
+        std::set<int32_t> distinct;
+        const uint32_t n = draw.next_in_range(1, 13);
+        const uint32_t longest = draw.next_bit() ? 120u : static_cast<uint32_t>(bar_length);
+        while (distinct.size() < n)
+            distinct.insert(static_cast<int32_t>(draw.next_in_range(1, longest + 1)));
+        std::vector<int32_t> pieces(distinct.rbegin(), distinct.rend());
+
+        int64_t best = 0;
+        for (uint32_t mask = 1; mask < (1u << pieces.size()); ++mask) {
+            int64_t total = 0;
+            int count = 0;
+            for (std::size_t i = 0; i < pieces.size(); ++i)
+                if (mask & (1u << i)) total += pieces[i] + (count++ ? bar.blade_width : 0);
+            if (total <= bar_length && bar.leftover_accepted(double(bar_length - total - bar.blade_width)))
+                best = std::max(best, total);
+        }
+
+        fill(bar_length, pieces);
+        int64_t total = 0;
+        std::set<int32_t> used;
+        for (int32_t c : seen.lists.empty() ? list{} : pattern()) {
+            EXPECT_TRUE(used.insert(c).second) << "candidate used twice";
+            total += pieces[static_cast<std::size_t>(c)] + (used.size() > 1 ? bar.blade_width : 0);
+        }
+        ASSERT_EQ(total, best) << "round " << round;
+        const double left = double(bar_length - best - bar.blade_width);
+        EXPECT_EQ(seen.waste, left < 0 ? 0.0 : left);
+    }
+}
+
+}  // namespace
