@@ -13,7 +13,59 @@ locale_t c_locale() {
     return loc;
 }
 
+// The locale that set_locale made the calling thread's own; freed when it is replaced or the
+// thread ends.
+struct t_thread_locale {
+    locale_t owned = static_cast<locale_t>(nullptr);
+
+    ~t_thread_locale() {
+        if (!owned) return;
+        if (uselocale(static_cast<locale_t>(nullptr)) == owned) uselocale(LC_GLOBAL_LOCALE);
+        freelocale(owned);
+    }
+};
+
+thread_local t_thread_locale thread_locale;
+
+int category_mask(int category) {
+    switch (category) {
+        case LC_ALL:
+            return LC_ALL_MASK;
+        case LC_NUMERIC:
+            return LC_NUMERIC_MASK;
+        case LC_CTYPE:
+            return LC_CTYPE_MASK;
+        case LC_COLLATE:
+            return LC_COLLATE_MASK;
+        case LC_MONETARY:
+            return LC_MONETARY_MASK;
+        case LC_TIME:
+            return LC_TIME_MASK;
+        case LC_MESSAGES:
+            return LC_MESSAGES_MASK;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
+
+const char* set_locale(int category, const char* name) {
+    const int mask = category_mask(category);
+    if (mask == 0 || name == nullptr) return nullptr;
+    // The other categories stay as the thread has them.
+    locale_t base = duplocale(uselocale(static_cast<locale_t>(nullptr)));
+    if (!base) return nullptr;
+    locale_t next = newlocale(mask, name, base);
+    if (!next) {
+        freelocale(base);
+        return nullptr;
+    }
+    uselocale(next);
+    if (thread_locale.owned) freelocale(thread_locale.owned);
+    thread_locale.owned = next;
+    return name;
+}
 
 t_c_locale_scope::t_c_locale_scope() : previous_(uselocale(c_locale())) {}
 

@@ -27,3 +27,14 @@ public:
 private:
     void* previous_;
 };
+
+// The file code brackets its conversions of records to and from text with
+// set_locale(LC_NUMERIC, "C") and set_locale(LC_NUMERIC, ""). Here that switches only the
+// calling thread (uselocale), never the process: the category of the thread's locale takes the
+// named locale, "" being the user's default from the environment, as setlocale would read it.
+// Returns name when the switch took, null when the category or the name is unknown (the thread's
+// locale is then unchanged).
+// The program's own number texts (snprintf_c, strtod_c and what is built on them) are "C"
+// whatever this says; the switch matters only to plain runtime calls made in between.
+// Not to be called inside a t_c_locale_scope: the scope would restore a locale this replaced.
+const char* set_locale(int category, const char* name);
