@@ -154,3 +154,31 @@ TEST(language_selection, runs_only_the_chosen_loader) {
         EXPECT_STRNE(txt_angle_1, "marker");
     }
 }
+
+// A language chosen from the menu replaces only the texts it has: after Italian, German leaves
+// the Italian wording in the three slots German lacks, until a restart loads English under it.
+TEST(language_selection, keeps_the_previous_language_where_the_new_one_lacks_a_text) {
+    struct t_slot {
+        char* bytes;
+        const char* english;
+    };
+    const t_slot lacking_in_german[] = {{txt_selection, "Selection"},
+                                        {txt_contour, "Contour"},
+                                        {txt_append_stock, "Append to stock"}};
+    set_language("English");
+    set_language("Italiano");
+    std::vector<std::string> italian;
+    for (const t_slot& slot : lacking_in_german) {
+        EXPECT_STRNE(slot.bytes, slot.english);
+        italian.emplace_back(slot.bytes);
+    }
+    const std::string italian_file = txt_file;
+    set_language("Deutsch");
+    EXPECT_NE(txt_file, italian_file);
+    for (std::size_t i = 0; i < std::size(lacking_in_german); ++i)
+        EXPECT_EQ(lacking_in_german[i].bytes, italian[i]) << lacking_in_german[i].english;
+    set_language("English");
+    set_language("Deutsch");
+    for (const t_slot& slot : lacking_in_german)
+        EXPECT_STREQ(slot.bytes, slot.english);
+}
