@@ -113,7 +113,7 @@ void load_texts_german() {
     SARNEL_TEXT(txt_sizes, "Maße");
     SARNEL_TEXT(txt_piece, "Teil");
     SARNEL_TEXT(txt_as_text, "Als Text");
-    SARNEL_TEXT(txt_additional, "Zusätzlich");
+    SARNEL_TEXT(txt_additional, "Weitere Optionen");
     SARNEL_TEXT(txt_customer_name, "Kundenname");
     SARNEL_TEXT(txt_fixed_height_drawing, "Teile mit fester Höhe zeichnen.");
 
@@ -190,7 +190,7 @@ void load_texts_german() {
     SARNEL_TEXT(txt_utilization_of_parts, "Ausnutzung der Teile");
     SARNEL_TEXT(txt_color, "Farbe");
     SARNEL_TEXT(txt_mirror, "Spiegeln");
-    SARNEL_TEXT(txt_texture, "Maserung");
+    SARNEL_TEXT(txt_texture, "Textur");
     SARNEL_TEXT(txt_shape, "Form");
     SARNEL_TEXT(txt_rotation_step, "Drehschritt");
     SARNEL_TEXT(txt_enabled, "Aktiv");

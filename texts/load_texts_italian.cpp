@@ -191,7 +191,7 @@ void load_texts_italian() {
     SARNEL_TEXT(txt_utilization_of_parts, "Utilizzo dei pezzi");
     SARNEL_TEXT(txt_color, "Colore");
     SARNEL_TEXT(txt_mirror, "Specchio");
-    SARNEL_TEXT(txt_texture, "Venatura");
+    SARNEL_TEXT(txt_texture, "Texture");
     SARNEL_TEXT(txt_shape, "Forma");
     SARNEL_TEXT(txt_rotation_step, "Passo di rotazione");
     SARNEL_TEXT(txt_enabled, "Attivo");
