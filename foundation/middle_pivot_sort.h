@@ -21,8 +21,10 @@ void middle_pivot_sort(T* records, int32_t lo, int32_t hi, Before before, Exchan
         int32_t j = hi;
         while (i <= j) {
             // The bounds never bind for a sound comparison; they keep a faulty one inside the range.
-            while (i < hi && before(records[i], pivot)) ++i;
-            while (j > lo && before(pivot, records[j])) --j;
+            while (i < hi && before(records[i], pivot))
+                ++i;
+            while (j > lo && before(pivot, records[j]))
+                --j;
             if (i <= j) {
                 exchange(i, j);
                 ++i;

@@ -15,11 +15,14 @@ struct keyed {
     char tag;
 };
 
-bool key_before(const keyed& a, const keyed& b) { return a.key < b.key; }
+bool key_before(const keyed& a, const keyed& b) {
+    return a.key < b.key;
+}
 
 std::string tags(const std::vector<keyed>& v) {
     std::string s;
-    for (const keyed& k : v) s += k.tag;
+    for (const keyed& k : v)
+        s += k.tag;
     return s;
 }
 
@@ -44,10 +47,12 @@ TEST(middle_pivot_sort, orders_random_keys_like_a_library_sort) {
     rng.seed(7);
     for (int round = 0; round < 50; ++round) {
         std::vector<int> v(1 + rng.next_in_range(0, 200));
-        for (int& x : v) x = static_cast<int>(rng.next_in_range(0, 20));
+        for (int& x : v)
+            x = static_cast<int>(rng.next_in_range(0, 20));
         std::vector<int> expected = v;
         std::sort(expected.begin(), expected.end());
-        middle_pivot_sort(v.data(), 0, static_cast<int32_t>(v.size()) - 1, [](int a, int b) { return a < b; });
+        middle_pivot_sort(v.data(), 0, static_cast<int32_t>(v.size()) - 1,
+                          [](int a, int b) { return a < b; });
         EXPECT_EQ(v, expected);
     }
 }
@@ -55,11 +60,12 @@ TEST(middle_pivot_sort, orders_random_keys_like_a_library_sort) {
 TEST(middle_pivot_sort, exchange_carries_companion_arrays) {
     std::vector<int> keys = {30, 10, 20};
     std::vector<char> names = {'c', 'a', 'b'};
-    middle_pivot_sort(keys.data(), 0, 2, [](int a, int b) { return a < b; },
-                      [&](int32_t i, int32_t j) {
-                          std::swap(keys[i], keys[j]);
-                          std::swap(names[i], names[j]);
-                      });
+    middle_pivot_sort(
+        keys.data(), 0, 2, [](int a, int b) { return a < b; },
+        [&](int32_t i, int32_t j) {
+            std::swap(keys[i], keys[j]);
+            std::swap(names[i], names[j]);
+        });
     EXPECT_EQ(keys, (std::vector<int>{10, 20, 30}));
     EXPECT_EQ(names, (std::vector<char>{'a', 'b', 'c'}));
 }
@@ -67,11 +73,14 @@ TEST(middle_pivot_sort, exchange_carries_companion_arrays) {
 // Long runs of equal and of descending keys must neither overflow the stack nor leave the range.
 TEST(middle_pivot_sort, large_degenerate_inputs) {
     std::vector<int> same(200000, 5);
-    middle_pivot_sort(same.data(), 0, static_cast<int32_t>(same.size()) - 1, [](int a, int b) { return a < b; });
+    middle_pivot_sort(same.data(), 0, static_cast<int32_t>(same.size()) - 1,
+                      [](int a, int b) { return a < b; });
     EXPECT_TRUE(std::all_of(same.begin(), same.end(), [](int x) { return x == 5; }));
     std::vector<int> down(200000);
-    for (size_t i = 0; i < down.size(); ++i) down[i] = static_cast<int>(down.size() - i);
-    middle_pivot_sort(down.data(), 0, static_cast<int32_t>(down.size()) - 1, [](int a, int b) { return a < b; });
+    for (size_t i = 0; i < down.size(); ++i)
+        down[i] = static_cast<int>(down.size() - i);
+    middle_pivot_sort(down.data(), 0, static_cast<int32_t>(down.size()) - 1,
+                      [](int a, int b) { return a < b; });
     EXPECT_TRUE(std::is_sorted(down.begin(), down.end()));
 }
 
