@@ -163,7 +163,7 @@ void load_texts_german() {
     SARNEL_TEXT(txt_parameter_is_real, "Ein Optimierungsparameter ist eine reelle Zahl.");
     SARNEL_TEXT(txt_parameter_is_fractional, "Ein Optimierungsparameter ist ein Bruch.");
     SARNEL_TEXT(txt_row, "Zeile");
-    SARNEL_TEXT(txt_extra_components_of_parts, "Zusatzteile, die an Teile gebunden sind");
+    SARNEL_TEXT(txt_extra_components_of_parts, "An Teile gebundene Zusatzteile");
     SARNEL_TEXT(txt_extra_components, "Zusatzteile");
     SARNEL_TEXT(txt_cut_thickness, "Schnittbreite");
     SARNEL_TEXT(txt_maximal_cut_length, "Maximale Schnittlänge");
