@@ -115,9 +115,22 @@ public:
 
     // Chooses and orders the pieces of a bar with mitred candidates (the evolutionary search over
     // orders and turns): fill_bar hands it the work list and takes back the kept pieces (work-list
-    // indexes) and their count; it sets waste and value_total and marks the kept entries 1.
+    // indexes, with their turns) and their count; it sets waste and value_total and marks the kept
+    // entries 1, the others 0. A population of level orders is mutated generation by generation
+    // until on_generation calls stop_search (while idle is 0; a search started idle, or without a
+    // generation callback, ends after the starting population).
     void search_order(t_part_1d_int_array& work, std::vector<piece_flags>& out, int32_t& out_count,
                       t_random_generator& random);
+
+    // Lays the first n entries of the chromosome's order (work-list indexes; an entry -1 ends it)
+    // out on the bar of stock.length, turning the pieces as the three rotation flags allow, with
+    // the settings width, blade_width, space_between_cuts, max_pieces_per_bar and precision. A
+    // piece that does not fit is passed over. The bar is cut back to the longest laid-out prefix
+    // whose leftover (compute_bar_waste with cut_not_matched_angles and the stock's angles) passes
+    // the leftover rule. out_pieces gets the kept pieces (turns and work-list index), out_count
+    // their number, the chromosome their placed_length and end_position.
+    void evaluate(int32_t n, const t_part_1d_int_array& work, t_chromosome_1d& chromosome, int32_t& out_count,
+                  std::vector<piece_flags>& out_pieces);
 
 private:
     // The candidates that can fit, with the candidate each came from.
