@@ -132,6 +132,17 @@ public:
     void evaluate(int32_t n, const t_part_1d_int_array& work, t_chromosome_1d& chromosome, int32_t& out_count,
                   std::vector<piece_flags>& out_pieces);
 
+    // The positions of the faces of a finished bar's pieces, measured from the start of the bar:
+    // piece i is demand[chromosome.order[i]] turned as entries[i] says, for i < n. The four arrays
+    // (n entries each, which the caller sets to -1) get, at each positioned piece, the start and
+    // end of its bottom and its top face. Uses stock.length, width, blade_width,
+    // space_between_cuts, max_pieces_per_bar and precision. The first piece that no longer fits
+    // ends the walk; count gets the number positioned. The chromosome's numbers are used as
+    // scratch.
+    void compute_cut_positions(int32_t n, const t_part_1d_int_array& demand, t_chromosome_1d& chromosome,
+                               int32_t& count, const piece_flags* entries, double* bottom_start,
+                               double* bottom_end, double* top_start, double* top_end);
+
 private:
     // The candidates that can fit, with the candidate each came from.
     t_part_1d_int_array work_list_;
