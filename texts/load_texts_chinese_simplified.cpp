@@ -1,5 +1,297 @@
 #include "texts/language_loaders.h"
 
-// Chinese (Simplified): not translated yet. Writing nothing leaves every slot with the text it held, which is
-// English after start-up.
-void load_texts_chinese_simplified() {}
+// Simplified Chinese. Selection, Contour and Append to stock have no Simplified Chinese wording;
+// those slots keep the text of the language selected before.
+void load_texts_chinese_simplified() {
+    // Composite texts and the texts they are built from
+    SARNEL_TEXT(txt_angle, "角度");
+    SARNEL_TEXT(txt_top, "上边");
+    SARNEL_TEXT(txt_left, "左边");
+    SARNEL_TEXT(txt_bottom, "下边");
+    SARNEL_TEXT(txt_right, "右边");
+    SARNEL_TEXT(txt_edge_bands, "封边");
+    SARNEL_TEXT(txt_grinding, "磨边");
+    SARNEL_TEXT(txt_trim, "修边");
+    SARNEL_TEXT(txt_waste, "废料");
+    SARNEL_TEXT(txt_offset, "偏移");
+    SARNEL_TEXT(txt_cuts, "切口");
+    SARNEL_TEXT(txt_relative, "相对");
+
+    // Main window: menus and tool bars
+    SARNEL_TEXT(txt_file, "文件");
+    SARNEL_TEXT(txt_exit, "退出");
+    SARNEL_TEXT(txt_settings, "设置");
+    SARNEL_TEXT(txt_technical, "技术");
+    SARNEL_TEXT(txt_linear, "线性");
+    SARNEL_TEXT(txt_general, "常规");
+    SARNEL_TEXT(txt_restore_default_settings, "恢复默认设置");
+    SARNEL_TEXT(txt_interface, "界面");
+    SARNEL_TEXT(txt_working_folder, "工作文件夹");
+    SARNEL_TEXT(txt_two_panels, "双面板");
+    SARNEL_TEXT(txt_materials, "材料");
+    SARNEL_TEXT(txt_project, "项目");
+    SARNEL_TEXT(txt_import, "导入");
+    SARNEL_TEXT(txt_export_everything, "全部导出");
+    SARNEL_TEXT(txt_export, "导出");
+    SARNEL_TEXT(txt_about, "关于");
+    SARNEL_TEXT(txt_latest_solutions, "最近的方案");
+    SARNEL_TEXT(txt_help, "帮助");
+    SARNEL_TEXT(txt_online_help, "在线帮助");
+    SARNEL_TEXT(txt_service, "服务");
+    SARNEL_TEXT(txt_load_everything, "全部加载");
+    SARNEL_TEXT(txt_updates, "更新");
+    SARNEL_TEXT(txt_pieces_caps, "零件");
+    SARNEL_TEXT(txt_stock_caps, "库存");
+    SARNEL_TEXT(txt_append, "追加");
+    SARNEL_TEXT(txt_add_piece, "添加零件");
+    SARNEL_TEXT(txt_delete, "删除");
+    SARNEL_TEXT(txt_delete_selected_piece, "删除所选零件");
+    SARNEL_TEXT(txt_open, "打开");
+    SARNEL_TEXT(txt_load_parts_hint, "从文件加载已有零件。");
+    SARNEL_TEXT(txt_load_append, "加载并追加");
+    SARNEL_TEXT(txt_load_append_hint, "加载文件并将其数据追加到当前零件。");
+    SARNEL_TEXT(txt_append_2, "追加");
+    SARNEL_TEXT(txt_save, "保存");
+    SARNEL_TEXT(txt_save_to_file, "保存到文件");
+    SARNEL_TEXT(txt_save_as, "另存为");
+    SARNEL_TEXT(txt_save_as_hint, "将零件以其他名称保存到文件。");
+    SARNEL_TEXT(txt_clear, "清空");
+    SARNEL_TEXT(txt_new_parts_question, "新建零件？未保存的数据将丢失！");
+    SARNEL_TEXT(txt_clear_inventory_hint, "移除库存中的全部原料。");
+    SARNEL_TEXT(txt_print, "打印");
+    SARNEL_TEXT(txt_print_parts_hint, "打印零件内容。");
+    SARNEL_TEXT(txt_print_stock_hint, "打印库存内容。");
+    SARNEL_TEXT(txt_sticker, "贴纸");
+    SARNEL_TEXT(txt_adhesive_labels, "不干胶标签");
+    SARNEL_TEXT(txt_more, "更多");
+    SARNEL_TEXT(txt_group_identical_parts, "合并相同零件");
+    SARNEL_TEXT(txt_tools, "工具");
+    SARNEL_TEXT(txt_find_optimal_size, "查找库存原料的最佳尺寸");
+    SARNEL_TEXT(txt_history, "历史记录");
+    SARNEL_TEXT(txt_start_search, "开始搜索");
+    SARNEL_TEXT(txt_accept, "接受");
+    SARNEL_TEXT(txt_undo_accept, "撤销接受");
+    SARNEL_TEXT(txt_accept_solution_hint, "接受此方案。余料将加入库存，已用原料将从列表中移除。");
+    SARNEL_TEXT(txt_export_to_dxf, "导出为 DXF 格式");
+    SARNEL_TEXT(txt_tabular, "表格视图");
+
+    // Main window: pages, grids, column switches and result display options
+    SARNEL_TEXT(txt_data, "数据");
+    SARNEL_TEXT(txt_results, "结果");
+    SARNEL_TEXT(txt_statistics, "统计");
+    SARNEL_TEXT(txt_utilized_parts, "已用零件");
+    SARNEL_TEXT(txt_utilized_bars, "已用原料");
+    SARNEL_TEXT(txt_reused_waste, "再利用的废料");
+    SARNEL_TEXT(txt_disposed_waste, "丢弃的废料");
+    SARNEL_TEXT(txt_statistics_per_material, "按材料类型统计");
+    SARNEL_TEXT(txt_other_statistics_2, "其他统计");
+    SARNEL_TEXT(txt_parameter, "参数");
+    SARNEL_TEXT(txt_value, "值");
+    SARNEL_TEXT(txt_total_used_length, "总使用长度");
+    SARNEL_TEXT(txt_number_of_pieces, "零件数量");
+    SARNEL_TEXT(txt_size_of_used_bars, "已用原料尺寸");
+    SARNEL_TEXT(txt_bars, "原料");
+    SARNEL_TEXT(txt_running_time, "运行时间");
+    SARNEL_TEXT(txt_length, "长度");
+    SARNEL_TEXT(txt_quantity, "数量");
+    SARNEL_TEXT(txt_height, "高度");
+    SARNEL_TEXT(txt_material, "材料");
+    SARNEL_TEXT(txt_label, "标签");
+    SARNEL_TEXT(txt_customer, "客户");
+    SARNEL_TEXT(txt_price, "价格");
+    SARNEL_TEXT(txt_priority, "优先级");
+    SARNEL_TEXT(txt_image, "图像");
+    SARNEL_TEXT(txt_mass, "质量");
+    SARNEL_TEXT(txt_area, "面积");
+    SARNEL_TEXT(txt_pieces, "零件");
+    SARNEL_TEXT(txt_index, "序号");
+    SARNEL_TEXT(txt_angles, "角度");
+    SARNEL_TEXT(txt_columns, "列");
+    SARNEL_TEXT(txt_visible_columns, "可见列");
+    SARNEL_TEXT(txt_sizes, "尺寸");
+    SARNEL_TEXT(txt_piece, "零件");
+    SARNEL_TEXT(txt_as_text, "以文本显示");
+    SARNEL_TEXT(txt_additional, "附加");
+    SARNEL_TEXT(txt_customer_name, "客户名称");
+    SARNEL_TEXT(txt_fixed_height_drawing, "以固定高度绘制零件。");
+
+    // Main window: messages, files and runs
+    SARNEL_TEXT(txt_parts_changed_save_changes, "零件已更改！是否保存更改？");
+    SARNEL_TEXT(txt_delete_all_data_question, "删除所有数据？");
+    SARNEL_TEXT(txt_delete_piece_question, "是否删除该零件？");
+    SARNEL_TEXT(txt_delete_inventory_question, "是否删除库存？");
+    SARNEL_TEXT(txt_parts_changed_save_them, "零件已更改。是否保存？");
+    SARNEL_TEXT(txt_restore_defaults_question,
+                "这将把所有参数恢复为默认值，您的所有设置都将丢失。确定要这样做吗？");
+    SARNEL_TEXT(txt_invalid_values_removed, "已删除部分无效值。");
+    SARNEL_TEXT(txt_import_data, "导入数据");
+    SARNEL_TEXT(txt_error, "错误");
+    SARNEL_TEXT(txt_stock, "库存");
+    SARNEL_TEXT(txt_latest_version_installed, "您已安装最新版本！");
+    SARNEL_TEXT(txt_cannot_connect, "无法连接到互联网！请使用浏览器访问我们的网站。");
+    SARNEL_TEXT(txt_already_running, "程序已在运行。不能同时运行两个程序实例！");
+    SARNEL_TEXT(txt_real_or_fraction_required,
+                "数值必须是实数或分数。如需输入实数，请尝试将逗号替换为小数点。");
+    SARNEL_TEXT(txt_value_not_negative, "数值必须大于或等于零");
+    SARNEL_TEXT(txt_invalid_number, "无效数字");
+    SARNEL_TEXT(txt_number_too_big_short, "数字太大！");
+    SARNEL_TEXT(txt_enter_one_piece, "必须至少输入一个零件。");
+    SARNEL_TEXT(txt_not_all_pieces_optimized, "并非所有零件都已优化。库存中找不到某些零件的材料！");
+    SARNEL_TEXT(txt_data_empty, "数据不能为空！");
+    SARNEL_TEXT(txt_height_required_for_angles, "如果角度不是 90 度，高度必须大于 0。");
+    SARNEL_TEXT(txt_invalid_piece_angles, "无效零件！角度过小或过大，或高度过小。");
+    SARNEL_TEXT(txt_materials_do_not_match,
+                "未执行优化！零件表与库存表中的材料不匹配！零件只能从库存中同名的材料上切割。请在相应列中更"
+                "改材料名称！");
+    SARNEL_TEXT(txt_settings_not_satisfied, "并非所有零件都已优化。部分技术设置无法满足！");
+    SARNEL_TEXT(txt_cannot_mix_fractions, "不能将分数值与实数值混用！");
+    SARNEL_TEXT(txt_fractions_must_be_rounded, "分数值必须舍入到");
+    SARNEL_TEXT(txt_parameter_is_real, "某个优化参数是实数。");
+    SARNEL_TEXT(txt_parameter_is_fractional, "某个优化参数是分数。");
+    SARNEL_TEXT(txt_row, "行");
+    SARNEL_TEXT(txt_extra_components_of_parts, "零件附带的附加组件");
+    SARNEL_TEXT(txt_extra_components, "附加组件");
+    SARNEL_TEXT(txt_cut_thickness, "锯缝宽度");
+    SARNEL_TEXT(txt_maximal_cut_length, "最大切割长度");
+    SARNEL_TEXT(txt_minimal_break_size, "最小断开尺寸");
+    SARNEL_TEXT(txt_minimal_useful_size, "最小可用尺寸");
+    SARNEL_TEXT(txt_tolerance_height, "高度公差");
+    SARNEL_TEXT(txt_tolerance_edge_bands, "封边公差");
+    SARNEL_TEXT(txt_waste_range, "废料范围");
+
+    // Grid columns and result exports
+    SARNEL_TEXT(txt_bar, "原料");
+    SARNEL_TEXT(txt_sheet, "板材");
+    SARNEL_TEXT(txt_waste_2, "废料");
+    SARNEL_TEXT(txt_width, "宽度");
+    SARNEL_TEXT(txt_cannot_save_file, "无法保存文件");
+    SARNEL_TEXT(txt_office_not_installed, "您的计算机未安装 Microsoft Office，或安装的版本不正确！");
+    SARNEL_TEXT(txt_angles_not_true, "由于强制使用固定高度绘制，部分角度未按实际值绘制！");
+    SARNEL_TEXT(txt_name, "名称");
+    SARNEL_TEXT(txt_rotation, "旋转");
+    SARNEL_TEXT(txt_utilization_of_parts, "零件利用率");
+    SARNEL_TEXT(txt_color, "颜色");
+    SARNEL_TEXT(txt_mirror, "镜像");
+    SARNEL_TEXT(txt_texture, "纹理");
+    SARNEL_TEXT(txt_shape, "形状");
+    SARNEL_TEXT(txt_rotation_step, "旋转步长");
+    SARNEL_TEXT(txt_enabled, "启用");
+    SARNEL_TEXT(txt_rotated, "已旋转");
+    SARNEL_TEXT(txt_total_utilized_length, "总利用长度");
+    SARNEL_TEXT(txt_utilized_stock, "已用库存");
+
+    // Printing, labels and DXF export
+    SARNEL_TEXT(txt_cancel, "取消");
+    SARNEL_TEXT(txt_company_name, "公司名称");
+    SARNEL_TEXT(txt_font_size, "字体大小");
+    SARNEL_TEXT(txt_labels, "标签");
+    SARNEL_TEXT(txt_other_statistics, "其他统计");
+    SARNEL_TEXT(txt_piece_size, "零件尺寸");
+    SARNEL_TEXT(txt_preview, "预览");
+    SARNEL_TEXT(txt_rows, "行数");
+    SARNEL_TEXT(txt_customer_name_hint, "您的客户名称");
+    SARNEL_TEXT(txt_value_positive, "数值必须大于零");
+    SARNEL_TEXT(txt_real_number_required, "数值必须是实数。您可能把逗号和小数点用反了。请更正！");
+    SARNEL_TEXT(txt_what_should_i_print, "打印内容");
+    SARNEL_TEXT(txt_your_company, "您的公司");
+    SARNEL_TEXT(txt_margins_paper, "纸张边距");
+    SARNEL_TEXT(txt_margins_label, "标签边距");
+    SARNEL_TEXT(txt_current_date, "当前日期");
+    SARNEL_TEXT(txt_export_options, "导出选项");
+    SARNEL_TEXT(txt_layer_name, "图层名称");
+    SARNEL_TEXT(txt_measurement_unit, "计量单位");
+    SARNEL_TEXT(txt_text, "文本");
+    SARNEL_TEXT(txt_info, "信息");
+
+    // Settings windows
+    SARNEL_TEXT(txt_interface_settings, "界面设置");
+    SARNEL_TEXT(txt_others, "其他");
+    SARNEL_TEXT(txt_group_parts_when_loading, "从文件加载时合并相同零件");
+    SARNEL_TEXT(txt_decimal_digits, "小数点后的位数");
+    SARNEL_TEXT(txt_percentages, "百分比");
+    SARNEL_TEXT(txt_drawing, "绘图");
+    SARNEL_TEXT(txt_tables, "表格");
+    SARNEL_TEXT(txt_address, "地址");
+    SARNEL_TEXT(txt_city, "城市");
+    SARNEL_TEXT(txt_email, "电子邮件");
+    SARNEL_TEXT(txt_phone, "电话");
+    SARNEL_TEXT(txt_browse, "浏览");
+    SARNEL_TEXT(txt_technical_settings, "技术设置");
+    SARNEL_TEXT(txt_max_pieces_per_bar, "每根原料的最大零件数");
+    SARNEL_TEXT(txt_waste_at_least, "废料必须大于或等于");
+    SARNEL_TEXT(txt_waste_at_most, "废料必须小于或等于");
+    SARNEL_TEXT(txt_what_to_minimize, "最小化什么？");
+    SARNEL_TEXT(txt_optimization, "优化");
+    SARNEL_TEXT(txt_weakest_optimization, "最弱优化");
+    SARNEL_TEXT(txt_short_running_time, "运行时间短");
+    SARNEL_TEXT(txt_strong_optimization, "强优化");
+    SARNEL_TEXT(txt_longer_running_time, "运行时间较长");
+    SARNEL_TEXT(txt_precision, "精度");
+    SARNEL_TEXT(txt_price_per_bar, "每根原料价格");
+    SARNEL_TEXT(txt_price_per_unit, "单位价格");
+
+    // Other secondary windows
+    SARNEL_TEXT(txt_manufacturer, "制造商");
+    SARNEL_TEXT(txt_made_in, "在 Velmora 的家乡 Westmark 的 Aldenford 用心制作。");
+    SARNEL_TEXT(txt_options, "选项");
+    SARNEL_TEXT(txt_comment, "备注");
+    SARNEL_TEXT(txt_current_version, "当前版本");
+    SARNEL_TEXT(txt_new_version, "新版本");
+    SARNEL_TEXT(txt_download, "下载");
+    SARNEL_TEXT(txt_find_optimal_size_hint, "查找原料和板材的最佳尺寸。");
+    SARNEL_TEXT(txt_min, "最小");
+    SARNEL_TEXT(txt_max, "最大");
+    SARNEL_TEXT(txt_step, "步长");
+    SARNEL_TEXT(txt_append_selected_size, "将所选尺寸添加到库存");
+    SARNEL_TEXT(txt_incorrect_value, "数值不正确");
+    SARNEL_TEXT(txt_number_too_big, "数字太大或小数点后的位数太多！");
+    SARNEL_TEXT(txt_restore, "恢复");
+    SARNEL_TEXT(txt_creation_date, "创建日期 (年/月/日-时:分:秒)");
+    SARNEL_TEXT(txt_materials_types, "材料类型");
+    SARNEL_TEXT(txt_duplicated_values, "重复的值");
+    SARNEL_TEXT(txt_cannot_be_empty, "不能为空！");
+    SARNEL_TEXT(txt_cannot_be_reversed, "此操作无法撤销。");
+    SARNEL_TEXT(txt_error_loading_file, "加载文件出错。");
+
+    // Texts that every language carries beyond those the windows read
+    SARNEL_TEXT(txt_default_value, "默认值");
+    SARNEL_TEXT(txt_new, "新建");
+    SARNEL_TEXT(txt_part_number, "零件编号");
+    SARNEL_TEXT(txt_redo, "重做");
+    SARNEL_TEXT(txt_redo_last_operation, "重做上一步操作");
+    SARNEL_TEXT(txt_rename, "重命名");
+    SARNEL_TEXT(txt_space, "间距");
+    SARNEL_TEXT(txt_centering, "居中");
+    SARNEL_TEXT(txt_entities_from_all_layers, "考虑所有图层中的图元");
+    SARNEL_TEXT(txt_cuts_may_overlap, "切口可以重叠");
+    SARNEL_TEXT(txt_max_distance_connected_segments, "两条相连线段之间的最大距离");
+    SARNEL_TEXT(txt_paste_from_clipboard, "从剪贴板粘贴");
+    SARNEL_TEXT(txt_paste, "粘贴");
+    SARNEL_TEXT(txt_resolution, "分辨率");
+    SARNEL_TEXT(txt_starting_corner, "起始角");
+    SARNEL_TEXT(txt_starting_direction, "起始方向");
+    SARNEL_TEXT(txt_parameters, "参数");
+    SARNEL_TEXT(txt_enter_parameter_name, "输入参数名称");
+    SARNEL_TEXT(txt_defined_product, "已定义产品");
+    SARNEL_TEXT(txt_computed_product, "计算产品");
+    SARNEL_TEXT(txt_parameter_already_defined, "该参数已定义！");
+    SARNEL_TEXT(txt_error_parsing_expression, "表达式解析错误");
+    SARNEL_TEXT(txt_error_evaluating_expression, "表达式求值错误");
+    SARNEL_TEXT(txt_parameterized_products, "参数化产品");
+    SARNEL_TEXT(txt_simple_products, "简单产品");
+    SARNEL_TEXT(txt_new_parameter, "新参数");
+    SARNEL_TEXT(txt_drawing_area_too_small, "绘图区域太小，或页眉包含的行数太多！");
+    SARNEL_TEXT(txt_printing, "打印");
+    SARNEL_TEXT(txt_close, "关闭");
+    SARNEL_TEXT(txt_delete_picture_question, "是否删除该图片？");
+    SARNEL_TEXT(txt_level, "级别");
+    SARNEL_TEXT(txt_start, "开始");
+    SARNEL_TEXT(txt_stop, "停止");
+    SARNEL_TEXT(txt_number, "编号");
+    SARNEL_TEXT(txt_cut, "切割");
+    SARNEL_TEXT(txt_cell, "单元格");
+    SARNEL_TEXT(txt_reused, "再利用");
+    SARNEL_TEXT(txt_number_of_images, "图像数量");
+    SARNEL_TEXT(txt_as_it_is, "保持原样");
+    SARNEL_TEXT(txt_comma_is_both_separators, "逗号不能同时作为列表分隔符和小数分隔符！");
+}

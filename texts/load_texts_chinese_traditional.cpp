@@ -1,5 +1,297 @@
 #include "texts/language_loaders.h"
 
-// Chinese (Traditional): not translated yet. Writing nothing leaves every slot with the text it held, which
-// is English after start-up.
-void load_texts_chinese_traditional() {}
+// Traditional Chinese. Selection, Contour and Append to stock have no Traditional Chinese wording;
+// those slots keep the text of the language selected before.
+void load_texts_chinese_traditional() {
+    // Composite texts and the texts they are built from
+    SARNEL_TEXT(txt_angle, "角度");
+    SARNEL_TEXT(txt_top, "上邊");
+    SARNEL_TEXT(txt_left, "左邊");
+    SARNEL_TEXT(txt_bottom, "下邊");
+    SARNEL_TEXT(txt_right, "右邊");
+    SARNEL_TEXT(txt_edge_bands, "封邊");
+    SARNEL_TEXT(txt_grinding, "磨邊");
+    SARNEL_TEXT(txt_trim, "修邊");
+    SARNEL_TEXT(txt_waste, "廢料");
+    SARNEL_TEXT(txt_offset, "偏移");
+    SARNEL_TEXT(txt_cuts, "切口");
+    SARNEL_TEXT(txt_relative, "相對");
+
+    // Main window: menus and tool bars
+    SARNEL_TEXT(txt_file, "檔案");
+    SARNEL_TEXT(txt_exit, "結束");
+    SARNEL_TEXT(txt_settings, "設定");
+    SARNEL_TEXT(txt_technical, "技術");
+    SARNEL_TEXT(txt_linear, "線性");
+    SARNEL_TEXT(txt_general, "一般");
+    SARNEL_TEXT(txt_restore_default_settings, "還原預設設定");
+    SARNEL_TEXT(txt_interface, "介面");
+    SARNEL_TEXT(txt_working_folder, "工作資料夾");
+    SARNEL_TEXT(txt_two_panels, "雙窗格");
+    SARNEL_TEXT(txt_materials, "材料");
+    SARNEL_TEXT(txt_project, "專案");
+    SARNEL_TEXT(txt_import, "匯入");
+    SARNEL_TEXT(txt_export_everything, "全部匯出");
+    SARNEL_TEXT(txt_export, "匯出");
+    SARNEL_TEXT(txt_about, "關於");
+    SARNEL_TEXT(txt_latest_solutions, "最近的方案");
+    SARNEL_TEXT(txt_help, "說明");
+    SARNEL_TEXT(txt_online_help, "線上說明");
+    SARNEL_TEXT(txt_service, "服務");
+    SARNEL_TEXT(txt_load_everything, "全部載入");
+    SARNEL_TEXT(txt_updates, "更新");
+    SARNEL_TEXT(txt_pieces_caps, "零件");
+    SARNEL_TEXT(txt_stock_caps, "庫存");
+    SARNEL_TEXT(txt_append, "附加");
+    SARNEL_TEXT(txt_add_piece, "新增零件");
+    SARNEL_TEXT(txt_delete, "刪除");
+    SARNEL_TEXT(txt_delete_selected_piece, "刪除選取的零件");
+    SARNEL_TEXT(txt_open, "開啟");
+    SARNEL_TEXT(txt_load_parts_hint, "從檔案載入現有零件。");
+    SARNEL_TEXT(txt_load_append, "載入並附加");
+    SARNEL_TEXT(txt_load_append_hint, "載入檔案並將其資料附加到目前的零件。");
+    SARNEL_TEXT(txt_append_2, "附加");
+    SARNEL_TEXT(txt_save, "儲存");
+    SARNEL_TEXT(txt_save_to_file, "儲存至檔案");
+    SARNEL_TEXT(txt_save_as, "另存新檔");
+    SARNEL_TEXT(txt_save_as_hint, "以其他名稱將零件儲存至檔案。");
+    SARNEL_TEXT(txt_clear, "清除");
+    SARNEL_TEXT(txt_new_parts_question, "新增零件？未儲存的資料將會遺失！");
+    SARNEL_TEXT(txt_clear_inventory_hint, "移除庫存中的全部原料。");
+    SARNEL_TEXT(txt_print, "列印");
+    SARNEL_TEXT(txt_print_parts_hint, "列印零件內容。");
+    SARNEL_TEXT(txt_print_stock_hint, "列印庫存內容。");
+    SARNEL_TEXT(txt_sticker, "貼紙");
+    SARNEL_TEXT(txt_adhesive_labels, "貼紙標籤");
+    SARNEL_TEXT(txt_more, "更多");
+    SARNEL_TEXT(txt_group_identical_parts, "合併相同零件");
+    SARNEL_TEXT(txt_tools, "工具");
+    SARNEL_TEXT(txt_find_optimal_size, "尋找庫存原料的最佳尺寸");
+    SARNEL_TEXT(txt_history, "歷史記錄");
+    SARNEL_TEXT(txt_start_search, "開始搜尋");
+    SARNEL_TEXT(txt_accept, "接受");
+    SARNEL_TEXT(txt_undo_accept, "復原接受");
+    SARNEL_TEXT(txt_accept_solution_hint, "接受此方案。餘料將加入庫存，已用原料將從清單中移除。");
+    SARNEL_TEXT(txt_export_to_dxf, "匯出為 DXF 格式");
+    SARNEL_TEXT(txt_tabular, "表格檢視");
+
+    // Main window: pages, grids, column switches and result display options
+    SARNEL_TEXT(txt_data, "資料");
+    SARNEL_TEXT(txt_results, "結果");
+    SARNEL_TEXT(txt_statistics, "統計");
+    SARNEL_TEXT(txt_utilized_parts, "已用零件");
+    SARNEL_TEXT(txt_utilized_bars, "已用原料");
+    SARNEL_TEXT(txt_reused_waste, "再利用的廢料");
+    SARNEL_TEXT(txt_disposed_waste, "丟棄的廢料");
+    SARNEL_TEXT(txt_statistics_per_material, "依材料類型統計");
+    SARNEL_TEXT(txt_other_statistics_2, "其他統計");
+    SARNEL_TEXT(txt_parameter, "參數");
+    SARNEL_TEXT(txt_value, "值");
+    SARNEL_TEXT(txt_total_used_length, "總使用長度");
+    SARNEL_TEXT(txt_number_of_pieces, "零件數量");
+    SARNEL_TEXT(txt_size_of_used_bars, "已用原料尺寸");
+    SARNEL_TEXT(txt_bars, "原料");
+    SARNEL_TEXT(txt_running_time, "執行時間");
+    SARNEL_TEXT(txt_length, "長度");
+    SARNEL_TEXT(txt_quantity, "數量");
+    SARNEL_TEXT(txt_height, "高度");
+    SARNEL_TEXT(txt_material, "材料");
+    SARNEL_TEXT(txt_label, "標籤");
+    SARNEL_TEXT(txt_customer, "客戶");
+    SARNEL_TEXT(txt_price, "價格");
+    SARNEL_TEXT(txt_priority, "優先順序");
+    SARNEL_TEXT(txt_image, "影像");
+    SARNEL_TEXT(txt_mass, "質量");
+    SARNEL_TEXT(txt_area, "面積");
+    SARNEL_TEXT(txt_pieces, "零件");
+    SARNEL_TEXT(txt_index, "序號");
+    SARNEL_TEXT(txt_angles, "角度");
+    SARNEL_TEXT(txt_columns, "欄");
+    SARNEL_TEXT(txt_visible_columns, "可見欄位");
+    SARNEL_TEXT(txt_sizes, "尺寸");
+    SARNEL_TEXT(txt_piece, "零件");
+    SARNEL_TEXT(txt_as_text, "以文字顯示");
+    SARNEL_TEXT(txt_additional, "附加");
+    SARNEL_TEXT(txt_customer_name, "客戶名稱");
+    SARNEL_TEXT(txt_fixed_height_drawing, "以固定高度繪製零件。");
+
+    // Main window: messages, files and runs
+    SARNEL_TEXT(txt_parts_changed_save_changes, "零件已變更！是否要儲存變更？");
+    SARNEL_TEXT(txt_delete_all_data_question, "刪除所有資料？");
+    SARNEL_TEXT(txt_delete_piece_question, "是否要刪除此零件？");
+    SARNEL_TEXT(txt_delete_inventory_question, "是否要刪除庫存？");
+    SARNEL_TEXT(txt_parts_changed_save_them, "零件已變更。是否要儲存？");
+    SARNEL_TEXT(txt_restore_defaults_question,
+                "這會將所有參數還原為預設值，您的所有設定都將遺失。確定要這樣做嗎？");
+    SARNEL_TEXT(txt_invalid_values_removed, "已移除部分無效的值。");
+    SARNEL_TEXT(txt_import_data, "匯入資料");
+    SARNEL_TEXT(txt_error, "錯誤");
+    SARNEL_TEXT(txt_stock, "庫存");
+    SARNEL_TEXT(txt_latest_version_installed, "您已安裝最新版本！");
+    SARNEL_TEXT(txt_cannot_connect, "無法連線至網際網路！請使用瀏覽器造訪我們的網站。");
+    SARNEL_TEXT(txt_already_running, "程式已在執行中。無法同時執行兩個程式實例！");
+    SARNEL_TEXT(txt_real_or_fraction_required,
+                "數值必須是實數或分數。若要輸入實數，請嘗試將逗號換成小數點。");
+    SARNEL_TEXT(txt_value_not_negative, "數值必須大於或等於零");
+    SARNEL_TEXT(txt_invalid_number, "無效的數字");
+    SARNEL_TEXT(txt_number_too_big_short, "數字太大！");
+    SARNEL_TEXT(txt_enter_one_piece, "必須至少輸入一個零件。");
+    SARNEL_TEXT(txt_not_all_pieces_optimized, "並非所有零件都已最佳化。庫存中找不到某些零件的材料！");
+    SARNEL_TEXT(txt_data_empty, "資料不可為空白！");
+    SARNEL_TEXT(txt_height_required_for_angles, "如果角度不是 90 度，高度必須大於 0。");
+    SARNEL_TEXT(txt_invalid_piece_angles, "無效的零件！角度太小或太大，或高度太小。");
+    SARNEL_TEXT(txt_materials_do_not_match,
+                "未執行最佳化！零件表與庫存表中的材料不相符！零件只能從庫存中同名的材料上切割。請在對應的欄"
+                "位中變更材料名稱！");
+    SARNEL_TEXT(txt_settings_not_satisfied, "並非所有零件都已最佳化。部分技術設定無法滿足！");
+    SARNEL_TEXT(txt_cannot_mix_fractions, "不能將分數值與實數值混用！");
+    SARNEL_TEXT(txt_fractions_must_be_rounded, "分數值必須捨入至");
+    SARNEL_TEXT(txt_parameter_is_real, "某個最佳化參數是實數。");
+    SARNEL_TEXT(txt_parameter_is_fractional, "某個最佳化參數是分數。");
+    SARNEL_TEXT(txt_row, "列");
+    SARNEL_TEXT(txt_extra_components_of_parts, "零件附帶的附加元件");
+    SARNEL_TEXT(txt_extra_components, "附加元件");
+    SARNEL_TEXT(txt_cut_thickness, "鋸縫寬度");
+    SARNEL_TEXT(txt_maximal_cut_length, "最大切割長度");
+    SARNEL_TEXT(txt_minimal_break_size, "最小斷開尺寸");
+    SARNEL_TEXT(txt_minimal_useful_size, "最小可用尺寸");
+    SARNEL_TEXT(txt_tolerance_height, "高度公差");
+    SARNEL_TEXT(txt_tolerance_edge_bands, "封邊公差");
+    SARNEL_TEXT(txt_waste_range, "廢料範圍");
+
+    // Grid columns and result exports
+    SARNEL_TEXT(txt_bar, "原料");
+    SARNEL_TEXT(txt_sheet, "板材");
+    SARNEL_TEXT(txt_waste_2, "廢料");
+    SARNEL_TEXT(txt_width, "寬度");
+    SARNEL_TEXT(txt_cannot_save_file, "無法儲存檔案");
+    SARNEL_TEXT(txt_office_not_installed, "您的電腦未安裝 Microsoft Office，或安裝的版本不正確！");
+    SARNEL_TEXT(txt_angles_not_true, "由於強制以固定高度繪製，部分角度並未依實際值繪製！");
+    SARNEL_TEXT(txt_name, "名稱");
+    SARNEL_TEXT(txt_rotation, "旋轉");
+    SARNEL_TEXT(txt_utilization_of_parts, "零件利用率");
+    SARNEL_TEXT(txt_color, "顏色");
+    SARNEL_TEXT(txt_mirror, "鏡像");
+    SARNEL_TEXT(txt_texture, "紋理");
+    SARNEL_TEXT(txt_shape, "形狀");
+    SARNEL_TEXT(txt_rotation_step, "旋轉間隔");
+    SARNEL_TEXT(txt_enabled, "啟用");
+    SARNEL_TEXT(txt_rotated, "已旋轉");
+    SARNEL_TEXT(txt_total_utilized_length, "總利用長度");
+    SARNEL_TEXT(txt_utilized_stock, "已用庫存");
+
+    // Printing, labels and DXF export
+    SARNEL_TEXT(txt_cancel, "取消");
+    SARNEL_TEXT(txt_company_name, "公司名稱");
+    SARNEL_TEXT(txt_font_size, "字型大小");
+    SARNEL_TEXT(txt_labels, "標籤");
+    SARNEL_TEXT(txt_other_statistics, "其他統計");
+    SARNEL_TEXT(txt_piece_size, "零件尺寸");
+    SARNEL_TEXT(txt_preview, "預覽");
+    SARNEL_TEXT(txt_rows, "列數");
+    SARNEL_TEXT(txt_customer_name_hint, "您的客戶名稱");
+    SARNEL_TEXT(txt_value_positive, "數值必須大於零");
+    SARNEL_TEXT(txt_real_number_required, "數值必須是實數。您可能把逗號和小數點用反了。請更正！");
+    SARNEL_TEXT(txt_what_should_i_print, "列印內容");
+    SARNEL_TEXT(txt_your_company, "您的公司");
+    SARNEL_TEXT(txt_margins_paper, "紙張邊界");
+    SARNEL_TEXT(txt_margins_label, "標籤邊界");
+    SARNEL_TEXT(txt_current_date, "目前日期");
+    SARNEL_TEXT(txt_export_options, "匯出選項");
+    SARNEL_TEXT(txt_layer_name, "圖層名稱");
+    SARNEL_TEXT(txt_measurement_unit, "度量單位");
+    SARNEL_TEXT(txt_text, "文字");
+    SARNEL_TEXT(txt_info, "資訊");
+
+    // Settings windows
+    SARNEL_TEXT(txt_interface_settings, "介面設定");
+    SARNEL_TEXT(txt_others, "其他");
+    SARNEL_TEXT(txt_group_parts_when_loading, "從檔案載入時合併相同零件");
+    SARNEL_TEXT(txt_decimal_digits, "小數點後的位數");
+    SARNEL_TEXT(txt_percentages, "百分比");
+    SARNEL_TEXT(txt_drawing, "繪圖");
+    SARNEL_TEXT(txt_tables, "表格");
+    SARNEL_TEXT(txt_address, "地址");
+    SARNEL_TEXT(txt_city, "城市");
+    SARNEL_TEXT(txt_email, "電子郵件");
+    SARNEL_TEXT(txt_phone, "電話");
+    SARNEL_TEXT(txt_browse, "瀏覽");
+    SARNEL_TEXT(txt_technical_settings, "技術設定");
+    SARNEL_TEXT(txt_max_pieces_per_bar, "每根原料的最大零件數");
+    SARNEL_TEXT(txt_waste_at_least, "廢料必須大於或等於");
+    SARNEL_TEXT(txt_waste_at_most, "廢料必須小於或等於");
+    SARNEL_TEXT(txt_what_to_minimize, "要最小化什麼？");
+    SARNEL_TEXT(txt_optimization, "最佳化");
+    SARNEL_TEXT(txt_weakest_optimization, "最弱的最佳化");
+    SARNEL_TEXT(txt_short_running_time, "執行時間短");
+    SARNEL_TEXT(txt_strong_optimization, "強力最佳化");
+    SARNEL_TEXT(txt_longer_running_time, "執行時間較長");
+    SARNEL_TEXT(txt_precision, "精確度");
+    SARNEL_TEXT(txt_price_per_bar, "每根原料價格");
+    SARNEL_TEXT(txt_price_per_unit, "單位價格");
+
+    // Other secondary windows
+    SARNEL_TEXT(txt_manufacturer, "製造商");
+    SARNEL_TEXT(txt_made_in, "在 Velmora 的家鄉 Westmark 的 Aldenford 用心製作。");
+    SARNEL_TEXT(txt_options, "選項");
+    SARNEL_TEXT(txt_comment, "備註");
+    SARNEL_TEXT(txt_current_version, "目前版本");
+    SARNEL_TEXT(txt_new_version, "新版本");
+    SARNEL_TEXT(txt_download, "下載");
+    SARNEL_TEXT(txt_find_optimal_size_hint, "尋找原料和板材的最佳尺寸。");
+    SARNEL_TEXT(txt_min, "最小");
+    SARNEL_TEXT(txt_max, "最大");
+    SARNEL_TEXT(txt_step, "間隔");
+    SARNEL_TEXT(txt_append_selected_size, "將選取的尺寸加入庫存");
+    SARNEL_TEXT(txt_incorrect_value, "數值不正確");
+    SARNEL_TEXT(txt_number_too_big, "數字太大或小數點後的位數太多！");
+    SARNEL_TEXT(txt_restore, "還原");
+    SARNEL_TEXT(txt_creation_date, "建立日期 (年/月/日-時:分:秒)");
+    SARNEL_TEXT(txt_materials_types, "材料類型");
+    SARNEL_TEXT(txt_duplicated_values, "重複的值");
+    SARNEL_TEXT(txt_cannot_be_empty, "不可為空白！");
+    SARNEL_TEXT(txt_cannot_be_reversed, "此操作無法復原。");
+    SARNEL_TEXT(txt_error_loading_file, "載入檔案時發生錯誤。");
+
+    // Texts that every language carries beyond those the windows read
+    SARNEL_TEXT(txt_default_value, "預設值");
+    SARNEL_TEXT(txt_new, "新增");
+    SARNEL_TEXT(txt_part_number, "零件編號");
+    SARNEL_TEXT(txt_redo, "重做");
+    SARNEL_TEXT(txt_redo_last_operation, "重做上一個操作");
+    SARNEL_TEXT(txt_rename, "重新命名");
+    SARNEL_TEXT(txt_space, "間距");
+    SARNEL_TEXT(txt_centering, "置中");
+    SARNEL_TEXT(txt_entities_from_all_layers, "考慮所有圖層中的圖元");
+    SARNEL_TEXT(txt_cuts_may_overlap, "切口可以重疊");
+    SARNEL_TEXT(txt_max_distance_connected_segments, "兩條相連線段之間的最大距離");
+    SARNEL_TEXT(txt_paste_from_clipboard, "從剪貼簿貼上");
+    SARNEL_TEXT(txt_paste, "貼上");
+    SARNEL_TEXT(txt_resolution, "解析度");
+    SARNEL_TEXT(txt_starting_corner, "起始角");
+    SARNEL_TEXT(txt_starting_direction, "起始方向");
+    SARNEL_TEXT(txt_parameters, "參數");
+    SARNEL_TEXT(txt_enter_parameter_name, "輸入參數名稱");
+    SARNEL_TEXT(txt_defined_product, "已定義的產品");
+    SARNEL_TEXT(txt_computed_product, "計算的產品");
+    SARNEL_TEXT(txt_parameter_already_defined, "此參數已定義！");
+    SARNEL_TEXT(txt_error_parsing_expression, "剖析運算式時發生錯誤");
+    SARNEL_TEXT(txt_error_evaluating_expression, "計算運算式時發生錯誤");
+    SARNEL_TEXT(txt_parameterized_products, "參數化產品");
+    SARNEL_TEXT(txt_simple_products, "簡單產品");
+    SARNEL_TEXT(txt_new_parameter, "新參數");
+    SARNEL_TEXT(txt_drawing_area_too_small, "繪圖區域太小，或頁首包含的列數太多！");
+    SARNEL_TEXT(txt_printing, "列印");
+    SARNEL_TEXT(txt_close, "關閉");
+    SARNEL_TEXT(txt_delete_picture_question, "是否要刪除此圖片？");
+    SARNEL_TEXT(txt_level, "層級");
+    SARNEL_TEXT(txt_start, "開始");
+    SARNEL_TEXT(txt_stop, "停止");
+    SARNEL_TEXT(txt_number, "編號");
+    SARNEL_TEXT(txt_cut, "切割");
+    SARNEL_TEXT(txt_cell, "儲存格");
+    SARNEL_TEXT(txt_reused, "再利用");
+    SARNEL_TEXT(txt_number_of_images, "影像數量");
+    SARNEL_TEXT(txt_as_it_is, "保持原樣");
+    SARNEL_TEXT(txt_comma_is_both_separators, "逗號不能同時作為清單分隔符號和小數分隔符號！");
+}
