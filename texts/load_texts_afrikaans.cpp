@@ -1,7 +1,7 @@
 #include "texts/language_loaders.h"
 
-// Afrikaans. Selection, Contour and Append to stock have no Afrikaans wording; those slots keep
-// the text of the language selected before.
+// Afrikaans: every loaded slot except the three texts the language has never carried
+// (append to stock, contour, selection); those keep the text of the language selected before.
 void load_texts_afrikaans() {
     // Composite texts and the texts they are built from
     SARNEL_TEXT(txt_angle, "Hoek");
@@ -11,7 +11,7 @@ void load_texts_afrikaans() {
     SARNEL_TEXT(txt_right, "Regs");
     SARNEL_TEXT(txt_edge_bands, "Randstroke");
     SARNEL_TEXT(txt_grinding, "Slypwerk");
-    SARNEL_TEXT(txt_trim, "Afsnit");
+    SARNEL_TEXT(txt_trim, "Bysnyding");
     SARNEL_TEXT(txt_waste, "Afval");
     SARNEL_TEXT(txt_offset, "Verskuiwing");
     SARNEL_TEXT(txt_cuts, "Snitte");

@@ -1,7 +1,7 @@
 #include "texts/language_loaders.h"
 
-// Albanian. Selection, Contour and Append to stock have no Albanian wording; those slots keep
-// the text of the language selected before.
+// Albanian: every loaded slot except the three texts the language has never carried
+// (append to stock, contour, selection); those keep the text of the language selected before.
 void load_texts_albanian() {
     // Composite texts and the texts they are built from
     SARNEL_TEXT(txt_angle, "Kënd");
@@ -14,7 +14,7 @@ void load_texts_albanian() {
     SARNEL_TEXT(txt_trim, "Shkurtim");
     SARNEL_TEXT(txt_waste, "Mbetje");
     SARNEL_TEXT(txt_offset, "Zhvendosje");
-    SARNEL_TEXT(txt_cuts, "Prerje");
+    SARNEL_TEXT(txt_cuts, "Prerjet");
     SARNEL_TEXT(txt_relative, "Relative");
 
     // Main window: menus and tool bars
@@ -252,7 +252,7 @@ void load_texts_albanian() {
 
     // Other secondary windows
     SARNEL_TEXT(txt_manufacturer, "Prodhuesi");
-    SARNEL_TEXT(txt_made_in, "Bërë me dashuri në Aldenford, Westmark, qyteti i lindjes së Velmora-s.");
+    SARNEL_TEXT(txt_made_in, "Bërë me dashuri në qytetin Aldenford (Westmark), nga vjen Velmora.");
     SARNEL_TEXT(txt_options, "Opsionet");
     SARNEL_TEXT(txt_comment, "Koment");
     SARNEL_TEXT(txt_current_version, "Versioni aktual");

@@ -1,7 +1,7 @@
 #include "texts/language_loaders.h"
 
-// Bulgarian. Selection, Contour and Append to stock have no Bulgarian wording; those slots keep
-// the text of the language selected before.
+// Bulgarian: every loaded slot except the three texts the language has never carried
+// (append to stock, contour, selection); those keep the text of the language selected before.
 void load_texts_bulgarian() {
     // Composite texts and the texts they are built from
     SARNEL_TEXT(txt_angle, "Ъгъл");

@@ -1,7 +1,7 @@
 #include "texts/language_loaders.h"
 
-// Simplified Chinese. Selection, Contour and Append to stock have no Simplified Chinese wording;
-// those slots keep the text of the language selected before.
+// Chinese (Simplified): every loaded slot except the three texts the language has never carried
+// (append to stock, contour, selection); those keep the text of the language selected before.
 void load_texts_chinese_simplified() {
     // Composite texts and the texts they are built from
     SARNEL_TEXT(txt_angle, "角度");
@@ -220,7 +220,7 @@ void load_texts_chinese_simplified() {
     SARNEL_TEXT(txt_max_pieces_per_bar, "每根原料的最大零件数");
     SARNEL_TEXT(txt_waste_at_least, "废料必须大于或等于");
     SARNEL_TEXT(txt_waste_at_most, "废料必须小于或等于");
-    SARNEL_TEXT(txt_what_to_minimize, "最小化什么？");
+    SARNEL_TEXT(txt_what_to_minimize, "要最小化什么？");
     SARNEL_TEXT(txt_optimization, "优化");
     SARNEL_TEXT(txt_weakest_optimization, "最弱优化");
     SARNEL_TEXT(txt_short_running_time, "运行时间短");
@@ -232,7 +232,7 @@ void load_texts_chinese_simplified() {
 
     // Other secondary windows
     SARNEL_TEXT(txt_manufacturer, "制造商");
-    SARNEL_TEXT(txt_made_in, "在 Velmora 的家乡 Westmark 的 Aldenford 用心制作。");
+    SARNEL_TEXT(txt_made_in, "在 Velmora 的家乡 Aldenford (Westmark) 用心制作。");
     SARNEL_TEXT(txt_options, "选项");
     SARNEL_TEXT(txt_comment, "备注");
     SARNEL_TEXT(txt_current_version, "当前版本");

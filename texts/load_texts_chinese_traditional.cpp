@@ -1,7 +1,7 @@
 #include "texts/language_loaders.h"
 
-// Traditional Chinese. Selection, Contour and Append to stock have no Traditional Chinese wording;
-// those slots keep the text of the language selected before.
+// Chinese (Traditional): every loaded slot except the three texts the language has never carried
+// (append to stock, contour, selection); those keep the text of the language selected before.
 void load_texts_chinese_traditional() {
     // Composite texts and the texts they are built from
     SARNEL_TEXT(txt_angle, "角度");
@@ -232,7 +232,7 @@ void load_texts_chinese_traditional() {
 
     // Other secondary windows
     SARNEL_TEXT(txt_manufacturer, "製造商");
-    SARNEL_TEXT(txt_made_in, "在 Velmora 的家鄉 Westmark 的 Aldenford 用心製作。");
+    SARNEL_TEXT(txt_made_in, "在 Velmora 的家鄉 Aldenford (Westmark) 用心製作。");
     SARNEL_TEXT(txt_options, "選項");
     SARNEL_TEXT(txt_comment, "備註");
     SARNEL_TEXT(txt_current_version, "目前版本");

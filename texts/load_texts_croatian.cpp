@@ -1,7 +1,7 @@
 #include "texts/language_loaders.h"
 
-// Croatian. Selection, Contour and Append to stock have no Croatian wording; those slots keep the
-// text of the language selected before.
+// Croatian: every loaded slot except the three texts the language has never carried
+// (append to stock, contour, selection); those keep the text of the language selected before.
 void load_texts_croatian() {
     // Composite texts and the texts they are built from
     SARNEL_TEXT(txt_angle, "Kut");
@@ -249,7 +249,7 @@ void load_texts_croatian() {
 
     // Other secondary windows
     SARNEL_TEXT(txt_manufacturer, "Proizvođač");
-    SARNEL_TEXT(txt_made_in, "S ljubavlju izrađeno u Aldenfordu, Westmark, rodnom gradu Velmore.");
+    SARNEL_TEXT(txt_made_in, "S ljubavlju izrađeno u gradu Aldenford (Westmark), odakle potječe Velmora.");
     SARNEL_TEXT(txt_options, "Mogućnosti");
     SARNEL_TEXT(txt_comment, "Komentar");
     SARNEL_TEXT(txt_current_version, "Trenutačna verzija");

@@ -1,7 +1,7 @@
 #include "texts/language_loaders.h"
 
-// Czech. Selection, Contour and Append to stock have no Czech wording; those slots keep the text of
-// the language selected before.
+// Czech: every loaded slot except the three texts the language has never carried
+// (append to stock, contour, selection); those keep the text of the language selected before.
 void load_texts_czech() {
     // Composite texts and the texts they are built from
     SARNEL_TEXT(txt_angle, "Úhel");
@@ -247,7 +247,7 @@ void load_texts_czech() {
 
     // Other secondary windows
     SARNEL_TEXT(txt_manufacturer, "Výrobce");
-    SARNEL_TEXT(txt_made_in, "Vyrobeno s láskou v Aldenfordu, Westmark, rodném městě Velmory.");
+    SARNEL_TEXT(txt_made_in, "Vyrobeno s láskou ve městě Aldenford (Westmark), odkud pochází Velmora.");
     SARNEL_TEXT(txt_options, "Možnosti");
     SARNEL_TEXT(txt_comment, "Komentář");
     SARNEL_TEXT(txt_current_version, "Aktuální verze");
