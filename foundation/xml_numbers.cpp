@@ -12,7 +12,7 @@
 namespace {
 
 // Files of this program hold numbers of at most 24 characters.
-constexpr std::size_t number_buffer_size = 25;
+constexpr std::size_t number_buffer_size = 32;
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -36,10 +36,17 @@ bool parse_trimmed(const char* text, T& out, F convert) {
 
 }  // namespace
 
+const char* shortest_double_text(double v, char* buffer, std::size_t size) {
+    // The shortest text that reads back to the same double; six significant digits would lose
+    // a coordinate or a price on every save.
+    std::to_chars_result r = std::to_chars(buffer, buffer + size - 1, v);
+    *r.ptr = '\0';
+    return buffer;
+}
+
 void xml_append_double(pugi::xml_node node, const char* name, double v) {
     char buffer[number_buffer_size];
-    snprintf_c(buffer, sizeof buffer, "%lg", v);
-    node.append_child(name).text().set(buffer);
+    node.append_child(name).text().set(shortest_double_text(v, buffer, sizeof buffer));
 }
 
 void xml_append_int(pugi::xml_node node, const char* name, int32_t v) {

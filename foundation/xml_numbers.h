@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace pugi {
@@ -8,7 +9,10 @@ class xml_node;
 
 // Numbers as the text of their own XML element, in "C" notation whatever the user's locale.
 
-// Appends a child element `name` to node holding v as "%lg" (six significant digits).
+// v as the shortest "C" text that reads back to the same double ("2.5", "1e-05", "0.1"); size >= 32.
+const char* shortest_double_text(double v, char* buffer, std::size_t size);
+
+// Appends a child element `name` to node holding v as its shortest exact text.
 void xml_append_double(pugi::xml_node node, const char* name, double v);
 // Appends a child element `name` to node holding v as "%d".
 void xml_append_int(pugi::xml_node node, const char* name, int32_t v);

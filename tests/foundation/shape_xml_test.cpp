@@ -63,16 +63,16 @@ TEST(shape_xml, straight_polygon_writes_only_coordinates) {
     }
     EXPECT_EQ(n, 3);
     pugi::xml_node second = node.child("vertex").next_sibling("vertex");
-    EXPECT_EQ(child_text(second, "x"), "1234.57");  // six significant digits
+    EXPECT_EQ(child_text(second, "x"), "1234.5678");  // every digit kept
     EXPECT_EQ(child_text(second.next_sibling("vertex"), "y"), "1e-05");
 
     t_my_polygon back;
     ASSERT_TRUE(back.read_xml(node));
     ASSERT_EQ(back.count(), 3);
-    EXPECT_EQ(back.vertices[1].x, 1234.57);
+    EXPECT_EQ(back.vertices[1].x, 1234.5678);
     EXPECT_EQ(back.vertices[1].index, 0);
-    EXPECT_NEAR(back.area, 1234.57 * 0.00001 / 2, tight);
-    EXPECT_EQ(back.box.max.x, 1234.57);
+    EXPECT_NEAR(back.area, 1234.5678 * 0.00001 / 2, tight);
+    EXPECT_EQ(back.box.max.x, 1234.5678);
     EXPECT_EQ(back.box.max.y, 0.00001);
 }
 

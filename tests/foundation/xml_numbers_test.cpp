@@ -52,16 +52,28 @@ TEST(xml_numbers, integers_fit_32_bits) {
     }
 }
 
-TEST(xml_numbers, writers_use_six_significant_digits) {
+TEST(xml_numbers, writers_keep_every_digit_with_the_shortest_text) {
     pugi::xml_document doc;
     pugi::xml_node node = doc.append_child("n");
     xml_append_double(node, "a", 1234.5678);
     xml_append_double(node, "b", 0.00001);
     xml_append_double(node, "c", -1.79769e307);
     xml_append_int(node, "d", -2147483647 - 1);
-    EXPECT_STREQ(node.child("a").text().get(), "1234.57");
+    xml_append_double(node, "e", 123456.78);
+    xml_append_double(node, "f", 0.1);
+    xml_append_double(node, "g", 3.0);
+    EXPECT_STREQ(node.child("a").text().get(), "1234.5678");
     EXPECT_STREQ(node.child("b").text().get(), "1e-05");
     EXPECT_STREQ(node.child("c").text().get(), "-1.79769e+307");
+    EXPECT_STREQ(node.child("e").text().get(), "123456.78");
+    EXPECT_STREQ(node.child("f").text().get(), "0.1");
+    EXPECT_STREQ(node.child("g").text().get(), "3");
+    for (double v : {1.0 / 3.0, -2.0 / 7.0, 1e300, 5e-324, 6000.000001}) {
+        char buffer[32];
+        double back = 0;
+        ASSERT_TRUE(parse_xml_double(shortest_double_text(v, buffer, sizeof buffer), back));
+        EXPECT_EQ(back, v) << buffer;
+    }
     EXPECT_STREQ(node.child("d").text().get(), "-2147483648");
 }
 
