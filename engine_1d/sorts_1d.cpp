@@ -1,46 +1,14 @@
 #include "engine_1d/sorts_1d.h"
 
-#include <utility>
-
+#include "foundation/middle_pivot_sort.h"
 #include "foundation/numeric.h"
 
 namespace {
 
-// Sorts records lo..hi (inclusive) so that before(a, b) orders them. The pivot is a copy of the
-// middle record; i climbs while its record sorts before the pivot, j falls while the pivot sorts
-// before its record, and the two records swap. Of the two parts, the smaller is sorted by
-// recursion and the larger by the loop: the parts are disjoint, so the result is that of
-// sorting left then right, and the stack stays logarithmic on any input.
-template <class R, class Before>
-void quicksort(std::span<R> records, int32_t lo, int32_t hi, const Before& before) {
-    while (lo < hi) {
-        const R pivot = records[static_cast<std::size_t>((lo + hi) / 2)];
-        int32_t i = lo;
-        int32_t j = hi;
-        while (i <= j) {
-            while (before(records[static_cast<std::size_t>(i)], pivot))
-                ++i;
-            while (before(pivot, records[static_cast<std::size_t>(j)]))
-                --j;
-            if (i <= j) {
-                std::swap(records[static_cast<std::size_t>(i)], records[static_cast<std::size_t>(j)]);
-                ++i;
-                --j;
-            }
-        }
-        if (j - lo < hi - i) {
-            if (lo < j) quicksort(records, lo, j, before);
-            lo = i;
-        } else {
-            if (i < hi) quicksort(records, i, hi, before);
-            hi = j;
-        }
-    }
-}
-
 template <class R, class Before>
 void sort_records(std::span<R> records, const Before& before) {
-    if (records.size() > 1) quicksort(records, 0, static_cast<int32_t>(records.size()) - 1, before);
+    if (records.size() > 1)
+        middle_pivot_sort(records.data(), 0, static_cast<int32_t>(records.size()) - 1, before);
 }
 
 // -1, 0 or +1 for the prices of a and b within tolerance.
