@@ -1,4 +1,8 @@
-// GoogleTest main for the suites that build widgets: one QApplication for the whole run.
+// GoogleTest main for the suites that build widgets: one QApplication for the whole run, and no
+// real dialog ever: a dialog that no test script expects fails the test that brought it up
+// (offscreen, a real modal dialog would wait for ever).
+
+#include "platform/dialog_script.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -14,5 +18,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && runtime_dir.isValid())
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_dir.path()));
     QApplication app(argc, argv);
+
+    set_dialog_failure_reporter([](const std::string& what) { ADD_FAILURE() << what; });
+    t_dialog_script no_dialogs_expected;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,111 @@
+#include "platform/dialog_seam.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_dialogs.h"
+#include "platform/modal_window.h"
+#include "tests/support/qt_printers.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real dialogs, worked by a timer that plays the user once the dialog is up.
+class qt_dialogs : public ::testing::Test {
+protected:
+    void SetUp() override { previous = install_dialog_handler(nullptr); }
+    void TearDown() override { install_dialog_handler(previous); }
+
+    template <class T>
+    void when_shown(std::function<void(T&)> user) {
+        QTimer::singleShot(0, [user] {
+            T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << "no modal dialog of the expected kind is up";
+            user(*dialog);
+        });
+        // Should the user above miss the dialog, the test fails instead of waiting for ever.
+        QTimer::singleShot(10000, [] {
+            if (QWidget* stuck = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a dialog was left open";
+                if (auto* dialog = qobject_cast<QDialog*>(stuck))
+                    dialog->done(QDialog::Rejected);
+                else
+                    stuck->close();
+            }
+        });
+    }
+
+    t_dialog_handler* previous = nullptr;
+};
+
+TEST_F(qt_dialogs, message_buttons_map_to_results) {
+    struct {
+        QMessageBox::StandardButton pressed;
+        t_modal_result expected;
+    } cases[] = {{QMessageBox::Yes, mr_yes}, {QMessageBox::No, mr_no}, {QMessageBox::Cancel, mr_cancel}};
+    for (const auto& c : cases) {
+        when_shown<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_EQ(box.text(), "The parts have been changed!");
+            EXPECT_EQ(box.windowTitle(), "Info");
+            EXPECT_EQ(box.icon(), QMessageBox::Question);
+            box.button(c.pressed)->click();
+        });
+        EXPECT_EQ(message_box("The parts have been changed!", "Info", 35), c.expected);
+    }
+    // Escape on a Yes/No/Cancel question is Cancel.
+    when_shown<QMessageBox>([](QMessageBox& box) { box.reject(); });
+    EXPECT_EQ(message_box("Save?", "Info", 35), mr_cancel);
+}
+
+TEST_F(qt_dialogs, save_dialog_reports_name_and_filter) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    t_file_dialog save;
+    save.kind = t_file_dialog_kind::save;
+    save.filter = "Excel (*.xls, *.xlsx)|*.xls; *.xlsx|CSV (*.csv)|*.csv";
+    save.filter_index = 2;
+    save.default_ext = "xlsx";
+    save.initial_dir = dir.path();
+
+    when_shown<QFileDialog>([&](QFileDialog& box) {
+        EXPECT_EQ(box.nameFilters(), QStringList({"Excel (*.xls *.xlsx)", "CSV (*.csv)"}));
+        EXPECT_EQ(box.selectedNameFilter(), "CSV (*.csv)") << "starts on the filter index given";
+        EXPECT_EQ(box.windowTitle(), "Save As");
+        box.selectFile("stock");
+        static_cast<QDialog&>(box).accept();  // the Save button
+    });
+    ASSERT_TRUE(save.execute());
+    EXPECT_EQ(save.file_name, dir.filePath("stock.csv"));
+    EXPECT_EQ(save.filter_index, 2);
+
+    when_shown<QFileDialog>([&](QFileDialog& box) {
+        box.selectNameFilter("Excel (*.xls *.xlsx)");
+        box.selectFile("stock.xls");
+        static_cast<QDialog&>(box).accept();  // the Save button
+    });
+    ASSERT_TRUE(save.execute());
+    EXPECT_EQ(save.file_name, dir.filePath("stock.xls"));
+    EXPECT_EQ(save.filter_index, 1);
+
+    when_shown<QFileDialog>([](QFileDialog& box) { box.reject(); });
+    EXPECT_FALSE(save.execute());
+    EXPECT_EQ(save.file_name, dir.filePath("stock.xls"));
+}
+
+TEST_F(qt_dialogs, a_modal_window_returns_its_own_code) {
+    QDialog window;
+    QPushButton restore(&window);
+    QObject::connect(&restore, &QPushButton::clicked, &window, [&] { window.done(100); });
+    QTimer::singleShot(0, [&] { restore.click(); });
+    EXPECT_EQ(show_modal(window), 100);
+}
+
+}  // namespace
