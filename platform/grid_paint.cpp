@@ -1,0 +1,190 @@
+#include "platform/grid_paint.h"
+
+#include "platform/grid.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace {
+
+QFont cell_font(const QFont& base, const t_grid& grid, int col, int row) {
+    const bool bold = grid.cell_bold(col, row);
+    const bool italic = grid.cell_italic(col, row);
+    if (!bold && !italic) return base;
+    QFont f = base;
+    if (bold) f.setBold(true);
+    if (italic) f.setItalic(true);
+    return f;
+}
+
+int text_flags(const t_grid& grid) {
+    int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    if (grid.options().word_wrap) flags |= Qt::TextWordWrap;
+    return flags;
+}
+
+// A single-line grid shows line breaks as blanks.
+QString shown_text(const t_grid& grid, int col, int row) {
+    QString text = grid.cell_text(col, row);
+    if (!grid.options().multi_line && !grid.options().word_wrap) {
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    }
+    return text;
+}
+
+void paint_check_box(QPainter& painter, const QRect& box, bool checked) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    if (checked) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(Qt::black, 2));
+        const QPolygon tick{QPoint(box.left() + 3, box.top() + 6), QPoint(box.left() + 5, box.top() + 9),
+                            QPoint(box.left() + 10, box.top() + 3)};
+        painter.drawPolyline(tick);
+    }
+    painter.restore();
+}
+
+void paint_drop_down_glyph(QPainter& painter, const QRect& cell) {
+    const int w = 8;
+    const int x = cell.right() - w - 3;
+    const int y = cell.center().y() - 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x40, 0x40, 0x40));
+    painter.drawPolygon(QPolygon{QPoint(x, y), QPoint(x + w, y), QPoint(x + w / 2, y + w / 2)});
+    painter.restore();
+}
+
+}  // namespace
+
+QFont t_grid_painter::pixel_font(const t_grid& grid) {
+    QFont f = grid.grid_font();
+    if (f.pixelSize() <= 0) f.setPixelSize(QFontInfo(f).pixelSize());
+    return f;
+}
+
+QRect t_grid_painter::check_box_rect(const QRect& cell) {
+    const int y = cell.top() + (cell.height() - check_box_size) / 2;
+    return QRect(cell.left() + t_grid::cell_margin_left + 1, y, check_box_size, check_box_size);
+}
+
+void t_grid_painter::paint_cell(QPainter& painter, const QRect& r, const t_grid& grid, int col, int row,
+                                const t_state& state) {
+    const bool fixed = grid.is_fixed(col, row);
+    QColor back = Qt::white;
+    QColor fore = Qt::black;
+    if (state.colors) {
+        if (fixed) back = grid.fixed_color();
+        const QColor own_back = grid.cell_back_color(col, row);
+        if (own_back.isValid()) back = own_back;
+        if (state.selected) back = grid.selection_color_;
+        const QColor own_fore = grid.cell_font_color(col, row);
+        if (own_fore.isValid()) fore = own_fore;
+    }
+    painter.fillRect(r, back);
+
+    int x = r.left() + t_grid::cell_margin_left;
+    if (grid.cell_has_check_box(col, row)) {
+        const QRect box = check_box_rect(r);
+        paint_check_box(painter, box, grid.cell_checked(col, row));
+        x = box.right() + 1 + t_grid::cell_margin_left;
+    }
+    painter.save();
+    painter.setClipRect(r);
+    if (const QPixmap* image = grid.cell_image(col, row)) {
+        const int y = r.top() + std::max((r.height() - image->height()) / 2, 0);
+        painter.drawPixmap(x, y, *image);
+        x += image->width() + t_grid::cell_margin_left;
+    }
+    const QString text = shown_text(grid, col, row);
+    if (!text.isEmpty()) {
+        painter.setFont(cell_font(painter.font(), grid, col, row));
+        painter.setPen(fore);
+        const QRect text_rect(x, r.top() + 1, r.right() - t_grid::cell_margin_right - x + 1, r.height() - 2);
+        painter.drawText(text_rect, text_flags(grid), text);
+    }
+    painter.restore();
+    const auto& cell = grid.store_.at(col, row);
+    if (cell.flags & t_grid_cell::drop_down_glyph) paint_drop_down_glyph(painter, r);
+    if (state.current) {
+        painter.save();
+        painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        painter.restore();
+    }
+}
+
+int t_grid_painter::content_height(const t_grid& grid, int col, int row) {
+    int h = 0;
+    if (grid.cell_has_check_box(col, row)) h = check_box_size + 4;
+    int used = t_grid::cell_margin_left + t_grid::cell_margin_right;
+    if (grid.cell_has_check_box(col, row)) used += check_box_size + t_grid::cell_margin_left + 1;
+    if (const QPixmap* image = grid.cell_image(col, row)) {
+        h = std::max(h, image->height() + 2);
+        used += image->width() + t_grid::cell_margin_left;
+    }
+    const QString text = shown_text(grid, col, row);
+    if (!text.isEmpty()) {
+        const QFontMetrics fm(cell_font(grid.grid_font(), grid, col, row));
+        const int width = std::max(grid.column_width(col) - used, 1);
+        const QRect bounds = fm.boundingRect(QRect(0, 0, width, 100000), text_flags(grid), text);
+        h = std::max(h, bounds.height() + 4);
+    }
+    return h;
+}
+
+int t_grid_painter::visible_width(const t_grid& grid) {
+    int w = 0;
+    for (int c = 0; c < grid.column_count(); ++c)
+        if (grid.column_visible(c)) w += grid.column_width(c);
+    return w;
+}
+
+int t_grid_painter::paint_rows(QPainter& painter, const t_grid& grid, const std::vector<int>& rows,
+                               QPoint origin, bool colors, bool grid_lines) {
+    painter.save();
+    painter.setFont(pixel_font(grid));
+    const int width = visible_width(grid);
+    int y = origin.y();
+    for (int row : rows) {
+        const int h = grid.row_height(row);
+        int x = origin.x();
+        for (int c = 0; c < grid.column_count(); ++c) {
+            if (!grid.column_visible(c)) continue;
+            const int w = grid.column_width(c);
+            paint_cell(painter, QRect(x, y, w, h), grid, c, row, t_state{colors, false, false});
+            x += w;
+        }
+        y += h;
+    }
+    if (grid_lines && !rows.empty()) {
+        painter.setPen(QPen(colors ? QColor(0xa0, 0xa0, 0xa0) : QColor(Qt::black), 0));
+        int x = origin.x();
+        painter.drawLine(x, origin.y(), x, y);
+        for (int c = 0; c < grid.column_count(); ++c) {
+            if (!grid.column_visible(c)) continue;
+            x += grid.column_width(c);
+            painter.drawLine(x, origin.y(), x, y);
+        }
+        int line_y = origin.y();
+        painter.drawLine(origin.x(), line_y, origin.x() + width, line_y);
+        for (int row : rows) {
+            line_y += grid.row_height(row);
+            painter.drawLine(origin.x(), line_y, origin.x() + width, line_y);
+        }
+    }
+    painter.restore();
+    return y - origin.y();
+}

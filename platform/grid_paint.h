@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRect>
+
+#include <vector>
+
+class QFont;
+class QPainter;
+class t_grid;
+
+// Drawing of cells, shared by the view, the printout and the bitmap, so that all three show the
+// same cell the same way. Coordinates are the grid's screen pixels; printing scales the painter.
+class t_grid_painter {
+public:
+    struct t_state {
+        bool colors = true;  // false: black on white (a printout without colours)
+        bool selected = false;
+        bool current = false;  // the current cell of a focused view
+    };
+
+    static constexpr int check_box_size = 13;
+
+    static QRect check_box_rect(const QRect& cell);
+    static void paint_cell(QPainter& painter, const QRect& cell_rect, const t_grid& grid, int col, int row,
+                           const t_state& state);
+    // Height the cell's content needs at the column's width (texts, picture, check box).
+    static int content_height(const t_grid& grid, int col, int row);
+
+    // Draws the given rows (grid indexes) of the visible columns, top-left at origin, with grid
+    // lines; returns the height drawn.
+    static int paint_rows(QPainter& painter, const t_grid& grid, const std::vector<int>& rows, QPoint origin,
+                          bool colors, bool grid_lines);
+    static int visible_width(const t_grid& grid);
+
+    // The grid's font as a pixel size, so that a scaled painter (a printer) draws it at scale.
+    static QFont pixel_font(const t_grid& grid);
+};

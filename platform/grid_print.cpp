@@ -1,0 +1,118 @@
+#include "platform/grid_print.h"
+
+#include "platform/grid.h"
+#include "platform/grid_paint.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPrinter>
+
+#include <algorithm>
+#include <vector>
+
+t_grid_print_job::t_grid_print_job(QPrinter& printer, const t_grid_print_options& page) : printer_(printer) {
+    if (!page.title.isEmpty()) printer_.setDocName(page.title);
+    printer_.setFullPage(true);
+    ok_ = painter_.begin(&printer_);
+    const QRectF paper = printer_.paperRect(QPrinter::DevicePixel);
+    const QMarginsF& m = page.margins;
+    area_ = paper.adjusted(m.left() * paper.width(), m.top() * paper.height(), -m.right() * paper.width(),
+                           -m.bottom() * paper.height());
+    y_ = area_.top();
+}
+
+t_grid_print_job::~t_grid_print_job() {
+    finish();
+}
+
+bool t_grid_print_job::finish() {
+    if (finished_) return ok_;
+    finished_ = true;
+    if (ok_) ok_ = painter_.end();
+    return ok_;
+}
+
+void t_grid_print_job::new_page() {
+    printer_.newPage();
+    y_ = area_.top();
+    page_used_ = false;
+}
+
+void t_grid_print_job::add(const t_grid& grid, double distance) {
+    if (!ok_ || finished_) return;
+    const t_grid_print_options& o = grid.print_options();
+
+    // Screen pixels to printer pixels, shrunk when the grid is wider than the page.
+    double scale = printer_.resolution() / static_cast<double>(std::max(grid.logicalDpiX(), 1));
+    const int grid_width = t_grid_painter::visible_width(grid);
+    if (o.fit_to_page_width && grid_width > 0 && grid_width * scale > area_.width())
+        scale = area_.width() / grid_width;
+
+    QFont header_font = o.header_font_set ? o.header_font : grid.grid_font();
+    if (header_font.pixelSize() <= 0) header_font.setPixelSize(QFontInfo(header_font).pixelSize());
+    const double line_height = QFontMetricsF(header_font).lineSpacing() * scale;
+    const double header_height =
+        o.header.isEmpty() ? 0.0 : line_height * o.header.size() + o.header_distance * area_.height();
+
+    std::vector<int> fixed_rows;
+    for (int r = 0; r < std::min(grid.fixed_rows(), grid.row_count()); ++r)
+        fixed_rows.push_back(r);
+    double fixed_height = 0;
+    for (int r : fixed_rows)
+        fixed_height += grid.row_height(r) * scale;
+
+    auto draw_rows = [&](const std::vector<int>& rows) {
+        if (rows.empty()) return;
+        painter_.save();
+        painter_.translate(area_.left(), y_);
+        painter_.scale(scale, scale);
+        const int h = t_grid_painter::paint_rows(painter_, grid, rows, QPoint(0, 0), o.colors, o.grid_lines);
+        painter_.restore();
+        y_ += h * scale;
+        page_used_ = true;
+    };
+    auto draw_header = [&] {
+        if (o.header.isEmpty()) return;
+        painter_.save();
+        painter_.translate(area_.left(), y_);
+        painter_.scale(scale, scale);
+        painter_.setFont(header_font);
+        painter_.setPen(Qt::black);
+        const double line = line_height / scale;
+        for (int i = 0; i < o.header.size(); ++i)
+            painter_.drawText(QRectF(0, i * line, area_.width() / scale, line),
+                              Qt::AlignLeft | Qt::AlignVCenter, o.header[i]);
+        painter_.restore();
+        y_ += header_height;
+        page_used_ = true;
+    };
+
+    const int first_data = static_cast<int>(fixed_rows.size());
+    const double first_row_height = first_data < grid.row_count() ? grid.row_height(first_data) * scale : 0.0;
+    if (page_used_) y_ += distance * area_.height();
+    // The block starts on a new page when not even its header, fixed rows and first row fit here.
+    if (page_used_ && y_ + header_height + fixed_height + first_row_height > area_.bottom()) new_page();
+    // A page that holds only this block's header and fixed rows takes the next row whatever its height.
+    bool fresh = !page_used_;
+    draw_header();
+    draw_rows(fixed_rows);
+
+    std::vector<int> batch;
+    double batch_height = 0;
+    for (int r = first_data; r < grid.row_count(); ++r) {
+        const double h = grid.row_height(r) * scale;
+        if (y_ + batch_height + h > area_.bottom() && !(batch.empty() && fresh)) {
+            draw_rows(batch);
+            batch.clear();
+            batch_height = 0;
+            new_page();
+            draw_header();
+            if (o.repeat_fixed_rows) draw_rows(fixed_rows);
+            fresh = true;
+        }
+        batch.push_back(r);
+        batch_height += h;
+        fresh = false;
+    }
+    draw_rows(batch);
+}

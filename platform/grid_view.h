@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <vector>
+
+class t_grid;
+
+// The view of a grid: passes keys to the grid's key event before anything else, toggles check
+// boxes on a click, and keeps an editor open when the grid refuses the edited text.
+class t_grid_view final : public QTableView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(t_grid_view)
+
+public:
+    explicit t_grid_view(t_grid& grid);
+    bool editing() const { return state() == QAbstractItemView::EditingState; }
+    // Grid coordinates of the cell at a viewport point; false outside the cells.
+    bool cell_at_viewport(const QPoint& pos, int& col, int& row) const;
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    t_grid& grid_;
+    bool committing_ = false;
+    QWidget* refused_ = nullptr;
+};
+
+// The first fixed row: drawn like the cells (check box, glyph, colours) with the sort indicator;
+// a drag that ends outside the column's limits, or that the grid's handler refuses, is undone.
+class t_grid_header final : public QHeaderView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(t_grid_header)
+
+public:
+    explicit t_grid_header(t_grid& grid);
+    QSize sizeHint() const override;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void open_editor(int col);
+
+    t_grid& grid_;
+    bool pressed_ = false;
+    std::vector<int> resized_;  // columns dragged since the press
+    QPointer<QWidget> editor_;
+};
+
+class t_grid_delegate final : public QStyledItemDelegate {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(t_grid_delegate)
+
+public:
+    explicit t_grid_delegate(t_grid& grid);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+    // An editor for a cell, for the view and for the header row alike.
+    QWidget* make_editor(QWidget* parent, int col, int row) const;
+    static QString editor_text(const QWidget* editor);
+    static bool editor_is_list(const QWidget* editor);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    t_grid& grid_;
+};

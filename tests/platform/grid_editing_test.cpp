@@ -1,0 +1,193 @@
+// The grid as the user drives it: editors, keys and clicks, sent as real Qt events.
+
+#include "platform/grid.h"
+
+#include "tests/platform/grid_test_support.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+class grid_editing : public grid_fixture {
+protected:
+    void SetUp() override {
+        grid_fixture::SetUp();
+        grid->show();
+        grid->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    }
+    QTableView* view() const { return grid->view(); }
+    QPoint cell_center(int col, int row) const {
+        return view()->visualRect(view()->model()->index(row - grid->fixed_rows(), col)).center();
+    }
+    // Opens the editor of a cell the way F2 does and returns it.
+    QWidget* open_editor(int col, int row) {
+        grid->focus_cell(col, row);
+        QTest::keyClick(view(), Qt::Key_F2);
+        return QApplication::focusWidget();
+    }
+    // Enter ends an edit through a queued call, as the user's next event would find it.
+    static void press(QWidget* target, Qt::Key key) {
+        QTest::keyClick(target, key);
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(grid_editing, refused_edit_keeps_the_editor_and_the_old_value) {
+    grid->set_cell_text(1, 1, "old");
+    int calls = 0;
+    grid->on_cell_changed = [&](int, int, const QString&, QString& new_text, bool& allow) {
+        ++calls;
+        allow = new_text != "bad";
+    };
+    auto* editor = qobject_cast<QLineEdit*>(open_editor(1, 1));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(grid->is_editing());
+
+    editor->setText("bad");
+    press(editor, Qt::Key_Return);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(grid->is_editing());
+    EXPECT_EQ(grid->cell_text(1, 1), "old");
+
+    // A click elsewhere does not get past the refusal either; the current cell comes back.
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cell_center(2, 2));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid->is_editing());
+    EXPECT_EQ(grid->cell_text(1, 1), "old");
+    EXPECT_EQ(grid->current_column(), 1);
+    EXPECT_EQ(grid->current_row(), 1);
+
+    editor->setText("good");
+    press(editor, Qt::Key_Return);
+    EXPECT_FALSE(grid->is_editing());
+    EXPECT_EQ(grid->cell_text(1, 1), "good");
+}
+
+TEST_F(grid_editing, escape_leaves_the_cell_as_it_was_without_an_event) {
+    grid->set_cell_text(1, 1, "old");
+    int calls = 0;
+    grid->on_cell_changed = [&](int, int, const QString&, QString&, bool&) { ++calls; };
+    auto* editor = qobject_cast<QLineEdit*>(open_editor(1, 1));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("typed");
+    press(editor, Qt::Key_Escape);
+    EXPECT_FALSE(grid->is_editing());
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(grid->cell_text(1, 1), "old");
+}
+
+TEST_F(grid_editing, list_editor_pick_passes_the_result_event_then_the_change_event) {
+    grid->on_get_edit_control = [](int col, int) {
+        t_grid_editor e;
+        if (col == 2) {
+            e.type = t_grid_editor::kind::list;
+            e.items = QStringList{"", "Steel", "Wood"};
+        }
+        return e;
+    };
+    QStringList order;
+    grid->on_edit_control_result = [&](int, int, QString& text) {
+        order << "result:" + text;
+        text = text.toUpper();
+    };
+    grid->on_cell_changed = [&](int, int, const QString&, QString& text, bool&) {
+        order << "changed:" + text;
+    };
+    auto* combo = qobject_cast<QComboBox*>(open_editor(2, 1));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    EXPECT_EQ(order, (QStringList{"result:Wood", "changed:WOOD"}));
+    EXPECT_EQ(grid->cell_text(2, 1), "WOOD");
+    EXPECT_FALSE(grid->is_editing());
+    // Other columns keep the line editor.
+    EXPECT_NE(qobject_cast<QLineEdit*>(open_editor(1, 1)), nullptr);
+}
+
+TEST_F(grid_editing, key_handler_sees_keys_first_in_the_grid_and_in_the_editor) {
+    std::vector<int> keys;
+    grid->on_key_down = [&](int& key, Qt::KeyboardModifiers modifiers) {
+        keys.push_back(key);
+        if (key == Qt::Key_C && (modifiers & Qt::ControlModifier)) key = 0;  // consumed: no copy
+        if (key == Qt::Key_Tab) {
+            grid->set_current_cell(1, 2);
+            key = 0;
+        }
+    };
+    grid->set_cell_text(1, 1, "x");
+    QGuiApplication::clipboard()->setText("before");
+    grid->focus_cell(1, 1);
+    QTest::keyClick(view(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+    QTest::keyClick(view(), Qt::Key_F9);
+    QTest::keyClick(view(), Qt::Key_Tab);
+    EXPECT_EQ(grid->current_row(), 2);
+
+    auto* editor = open_editor(3, 1);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);  // handled by the window while editing: the edit ends
+    EXPECT_EQ(grid->current_row(), 2);
+    EXPECT_FALSE(grid->is_editing());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), Qt::Key_F9), keys.end());
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), Qt::Key_Tab), 2);
+}
+
+TEST_F(grid_editing, clicks_toggle_row_and_header_check_boxes) {
+    grid->set_column_check_boxes(0, true, true);
+    grid->set_cell_check_box(0, 0, true);
+    grid->set_cell_checked(0, 0, true);
+    grid->set_column_width(0, 60);
+    std::vector<std::tuple<int, int, bool>> seen;
+    grid->on_check_box_changed = [&](int col, int row, bool checked) {
+        seen.emplace_back(col, row, checked);
+    };
+
+    const QRect row_cell = view()->visualRect(view()->model()->index(1, 0));
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {},
+                      QPoint(row_cell.left() + 8, row_cell.center().y()));
+    QHeaderView* header = view()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(8, header->height() / 2));
+    // A click beside the box sorts (when the column allows it) and toggles nothing.
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {},
+                      QPoint(row_cell.right() - 5, row_cell.center().y()));
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_tuple(0, 2, false));
+    EXPECT_EQ(seen[1], std::make_tuple(0, 0, false));
+}
+
+TEST_F(grid_editing, header_click_sorts_and_right_click_reaches_the_popup_handler) {
+    grid->set_cell_text(1, 1, "b");
+    grid->set_cell_text(1, 2, "c");
+    grid->set_cell_text(1, 3, "a");
+    QHeaderView* header = view()->horizontalHeader();
+    const int x = header->sectionViewportPosition(1) + header->sectionSize(1) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    EXPECT_EQ(grid->sorted_column(), 1);
+    EXPECT_EQ(grid->cell_text(1, 1), "a");
+
+    int col = -1;
+    int row = -1;
+    grid->on_context_popup = [&](const QPoint& pos, bool& handled) {
+        handled = grid->cell_at(pos, col, row);
+    };
+    const QPoint at = cell_center(1, 2);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view()->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view()->viewport(), &menu);
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 2);
+}
+
+}  // namespace

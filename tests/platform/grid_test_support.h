@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/grid.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+// The grid tests need a QApplication before the first widget. It is made once and kept for the
+// whole program (reachable, so the leak checker leaves it alone).
+inline QApplication& grid_test_app() {
+    static int argc = 1;
+    static char name[] = "test_platform";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
+    return app ? *app : *static_cast<QApplication*>(QApplication::instance());
+}
+
+// A small grid as the windows set theirs up: one fixed row, a fixed index column, editing on.
+class grid_fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid_test_app();
+        grid = std::make_unique<t_grid>();
+        grid->set_column_count(4);
+        grid->set_row_count(4);
+        grid->set_fixed_columns(1);
+        t_grid_options o = grid->options();
+        o.editing = true;
+        o.paste = true;
+        o.add_rows_on_paste = true;
+        o.clear_on_delete = true;
+        grid->set_options(o);
+        for (int c = 0; c < 4; ++c)
+            grid->set_column_width(c, 60);
+        grid->resize(400, 300);
+    }
+    void TearDown() override { grid.reset(); }
+
+    std::unique_ptr<t_grid> grid;
+};
