@@ -4,6 +4,7 @@
 
 #include "tests/platform/grid_test_support.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -2,8 +2,6 @@
 
 #include "platform/grid.h"
 
-#include <QApplication>
-
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,21 +11,10 @@ inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
 
-// The grid tests need a QApplication before the first widget. It is made once and kept for the
-// whole program (reachable, so the leak checker leaves it alone).
-inline QApplication& grid_test_app() {
-    static int argc = 1;
-    static char name[] = "test_platform";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = QApplication::instance() ? nullptr : new QApplication(argc, argv);
-    return app ? *app : *static_cast<QApplication*>(QApplication::instance());
-}
-
 // A small grid as the windows set theirs up: one fixed row, a fixed index column, editing on.
 class grid_fixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        grid_test_app();
         grid = std::make_unique<t_grid>();
         grid->set_column_count(4);
         grid->set_row_count(4);

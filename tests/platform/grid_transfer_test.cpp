@@ -6,6 +6,7 @@
 #include "tests/platform/grid_test_support.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
