@@ -191,4 +191,59 @@ TEST_F(grid_editing, header_click_sorts_and_right_click_reaches_the_popup_handle
     EXPECT_EQ(row, 2);
 }
 
+TEST_F(grid_editing, select_cell_event_comes_from_the_user_and_can_refuse) {
+    std::vector<std::pair<int, int>> asked;
+    bool allow = true;
+    grid->on_select_cell = [&](int col, int row, bool& can_select) {
+        asked.emplace_back(col, row);
+        can_select = allow;
+    };
+    grid->set_current_cell(1, 1);  // the program's own move asks nothing
+    EXPECT_TRUE(asked.empty());
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cell_center(2, 3));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(2, 3));
+    EXPECT_EQ(grid->current_row(), 3);
+
+    allow = false;
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cell_center(3, 2));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->current_column(), 2);
+    EXPECT_EQ(grid->current_row(), 3);
+}
+
+TEST_F(grid_editing, header_cell_is_edited_through_the_list_editor) {
+    t_grid_options o = grid->options();
+    o.fixed_row_editing = true;
+    grid->set_options(o);
+    grid->set_cell_text(1, 0, "Length");
+    grid->set_cell_text(2, 0, "");
+    grid->on_get_edit_control = [](int, int row) {
+        t_grid_editor e;
+        if (row == 0) {
+            e.type = t_grid_editor::kind::list;
+            e.items = QStringList{"", "Length", "Quantity"};
+            e.free_text = false;
+        }
+        return e;
+    };
+    // The window swaps fields: choosing what another column holds hands that column the old one.
+    grid->on_edit_control_result = [&](int col, int row, QString& text) {
+        const QString old = grid->cell_text(col, row);
+        for (int c = 0; c < grid->column_count(); ++c)
+            if (c != col && grid->cell_text(c, 0) == text) grid->set_cell_text(c, 0, old);
+    };
+    QHeaderView* header = view()->horizontalHeader();
+    const int x = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    auto* combo = header->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_FALSE(grid->sorted_column() == 2);  // an editable header row does not sort on click
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(grid->cell_text(2, 0), "Length");
+    EXPECT_EQ(grid->cell_text(1, 0), "");
+}
+
 }  // namespace
