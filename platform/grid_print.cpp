@@ -5,19 +5,19 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPrinter>
 
 #include <algorithm>
 #include <vector>
 
-t_grid_print_job::t_grid_print_job(QPrinter& printer, const t_grid_print_options& page) : printer_(printer) {
-    if (!page.title.isEmpty()) printer_.setDocName(page.title);
-    printer_.setFullPage(true);
-    ok_ = painter_.begin(&printer_);
-    const QRectF paper = printer_.paperRect(QPrinter::DevicePixel);
+t_grid_print_job::t_grid_print_job(QPrinter& printer, const t_grid_print_options& page) : job_(printer) {
+    ok_ = job_.begin(page.title.isEmpty() ? printer.docName() : page.title);
+    const double w = job_.page_width();
+    const double h = job_.page_height();
     const QMarginsF& m = page.margins;
-    area_ = paper.adjusted(m.left() * paper.width(), m.top() * paper.height(), -m.right() * paper.width(),
-                           -m.bottom() * paper.height());
+    area_ =
+        QRectF(m.left() * w, m.top() * h, w * (1.0 - m.left() - m.right()), h * (1.0 - m.top() - m.bottom()));
     y_ = area_.top();
 }
 
@@ -28,12 +28,12 @@ t_grid_print_job::~t_grid_print_job() {
 bool t_grid_print_job::finish() {
     if (finished_) return ok_;
     finished_ = true;
-    if (ok_) ok_ = painter_.end();
+    if (ok_) ok_ = job_.end();
     return ok_;
 }
 
 void t_grid_print_job::new_page() {
-    printer_.newPage();
+    job_.new_page();
     y_ = area_.top();
     page_used_ = false;
 }
@@ -43,7 +43,7 @@ void t_grid_print_job::add(const t_grid& grid, double distance) {
     const t_grid_print_options& o = grid.print_options();
 
     // Screen pixels to printer pixels, shrunk when the grid is wider than the page.
-    double scale = printer_.resolution() / static_cast<double>(std::max(grid.logicalDpiX(), 1));
+    double scale = job_.dots_per_inch() / static_cast<double>(std::max(grid.logicalDpiX(), 1));
     const int grid_width = t_grid_painter::visible_width(grid);
     if (o.fit_to_page_width && grid_width > 0 && grid_width * scale > area_.width())
         scale = area_.width() / grid_width;
@@ -61,28 +61,29 @@ void t_grid_print_job::add(const t_grid& grid, double distance) {
     for (int r : fixed_rows)
         fixed_height += grid.row_height(r) * scale;
 
+    QPainter& painter = job_.painter();
     auto draw_rows = [&](const std::vector<int>& rows) {
         if (rows.empty()) return;
-        painter_.save();
-        painter_.translate(area_.left(), y_);
-        painter_.scale(scale, scale);
-        const int h = t_grid_painter::paint_rows(painter_, grid, rows, QPoint(0, 0), o.colors, o.grid_lines);
-        painter_.restore();
+        painter.save();
+        painter.translate(area_.left(), y_);
+        painter.scale(scale, scale);
+        const int h = t_grid_painter::paint_rows(painter, grid, rows, QPoint(0, 0), o.colors, o.grid_lines);
+        painter.restore();
         y_ += h * scale;
         page_used_ = true;
     };
     auto draw_header = [&] {
         if (o.header.isEmpty()) return;
-        painter_.save();
-        painter_.translate(area_.left(), y_);
-        painter_.scale(scale, scale);
-        painter_.setFont(header_font);
-        painter_.setPen(Qt::black);
+        painter.save();
+        painter.translate(area_.left(), y_);
+        painter.scale(scale, scale);
+        painter.setFont(header_font);
+        painter.setPen(Qt::black);
         const double line = line_height / scale;
         for (int i = 0; i < o.header.size(); ++i)
-            painter_.drawText(QRectF(0, i * line, area_.width() / scale, line),
-                              Qt::AlignLeft | Qt::AlignVCenter, o.header[i]);
-        painter_.restore();
+            painter.drawText(QRectF(0, i * line, area_.width() / scale, line),
+                             Qt::AlignLeft | Qt::AlignVCenter, o.header[i]);
+        painter.restore();
         y_ += header_height;
         page_used_ = true;
     };

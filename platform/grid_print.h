@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QPainter>
+#include "platform/print_job.h"
+
 #include <QRectF>
 
 class QPrinter;
@@ -8,7 +9,8 @@ class t_grid;
 struct t_grid_print_options;
 
 // One print job holding one or more grids, one below the other. The first grid's options give the
-// job's title and page margins; every grid brings its own header lines, scaling and colours.
+// job's title (none: the printer's document name stays) and its margins, parts of the printable
+// area; every grid brings its own header lines, scaling and colours.
 // Each grid is shrunk to one page wide when it asks for it, and its fixed rows open every page
 // it runs onto when it asks for that.
 class t_grid_print_job {
@@ -28,8 +30,7 @@ public:
 private:
     void new_page();
 
-    QPrinter& printer_;
-    QPainter painter_;
+    t_print_job job_;
     QRectF area_;
     double y_ = 0;
     bool ok_ = false;

@@ -1,5 +1,6 @@
 // The grid's exchange with the outside: clipboard text, CSV, a picture and the printer.
 
+#include "platform/clipboard.h"
 #include "platform/grid.h"
 #include "platform/grid_model.h"
 #include "platform/grid_paint.h"
@@ -7,8 +8,6 @@
 #include "platform/grid_view.h"
 
 #include <QBuffer>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -43,11 +42,11 @@ QString t_grid::selection_as_text() const {
 }
 
 void t_grid::copy_selection() const {
-    QGuiApplication::clipboard()->setText(selection_as_text());
+    set_clipboard_text(selection_as_text());
 }
 
 void t_grid::paste_from_clipboard() {
-    paste_text(QGuiApplication::clipboard()->text());
+    paste_text(clipboard_text());
 }
 
 void t_grid::paste_text(const QString& text) {

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "platform/grid.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A small grid as the windows set theirs up: one fixed row, a fixed index column, editing on.
 class grid_fixture : public ::testing::Test {
