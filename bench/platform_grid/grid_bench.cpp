@@ -57,20 +57,39 @@ double leading_number(const QString& text) {
     return (blank < 0 ? text : text.left(blank)).toDouble();
 }
 
-void report(const char* what, double ms, const t_memory& before, const t_memory& after) {
-    std::printf("%-46s %9.1f ms   heap %+8.1f MiB   resident %+8.1f MiB\n", what, ms,
-                after.heap_mib - before.heap_mib, after.resident_mib - before.resident_mib);
-}
+// Time since the start or the last lap; heap and resident size since the start.
+class t_stopwatch {
+public:
+    t_stopwatch() {
+        malloc_trim(0);
+        before_ = memory_now();
+        clock_.start();
+    }
+    void lap_with_memory(const char* what) {
+        const double ms = lap_ms();
+        const t_memory now = memory_now();
+        std::printf("%-46s %9.1f ms   heap %+8.1f MiB   resident %+8.1f MiB\n", what, ms,
+                    now.heap_mib - before_.heap_mib, now.resident_mib - before_.resident_mib);
+    }
+    void lap(const char* what) { std::printf("%-46s %9.1f ms\n", what, lap_ms()); }
+    void restart() {
+        QApplication::processEvents();
+        clock_.restart();
+    }
 
-void report_time(const char* what, double ms) {
-    std::printf("%-46s %9.1f ms\n", what, ms);
-}
+private:
+    double lap_ms() {
+        QApplication::processEvents();  // the first paint of what changed counts too
+        const double ms = static_cast<double>(clock_.nsecsElapsed()) / 1e6;
+        clock_.restart();
+        return ms;
+    }
+    t_memory before_;
+    QElapsedTimer clock_;
+};
 
 void bench_grid(const std::vector<QString>& texts, int rows, int columns, bool bracket) {
-    malloc_trim(0);
-    const t_memory before = memory_now();
-    QElapsedTimer clock;
-    clock.start();
+    t_stopwatch watch;
     auto* grid = new t_grid;
     grid->resize(1000, 700);
     grid->show();
@@ -83,10 +102,7 @@ void bench_grid(const std::vector<QString>& texts, int rows, int columns, bool b
         for (int c = 0; c < columns; ++c)
             grid->set_cell_text(c, r + 1, texts[static_cast<size_t>(r) * static_cast<size_t>(columns) + c]);
     if (bracket) grid->end_update();
-    QApplication::processEvents();
-    const double fill_ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    report(bracket ? "t_grid fill, update bracket" : "t_grid fill, cell by cell", fill_ms, before,
-           memory_now());
+    watch.lap_with_memory(bracket ? "t_grid fill, update bracket" : "t_grid fill, cell by cell");
 
     if (bracket) {
         grid->on_compare_cells = [grid](int col, int a, int b) {
@@ -94,24 +110,18 @@ void bench_grid(const std::vector<QString>& texts, int rows, int columns, bool b
             const double y = leading_number(grid->cell_text(col, b));
             return (x > y) - (x < y);
         };
-        clock.restart();
+        watch.restart();
         grid->sort_by_column(1, false);
-        QApplication::processEvents();
-        report_time("t_grid sort, numeric compare callback", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        watch.lap("t_grid sort, numeric compare callback");
         grid->on_compare_cells = nullptr;
-        clock.restart();
         grid->sort_by_column(2, false);
-        QApplication::processEvents();
-        report_time("t_grid sort, default compare (texts)", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        watch.lap("t_grid sort, default compare (texts)");
     }
     delete grid;
 }
 
 void bench_table_widget(const std::vector<QString>& texts, int rows, int columns) {
-    malloc_trim(0);
-    const t_memory before = memory_now();
-    QElapsedTimer clock;
-    clock.start();
+    t_stopwatch watch;
     auto* table = new QTableWidget;
     table->resize(1000, 700);
     table->show();
@@ -125,13 +135,9 @@ void bench_table_widget(const std::vector<QString>& texts, int rows, int columns
         for (int c = 0; c < columns; ++c)
             table->setItem(
                 r, c, new QTableWidgetItem(texts[static_cast<size_t>(r) * static_cast<size_t>(columns) + c]));
-    QApplication::processEvents();
-    report("QTableWidget fill", static_cast<double>(clock.nsecsElapsed()) / 1e6, before, memory_now());
-
-    clock.restart();
+    watch.lap_with_memory("QTableWidget fill");
     table->sortItems(1);
-    QApplication::processEvents();
-    report_time("QTableWidget sort (its own text compare)", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    watch.lap("QTableWidget sort (its own text compare)");
     delete table;
 }
 
@@ -153,8 +159,12 @@ int main(int argc, char** argv) {
         warm_up.show();
         QApplication::processEvents();
     }
-    bench_grid(texts, rows, columns, true);
-    bench_table_widget(texts, rows, columns);
-    bench_grid(texts, rows, columns, false);
+    // Three rounds: on a busy machine the smallest time of each line is the one to quote.
+    for (int round = 1; round <= 3; ++round) {
+        std::printf("round %d\n", round);
+        bench_grid(texts, rows, columns, true);
+        bench_table_widget(texts, rows, columns);
+        bench_grid(texts, rows, columns, false);
+    }
     return 0;
 }
