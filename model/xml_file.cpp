@@ -1,0 +1,30 @@
+#include "model/xml_file.h"
+
+#include <memory>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "foundation/atomic_file.h"
+#include "foundation/my_w_string.h"
+
+void xml_append_text(pugi::xml_node parent, const char* name, const my_w_string& text) {
+    std::unique_ptr<char[]> utf8(text.to_utf8());
+    parent.append_child(name).text().set(utf8.get());
+}
+
+bool xml_read_text(pugi::xml_node element, my_w_string& text) {
+    if (!element) return false;
+    text.assign_utf8(element.text().get());
+    return true;
+}
+
+void xml_read_text_or_empty(pugi::xml_node element, my_w_string& text) {
+    if (!xml_read_text(element, text)) text.assign_utf8("");
+}
+
+bool save_xml_file(const pugi::xml_document& document, const std::string& path) {
+    std::ostringstream bytes;
+    document.save(bytes, "\t");
+    return write_file_atomically(path, bytes.str()).ok;
+}

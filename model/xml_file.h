@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace pugi {
+class xml_node;
+class xml_document;
+}  // namespace pugi
+class my_w_string;
+
+// Texts of the job's records as element text, and whole job files.
+
+// Appends a child `name` holding text in UTF-8 (also when it is empty).
+void xml_append_text(pugi::xml_node parent, const char* name, const my_w_string& text);
+// When element is present, text := its UTF-8 text and true; otherwise text is left as it is.
+bool xml_read_text(pugi::xml_node element, my_w_string& text);
+// As xml_read_text, but an absent element empties the text.
+void xml_read_text_or_empty(pugi::xml_node element, my_w_string& text);
+
+// Writes the document with one tab a level through the atomic writer, so a failed save leaves
+// the old file whole.
+bool save_xml_file(const pugi::xml_document& document, const std::string& path);

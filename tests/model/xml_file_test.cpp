@@ -1,0 +1,45 @@
+#include "model/xml_file.h"
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include "foundation/my_w_string.h"
+#include "tests/model/temp_folder.h"
+
+namespace {
+
+TEST(xml_text, round_trips_utf8_and_leaves_an_absent_text_alone) {
+    pugi::xml_document document;
+    pugi::xml_node row = document.append_child("row");
+    xml_append_text(row, "label", my_w_string(u"Stahl \u00f6 \u20ac <&>"));
+    xml_append_text(row, "empty", my_w_string());
+
+    my_w_string label;
+    ASSERT_TRUE(xml_read_text(row.child("label"), label));
+    EXPECT_TRUE(label.equals_wchars(u"Stahl \u00f6 \u20ac <&>"));
+    my_w_string empty(u"x");
+    ASSERT_TRUE(xml_read_text(row.child("empty"), empty));
+    EXPECT_TRUE(empty.is_empty()) << "a present empty element is an empty text";
+    my_w_string kept(u"kept");
+    EXPECT_FALSE(xml_read_text(row.child("absent"), kept));
+    EXPECT_TRUE(kept.equals_wchars(u"kept"));
+}
+
+using xml_file = model_files_test;
+
+TEST_F(xml_file, saves_with_tab_indentation_and_a_failed_save_keeps_the_old_file) {
+    pugi::xml_document document;
+    document.append_child("data").append_child("stock").append_child("row");
+    ASSERT_TRUE(save_xml_file(document, path("a.xml")));
+    const std::string first = read_file(path("a.xml"));
+    EXPECT_NE(first.find("\n\t<stock>"), std::string::npos) << first;
+    EXPECT_EQ(first.rfind("<?xml", 0), 0u);
+
+    document.child("data").append_child("parts");
+    set_write_fault_for_tests(t_write_fault::on_write);
+    EXPECT_FALSE(save_xml_file(document, path("a.xml")));
+    EXPECT_EQ(read_file(path("a.xml")), first);
+}
+
+}  // namespace
