@@ -1,0 +1,90 @@
+#include "engine_1d/open_bars_1d.h"
+
+#include <gtest/gtest.h>
+
+#include "engine_1d/heuristic_context_1d.h"
+#include "heuristic_jobs.h"
+
+namespace {
+
+using list = std::vector<int32_t>;
+
+TEST(open_bars, piece_that_fits_only_without_its_kerf_ends_the_bar) {
+    const auto pieces = job_pieces({998});
+    const auto stock = job_stock({1000});
+    t_solution_global_1d solution;
+    reset_for(solution, 1, 1);
+    first_fit_open_bars(solution, pieces, stock, 0, 5);
+    ASSERT_EQ(solution.bar_count(), 1);
+    EXPECT_EQ(solution.bar_at(0)->leftover, 0.0);
+    EXPECT_EQ(solution.total_leftover, 0.0);
+    EXPECT_EQ(solution.bars_with_leftover, 0);
+    EXPECT_EQ(solution.placed_length, 998);
+}
+
+TEST(open_bars, first_fit_drops_the_bars_left_empty) {
+    // The 200 bar takes nothing; the 800 bar becomes bar 1.
+    const auto pieces = job_pieces({600, 450, 300}, {1.0, 2.0, 4.0});
+    const auto stock = job_stock({1000, 200, 800}, {3.0, 5.0, 7.0});
+    t_solution_global_1d solution;
+    reset_for(solution, 3, 3);
+    first_fit_open_bars(solution, pieces, stock, 0, 5);
+    EXPECT_EQ(bar_stocks(solution), (list{0, 2}));
+    EXPECT_EQ(bar_pieces(solution, 0), (list{0, 2}));
+    EXPECT_EQ(bar_pieces(solution, 1), (list{1}));
+    EXPECT_EQ(solution.stock_bar_index, (list{0, -1, 1}));
+    EXPECT_EQ(solution.piece_stock_index, (list{0, 2, 0}));
+    EXPECT_EQ(solution.bar_at(0)->leftover, 90.0);
+    EXPECT_EQ(solution.bar_at(1)->leftover, 345.0);
+    EXPECT_EQ(solution.bar_at(0)->value_total, 5.0);
+    EXPECT_EQ(solution.total_leftover, 435.0);
+    EXPECT_EQ(solution.price_total, 10.0);
+    EXPECT_EQ(solution.value_total, 7.0);
+    EXPECT_EQ(solution.placed_length, 1350);
+    EXPECT_EQ(solution.stock_length_used, 1800);
+    EXPECT_EQ(solution.bars_with_leftover, 2);
+}
+
+TEST(open_bars, piece_limit_leaves_pieces_unplaced) {
+    const auto pieces = job_pieces({100, 100, 100});
+    const auto stock = job_stock({1000, 1000});
+    t_solution_global_1d solution;
+    reset_for(solution, 3, 2);
+    first_fit_open_bars(solution, pieces, stock, 1, 0);
+    EXPECT_EQ(solution.piece_stock_index, (list{0, 1, -1}));
+    EXPECT_EQ(solution.total_leftover, 1800.0);
+}
+
+class best_fit : public ::testing::Test {
+public:
+    t_heuristic_context_1d context;
+    t_solution_global_1d solution;
+
+    void pack(const t_part_1d_int_array& pieces, const t_stock_1d_int_array& stock) {
+        reset_for(solution, pieces.count(), stock.count());
+        best_fit_open_bars(context, solution, pieces, stock);
+    }
+};
+
+TEST_F(best_fit, piece_goes_where_it_leaves_the_least) {
+    // The 700 opens bar 0 (300 left), the 400 opens bar 1 (500 left); 290 fits both.
+    pack(job_pieces({700, 400, 290}), job_stock({1000, 900}));
+    EXPECT_EQ(solution.piece_stock_index, (list{0, 1, 0}));
+    EXPECT_EQ(solution.bar_at(0)->leftover, 10.0);
+}
+
+TEST_F(best_fit, looks_only_one_bar_past_the_last_in_use) {
+    // After the 450 in bar 0, the 390 may go to bar 0 or 1, not to the 400 bar that would fit it best.
+    pack(job_pieces({450, 390}), job_stock({500, 1000, 400}));
+    EXPECT_EQ(solution.piece_stock_index, (list{0, 1}));
+    EXPECT_EQ(bar_stocks(solution), (list{0, 1}));
+}
+
+TEST_F(best_fit, equal_residuals_go_to_the_earlier_bar) {
+    context.blade_width = 5;
+    // 600 + 5 leaves 395 in bar 0; 595 + 5 leaves 395 in bar 1; 300 leaves 95 in either.
+    pack(job_pieces({600, 595, 300}), job_stock({1000, 995}));
+    EXPECT_EQ(solution.piece_stock_index, (list{0, 1, 0}));
+}
+
+}  // namespace
