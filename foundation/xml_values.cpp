@@ -1,9 +1,15 @@
 #include "foundation/xml_values.h"
 
+#include <cmath>
+#include <cstring>
+#include <string>
+
 #include <pugixml.hpp>
 
 #include "foundation/c_locale.h"
 #include "foundation/fractional.h"
+#include "foundation/int_from_double.h"
+#include "foundation/xml_numbers.h"
 
 namespace {
 
@@ -72,5 +78,16 @@ bool xml_read_first_digit(pugi::xml_node element, int32_t& value) {
 void xml_append_fraction(pugi::xml_node parent, const char* name, const fractional_double& v) {
     char buffer[100];
     v.format_text(buffer, sizeof buffer);
+    // The text form writes a whole that is no integer with at most six decimals ("%lg" beyond),
+    // which would round 1000.1234567 to 1000.12 on every save: a file keeps such a whole exactly.
+    // A whole within 1e-6 of an integer stays written as that integer.
+    if (std::fabs(v.whole - std::trunc(v.whole)) > 1e-6 || !fits_int64(v.whole)) {
+        char exact[100];
+        shortest_double_text(v.whole, exact, sizeof exact);
+        const char* fraction = std::strchr(buffer, ' ');
+        const std::string text = std::string(exact) + (fraction ? fraction : "");
+        parent.append_child(name).text().set(text.c_str());
+        return;
+    }
     parent.append_child(name).text().set(buffer);
 }

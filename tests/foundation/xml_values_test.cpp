@@ -85,6 +85,14 @@ TEST(xml_values, fractions_round_trip_and_bad_texts_keep_what_was_read) {
     xml_append_fraction(e, "plain", mixed(1250.5, 0, 1));
     EXPECT_STREQ(e.child_value("mixed"), "12 3/8");
     EXPECT_STREQ(e.child_value("plain"), "1250.5");
+    xml_append_fraction(e, "long", mixed(1000.1234567, 0, 1));
+    xml_append_fraction(e, "long_mixed", mixed(-2.1234567, 1, 4));
+    EXPECT_STREQ(e.child_value("long"), "1000.1234567") << "a save never rounds a whole away";
+    EXPECT_STREQ(e.child_value("long_mixed"), "-2.1234567 1/4");
+    xml_append_fraction(e, "near", mixed(2999.9999999, 0, 1));
+    xml_append_fraction(e, "integral", mixed(3000.0000001, 0, 1));
+    EXPECT_STREQ(e.child_value("near"), "2999.9999999");
+    EXPECT_STREQ(e.child_value("integral"), "3000") << "within 1e-6 above an integer it is that integer";
 
     const fractional_double absent = mixed(7, 0, 1);
     const fractional_double m = xml_fraction_or(e.child("mixed"), absent);
