@@ -1,0 +1,143 @@
+#include "model/job_list.h"
+
+#include <clocale>
+
+#include <pugixml.hpp>
+
+#include "foundation/c_locale.h"
+#include "model/parts.h"
+#include "model/stock.h"
+#include "model/xml_file.h"
+
+template <class R>
+void t_job_list<R>::assign(const t_job_list& other) {
+    if (this != &other) items = other.items;
+    saved = 0;
+}
+
+template <class R>
+void t_job_list<R>::clear() {
+    if (!items.empty()) saved = 0;
+    items.clear();
+}
+
+template <class R>
+int32_t t_job_list<R>::add_quantity(const R& r, uint32_t n) {
+    saved = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].equals(r)) {
+            items[i].quantity += n;
+            return static_cast<int32_t>(i);
+        }
+    }
+    items.push_back(r);
+    R& added = items.back();
+    added.quantity = n;
+    added.id = count() - 1;
+    return added.id;
+}
+
+template <class R>
+bool t_job_list<R>::group_identical() {
+    bool merged = false;
+    for (int32_t i = count() - 2; i >= 0; --i) {
+        std::size_t j = static_cast<std::size_t>(i) + 1;
+        while (j < items.size()) {
+            if (items[static_cast<std::size_t>(i)].equals(items[j])) {
+                items[static_cast<std::size_t>(i)].quantity += items[j].quantity;
+                items.erase(items.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            } else {
+                ++j;
+            }
+        }
+    }
+    if (!merged) return false;
+    for (int32_t i = 0; i < count(); ++i)
+        items[static_cast<std::size_t>(i)].id = i;
+    saved = 0;
+    return true;
+}
+
+template <class R>
+void t_job_list<R>::append(const t_job_list& other) {
+    if (other.items.empty()) return;
+    // A copy first: appending a list to itself must not read what it appends.
+    const std::vector<R> added = other.items;
+    for (const R& r : added) {
+        items.push_back(r);
+        items.back().id = count() - 1;
+    }
+    saved = 0;
+}
+
+template <class R>
+int32_t t_job_list<R>::count_pieces() const {
+    return count_used_where([](const R&) { return true; });
+}
+
+template <class R>
+int32_t t_job_list<R>::count_pieces_1d() const {
+    return count_used_where([](const R& r) { return r.is_linear(); });
+}
+
+template <class R>
+bool t_job_list<R>::has_true_shape_of_material(const my_w_string& material) const {
+    for (const R& r : items)
+        if (r.use_it && r.material.equals(material) && r.is_true_shape()) return true;
+    return false;
+}
+
+template <class R>
+void t_job_list<R>::convert_kind(int8_t k) {
+    for (R& r : items)
+        if (r.kind != k && r.may_take_kind(k)) r.kind = k;
+}
+
+template <class R>
+void t_job_list<R>::write_xml(pugi::xml_node element) const {
+    for (const R& r : items)
+        r.write_xml(element.append_child("row"));
+}
+
+template <class R>
+bool t_job_list<R>::read_xml(pugi::xml_node element) {
+    clear();
+    // The rows present size the list, whatever a file might claim.
+    std::size_t rows = 0;
+    for (pugi::xml_node row = element.child("row"); row; row = row.next_sibling("row"))
+        ++rows;
+    items.resize(rows);
+    std::size_t i = 0;
+    for (pugi::xml_node row = element.child("row"); row; row = row.next_sibling("row"), ++i) {
+        items[i].read_xml(row);
+        items[i].id = static_cast<int32_t>(i);
+    }
+    return true;
+}
+
+template <class R>
+bool t_job_list<R>::save_section_file(const std::string& path, const char* section) const {
+    pugi::xml_document document;
+    pugi::xml_node list = document.append_child("data").append_child(section);
+    set_locale(LC_NUMERIC, "C");
+    write_xml(list);
+    set_locale(LC_NUMERIC, "");
+    return save_xml_file(document, path);
+}
+
+template <class R>
+bool t_job_list<R>::load_section_file(const std::string& path, const char* section, bool mark_saved) {
+    pugi::xml_document document;
+    if (!document.load_file(path.c_str())) return false;
+    pugi::xml_node list = document.child("data").child(section);
+    if (!list) return false;
+    if (mark_saved) saved = 1;
+    set_locale(LC_NUMERIC, "C");
+    read_xml(list);
+    set_locale(LC_NUMERIC, "");
+    return true;
+}
+
+template class t_job_list<t_part_fractional_or_true_shape>;
+template class t_job_list<t_stock_fractional_or_true_shape>;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pugi {
+class xml_node;
+}
+class my_w_string;
+
+// What the list of demanded parts and the stock list share: order, ids, merging by the record's
+// own identity, the "row" form of the list and the `saved` flag. R is a part or a stock item.
+template <class R>
+class t_job_list {
+public:
+    std::vector<R> items;
+    // 1 = unchanged since the list was last saved or loaded.
+    uint8_t saved = 1;
+
+    int32_t count() const { return static_cast<int32_t>(items.size()); }
+
+    // Deep copy of every record; saved := 0.
+    void assign(const t_job_list& other);
+    // Drops every record; saved stays 1 only when the list was already empty and saved.
+    void clear();
+    // n more of a record equal to r (R::equals), or else a copy of r with quantity n and id = its
+    // new index at the end. Returns the index; saved := 0.
+    int32_t add_quantity(const R& r, uint32_t n);
+    // Merges equal records into the earlier one, summing quantities; after a merge every id
+    // becomes its index and saved := 0. True when anything was merged.
+    bool group_identical();
+    // Copies of other's records at the end, each with id = its new index; saved := 0. Nothing
+    // happens when other is empty.
+    void append(const t_job_list& other);
+    // The pieces the list offers: the sum of quantity over the used records (use_it set). Held
+    // at the largest 32-bit count, never wrapped.
+    int32_t count_pieces() const;
+    // The same over the used records that are linear.
+    int32_t count_pieces_1d() const;
+    // A used record of exactly that material that is true-shape.
+    bool has_true_shape_of_material(const my_w_string& material) const;
+    // Gives every record the kind k where R::may_take_kind allows it.
+    void convert_kind(int8_t k);
+
+    // One "row" per record, all records, in order.
+    void write_xml(pugi::xml_node element) const;
+    // Replaces the list by the "row" children of element, each id set to its index. Gives true.
+    bool read_xml(pugi::xml_node element);
+
+protected:
+    // The sum of quantity over the used records for which keep(record) holds, held at the
+    // largest 32-bit count.
+    template <class F>
+    int32_t count_used_where(F keep) const {
+        int64_t n = 0;
+        for (const R& r : items)
+            if (r.use_it && keep(r)) n += r.quantity;
+        return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
+    }
+    // The list as "data" / section of a file, written through the atomic writer.
+    bool save_section_file(const std::string& path, const char* section) const;
+    // False, and nothing changes, when the file cannot be parsed or lacks "data" / section.
+    // Otherwise saved := 1 when mark_saved (before reading, whose clear may reset it), then
+    // read_xml.
+    bool load_section_file(const std::string& path, const char* section, bool mark_saved);
+};
+
+// 1 for a count that is positive, else 0: how a use flag is read from a file.
+inline int8_t use_flag(int32_t v) {
+    return v > 0 ? 1 : 0;
+}
+
+// A quantity as a file gives it: a negative count becomes 0 (the grids drop such rows), so it
+// never turns into billions of pieces.
+inline uint32_t quantity_from_file(int32_t v) {
+    return v < 0 ? 0u : static_cast<uint32_t>(v);
+}
