@@ -3,7 +3,7 @@
 # One library target per source folder: every .cpp of the folder, includes spelled from the
 # repository root ("foundation/numeric.h").
 function(sarnel_add_library name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         # A folder whose code has not come yet.
@@ -16,6 +16,9 @@ function(sarnel_add_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     if(ARG_DEPS)
         target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    endif()
+    if(ARG_QT)
+        target_precompile_headers(${name} PRIVATE <QString> <QWidget> <QPainter> <vector> <string>)
     endif()
 endfunction()
 
@@ -39,6 +42,12 @@ function(sarnel_add_test_suite name)
         set(test_main GTest::gtest_main)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock ${test_main})
+    # The test framework (and Qt for the GUI suites) is parsed once per suite, not once per file:
+    # most of a sanitizer build's time went there.
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <cstdint>)
+    if(ARG_GUI)
+        target_precompile_headers(${name} PRIVATE <QString> <QWidget> <QPainter> <QPrinter> <QImage>)
+    endif()
     target_compile_definitions(${name} PRIVATE
         SARNEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         SARNEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
