@@ -1,0 +1,52 @@
+#include "settings/app_settings.h"
+
+#include <clocale>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include <pugixml.hpp>
+
+#include "foundation/atomic_file.h"
+#include "foundation/c_locale.h"
+#include "settings/settings_xml.h"
+
+t_app_settings::t_app_settings() {
+    copy_fixed_text(version, sizeof version, "2026.10.12.0");
+    program_version[0] = '\0';
+}
+
+bool t_app_settings::save_file(const std::string& path, bool write_1d, bool write_2d, bool write_any) const {
+    pugi::xml_document document;
+    set_locale(LC_NUMERIC, "C");
+    pugi::xml_node data = document.append_child("data");
+    xml_append_text(data, "Version", version);
+    interface_settings.write_xml(data.append_child("interface_settings"));
+    interface_layout.write_xml(data.append_child("interface_layout"), write_1d, write_2d, write_any);
+    set_locale(LC_NUMERIC, "");
+    std::ostringstream text;
+    document.save(text, "\t", pugi::format_indent, pugi::encoding_utf8);
+    return write_file_atomically(path, text.str()).ok;
+}
+
+bool t_app_settings::load_file(const std::string& path) {
+    pugi::xml_document document;
+    if (!document.load_file(path.c_str())) return false;
+    const pugi::xml_node data = document.child("data");
+    if (!data) return false;
+    set_locale(LC_NUMERIC, "C");
+    if (pugi::xml_node e = data.child("interface_settings")) interface_settings.read_xml(e);
+    if (pugi::xml_node e = data.child("interface_layout")) interface_layout.read_xml(e);
+    set_locale(LC_NUMERIC, "");
+    return true;
+}
+
+bool load_settings_from_working_folder(t_app_settings& settings, const std::string& working_folder) {
+    const std::filesystem::path folder(working_folder);
+    std::error_code error;
+    for (const char* name : {interface_settings_file_name, older_settings_file_name}) {
+        const std::filesystem::path file = folder / name;
+        if (std::filesystem::exists(file, error)) return settings.load_file(file.string());
+    }
+    return false;
+}
