@@ -57,4 +57,10 @@ struct t_my_edge {
     bool arc_x_at_y(double y, double eps, double& x) const;
     // x_at_y for an arc, or segment_x_at_y from p1 to p2 for a straight edge.
     bool x_at_y(const t_my_point& p1, const t_my_point& p2, double y, double eps, double& x) const;
+
+    // The lowest point q of the arc from v to w and its direction on the arc: the lower end, or the
+    // bottom of the circle when the arc passes it. level: q lies at the height of w, the end vertex,
+    // which a walk over the contour meets as a vertex of its own. Defined with the offsetting.
+    void min_y_point(const t_my_point& v, const t_my_point& w, double eps, t_my_point& q, double& angle,
+                     bool& level) const;
 };

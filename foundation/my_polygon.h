@@ -10,6 +10,8 @@ namespace pugi {
 class xml_node;
 }
 
+class TOffsetPolygon;
+
 // A closed contour of straight and arc edges: edge i runs from vertex i to vertex (i + 1) mod count.
 // The two arrays always have the same length; change it only through the constructor, resize or
 // clear. An arc keeps copies of its two vertices in start and end: update_edges (or the operation
@@ -66,6 +68,15 @@ public:
     // Straightens degenerate arcs, removes zero-length edges and the middle vertex of three
     // collinear ones. Caches are not refreshed.
     void clean_up(double tol_len, double tol_angle);
+
+    // Grows a counter-clockwise contour by d in place: the outer envelope at distance d, with a round
+    // corner about every convex vertex and the loops of concave corners cut away. Nothing happens
+    // for d <= tol_len. Box, area, perimeter and ccw are left to the caller. Defined with the
+    // offsetting.
+    void offset(double d, double tol_len, double tol_angle);
+    // The grown contour of this one, which stays as it is; raw receives the moved edges and corner
+    // arcs before the loops were cut away.
+    TOffsetPolygon build_offset(double d, double tol_len, double tol_angle, TOffsetPolygon& raw) const;
 
     // Shoelace sum of the vertices (arcs ignored) <= 0 (eps); an empty or flat contour counts as
     // clockwise.

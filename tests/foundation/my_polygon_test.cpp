@@ -8,22 +8,12 @@
 
 #include "foundation/my_circle.h"
 
+#include "tests/foundation/polygon_fixture.h"
+
 namespace {
 
 constexpr double tight = 1e-9;
 constexpr double eps = 1e-6;
-
-// A polygon of straight edges through the points, tagged 1, 2, 3, ... (edges 101, 102, ...).
-t_my_polygon polygon_of(std::initializer_list<t_my_point> points) {
-    t_my_polygon p(static_cast<int32_t>(points.size()));
-    int32_t i = 0;
-    for (const t_my_point& q : points) {
-        p.vertices[i] = t_my_vertex(q.x, q.y, i + 1);
-        p.edges[i].index = 101 + i;
-        ++i;
-    }
-    return p;
-}
 
 t_my_polygon unit_square() {
     return polygon_of({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
