@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -13,19 +16,50 @@ locale_t c_locale() {
     return loc;
 }
 
-// The locale that set_locale made the calling thread's own; freed when it is replaced or the
-// thread ends.
-struct t_thread_locale {
-    locale_t owned = static_cast<locale_t>(nullptr);
-
-    ~t_thread_locale() {
-        if (!owned) return;
-        if (uselocale(static_cast<locale_t>(nullptr)) == owned) uselocale(LC_GLOBAL_LOCALE);
-        freelocale(owned);
-    }
+// The locales set_locale hands out, made once per category and name and never freed: a caller
+// may have saved the thread's locale with uselocale and restore it later, so a locale once in
+// use must outlive every such copy. The names used are few ("C", "", the user's), so the cache
+// stays small.
+struct t_locale_cache_entry {
+    int mask;
+    std::string name;
+    locale_t locale;
 };
 
-thread_local t_thread_locale thread_locale;
+// "" stands for whatever the environment names; the key records that, so a changed environment
+// (as in the tests) gets its own locale.
+std::string cache_key(const char* name) {
+    if (*name != '\0') return name;
+    std::string key = "\n";
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LC_CTYPE", "LC_TIME", "LC_COLLATE", "LC_MONETARY",
+                                 "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        key += value ? value : "";
+        key += '\n';
+    }
+    return key;
+}
+
+locale_t cached_locale(int mask, const char* name) {
+    static std::mutex guard;
+    // Never destroyed, like the locales it holds.
+    static std::vector<t_locale_cache_entry>& cache = *new std::vector<t_locale_cache_entry>;
+    const std::string key = cache_key(name);
+    std::lock_guard<std::mutex> lock(guard);
+    for (const t_locale_cache_entry& e : cache)
+        if (e.mask == mask && e.name == key) return e.locale;
+    // The other categories come from the process locale, which is what the thread has as long as
+    // only this function changes it.
+    locale_t base = duplocale(LC_GLOBAL_LOCALE);
+    if (!base) return static_cast<locale_t>(nullptr);
+    locale_t made = newlocale(mask, name, base);
+    if (!made) {
+        freelocale(base);
+        return static_cast<locale_t>(nullptr);
+    }
+    cache.push_back({mask, key, made});
+    return made;
+}
 
 int category_mask(int category) {
     switch (category) {
@@ -53,17 +87,9 @@ int category_mask(int category) {
 const char* set_locale(int category, const char* name) {
     const int mask = category_mask(category);
     if (mask == 0 || name == nullptr) return nullptr;
-    // The other categories stay as the thread has them.
-    locale_t base = duplocale(uselocale(static_cast<locale_t>(nullptr)));
-    if (!base) return nullptr;
-    locale_t next = newlocale(mask, name, base);
-    if (!next) {
-        freelocale(base);
-        return nullptr;
-    }
+    locale_t next = cached_locale(mask, name);
+    if (!next) return nullptr;
     uselocale(next);
-    if (thread_locale.owned) freelocale(thread_locale.owned);
-    thread_locale.owned = next;
     return name;
 }
 

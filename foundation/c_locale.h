@@ -36,5 +36,6 @@ private:
 // locale is then unchanged).
 // The program's own number texts (snprintf_c, strtod_c and what is built on them) are "C"
 // whatever this says; the switch matters only to plain runtime calls made in between.
-// Not to be called inside a t_c_locale_scope: the scope would restore a locale this replaced.
+// A locale it hands out lives as long as the process, so saving and restoring the thread's
+// locale around it (as t_c_locale_scope does) is safe.
 const char* set_locale(int category, const char* name);

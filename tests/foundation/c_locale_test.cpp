@@ -65,6 +65,24 @@ TEST(set_locale, refuses_what_it_does_not_know_and_changes_nothing) {
     EXPECT_EQ(plain_print(2.5), "2,5");
 }
 
+// A caller that saved the thread's locale before switching restores it afterwards; that locale
+// must still be alive however often the thread switched in between.
+TEST(set_locale, a_saved_locale_survives_later_switches) {
+    t_decimal_comma_locale german;
+    ASSERT_TRUE(german.installed());
+    t_env_scope user("LC_ALL", "de_DE.UTF-8");
+    set_locale(LC_NUMERIC, "");
+    locale_t saved = uselocale(static_cast<locale_t>(nullptr));
+    for (int i = 0; i < 3; ++i) {
+        set_locale(LC_NUMERIC, "C");
+        set_locale(LC_NUMERIC, "");
+    }
+    set_locale(LC_NUMERIC, "C");
+    uselocale(saved);
+    EXPECT_EQ(plain_print(2.5), "2,5");
+    set_locale(LC_NUMERIC, "C");
+}
+
 TEST(set_locale, own_number_texts_stay_c_either_way) {
     t_decimal_comma_locale german;
     ASSERT_TRUE(german.installed());
