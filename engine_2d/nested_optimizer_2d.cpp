@@ -283,7 +283,9 @@ bool t_nested_optimizer_2d_int::fill_free_rectangles(t_augumented_sheet_2d_int& 
         out.placed_area += sub.placed_area;
         out.total_free_area += sub.total_free_area;
         for (int32_t j = 0; j < taken.count(); ++j)
-            if (sub.placement[j] != -1) out.placement[taken[j].own_index] = 0;
+            if (sub.placement[j] != -1 && taken[j].own_index >= 0 &&
+                taken[j].own_index < static_cast<int32_t>(out.placement.size()))
+                out.placement[taken[j].own_index] = 0;
         // The sub-layout moves to r's place; r itself leaves the list.
         t_waste_2d_int rest = sub.free_rects[0];
         rest.x1 += r.x1;
