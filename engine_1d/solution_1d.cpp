@@ -61,6 +61,14 @@ void t_solution_global_1d::reset() {
     stock_bar_index.assign(static_cast<std::size_t>(std::max(stock_count, 0)), -1);
 }
 
+void t_solution_global_1d::reset_like(const t_solution_global_1d& other) {
+    prepared_stock_count = other.prepared_stock_count;
+    prepared_demand_count = other.prepared_demand_count;
+    stock_count = other.stock_count;
+    demand_count = other.demand_count;
+    reset();
+}
+
 t_solution_global_1d& t_solution_global_1d::operator=(const t_solution_global_1d& other) {
     if (this == &other) return *this;
     clear();

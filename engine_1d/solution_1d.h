@@ -61,6 +61,8 @@ public:
     // Deletes the bars, zeroes the totals and sizes both index arrays to the counts, all -1. The
     // caller sets the four counts before the first reset; they are kept.
     void reset();
+    // Takes other's four counts, then resets.
+    void reset_like(const t_solution_global_1d& other);
 
     int32_t bar_count() const { return bars.count; }
     // Adds other's placed length, stock length used, bars with leftover, total leftover, price

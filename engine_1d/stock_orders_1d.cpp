@@ -63,11 +63,7 @@ private:
     void cut_order() {
         if (spent()) return;
         t_solution_global_1d fresh;
-        fresh.prepared_stock_count = result_.prepared_stock_count;
-        fresh.prepared_demand_count = result_.prepared_demand_count;
-        fresh.stock_count = result_.stock_count;
-        fresh.demand_count = result_.demand_count;
-        fresh.reset();
+        fresh.reset_like(result_);
         std::fill(piece_used_.begin(), piece_used_.end(), 0);
         int32_t used = 0;
         for (int32_t position : order_) {
