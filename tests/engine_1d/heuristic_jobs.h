@@ -1,12 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine_1d/records_1d.h"
 #include "engine_1d/solution_1d.h"
 
 // Small jobs for the heuristic tests: records whose own index (and id) is their position.
+
+// Each (length, n) as n equal lengths, in order.
+inline std::vector<int32_t> repeated_lengths(const std::vector<std::pair<int32_t, int32_t>>& runs) {
+    std::vector<int32_t> out;
+    for (const auto& [length, n] : runs)
+        out.insert(out.end(), static_cast<std::size_t>(n), length);
+    return out;
+}
 
 inline t_part_1d_int_array job_pieces(const std::vector<int32_t>& lengths,
                                       const std::vector<double>& values = {}) {

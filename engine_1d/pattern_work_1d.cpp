@@ -1,0 +1,407 @@
+#include "engine_1d/pattern_work_1d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "engine_1d/activity.h"
+#include "engine_1d/int_solver.h"
+
+namespace {
+
+constexpr double no_cost = 1.7e308;
+
+// The pieces of a group that a space holds, at most its demand. A group without length never
+// enters a pattern: any number of its pieces would fit.
+int64_t pieces_that_fit(int64_t space, int64_t length, int64_t demand) {
+    if (length <= 0 || space <= 0 || demand <= 0) return 0;
+    return std::min(space / length, demand);
+}
+
+// How often a pattern holding count pieces of a group must be cut to cover need more of them.
+int64_t cuts_to_cover(int64_t need, int64_t count) {
+    if (need <= 0) return 0;
+    return (need + count - 1) / count;
+}
+
+int32_t padded(int32_t length, int32_t blade_width) {
+    const int64_t sum = int64_t{length} + blade_width;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// A part group a pattern holds and how many of its pieces.
+struct t_share {
+    int32_t group;
+    int32_t count;
+};
+
+// The part groups each pattern holds, so that the searches skip the zero counts.
+std::vector<std::vector<t_share>> shares_of(const std::vector<TActivity*>& patterns) {
+    std::vector<std::vector<t_share>> shares(patterns.size());
+    for (std::size_t j = 0; j < patterns.size(); ++j) {
+        const std::vector<int32_t>& counts = patterns[j]->counts;
+        for (std::size_t k = 0; k < counts.size(); ++k)
+            if (counts[k] > 0) shares[j].push_back({static_cast<int32_t>(k), counts[k]});
+    }
+    return shares;
+}
+
+void take_counts_as_values(const std::vector<TActivity*>& patterns, const std::vector<int64_t>& counts) {
+    for (std::size_t j = 0; j < patterns.size(); ++j)
+        patterns[j]->value = static_cast<double>(counts[j]);
+}
+
+// Depth-first over the patterns in list order for the cheapest counts that cover every demand.
+// A pattern's count runs from what the groups it holds last still need up to what any of its
+// groups still needs.
+class t_cover_search {
+public:
+    t_cover_search(const t_pattern_work_1d& work, std::vector<TActivity*> patterns)
+        : work_(work),
+          patterns_(std::move(patterns)),
+          shares_(shares_of(patterns_)),
+          closing_(patterns_.size()),
+          covered_(static_cast<std::size_t>(work.part_count()), 0),
+          count_(patterns_.size(), 0) {
+        for (std::size_t k = 0; k < work.last_pattern_of.size(); ++k) {
+            const int32_t last = work.last_pattern_of[k];
+            if (last >= 0 && static_cast<std::size_t>(last) < patterns_.size())
+                closing_[static_cast<std::size_t>(last)].push_back(static_cast<int32_t>(k));
+        }
+    }
+
+    void run() { visit(0, 0.0); }
+
+private:
+    const t_pattern_work_1d& work_;
+    std::vector<TActivity*> patterns_;
+    std::vector<std::vector<t_share>> shares_;
+    std::vector<std::vector<int32_t>> closing_;  // per pattern: the part groups it holds last
+    std::vector<int64_t> covered_;
+    std::vector<int64_t> count_;
+    double best_ = no_cost;
+
+    int64_t need(int32_t k) const {
+        return work_.parts.entries[static_cast<std::size_t>(k)].count - covered_[static_cast<std::size_t>(k)];
+    }
+
+    bool all_covered() const {
+        for (int32_t k = 0; k < work_.part_count(); ++k)
+            if (need(k) > 0) return false;
+        return true;
+    }
+
+    void visit(std::size_t d, double cost) {
+        if (all_covered()) {
+            if (cost <= best_ - 1e-6) {
+                best_ = cost;
+                take_counts_as_values(patterns_, count_);
+            }
+            return;
+        }
+        if (d == patterns_.size()) return;
+        const TActivity& pattern = *patterns_[d];
+        int64_t upper = 0;
+        for (const t_share& s : shares_[d])
+            upper = std::max(upper, cuts_to_cover(need(s.group), s.count));
+        int64_t lower = 0;
+        for (int32_t k : closing_[d])
+            lower = std::max(lower, cuts_to_cover(need(k), pattern.counts[static_cast<std::size_t>(k)]));
+        const double price = work_.stock.entries[static_cast<std::size_t>(pattern.stock_group)].price;
+        for (int64_t n = lower; n <= upper; ++n) {
+            count_[d] = n;
+            for (const t_share& s : shares_[d])
+                covered_[static_cast<std::size_t>(s.group)] += n * s.count;
+            visit(d + 1, cost + static_cast<double>(n) * price);
+            for (const t_share& s : shares_[d])
+                covered_[static_cast<std::size_t>(s.group)] -= n * s.count;
+        }
+        count_[d] = 0;
+    }
+};
+
+// Depth-first over the patterns in list order for the counts that place the most length without
+// cutting more than is demanded or more pieces than a stock group has left, the lower cost on a
+// tie; stops after leaf_limit leaves.
+class t_pattern_search {
+public:
+    t_pattern_search(const t_pattern_work_1d& work, std::vector<TActivity*> patterns, int64_t leaf_limit)
+        : work_(work),
+          patterns_(std::move(patterns)),
+          shares_(shares_of(patterns_)),
+          covered_(static_cast<std::size_t>(work.part_count()), 0),
+          stock_used_(static_cast<std::size_t>(work.stock_count()), 0),
+          count_(patterns_.size(), 0),
+          leaf_limit_(leaf_limit) {}
+
+    // True when the search ended before the leaf limit.
+    bool run() {
+        visit(0, 0.0, 0.0);
+        return !stopped_;
+    }
+
+private:
+    const t_pattern_work_1d& work_;
+    std::vector<TActivity*> patterns_;
+    std::vector<std::vector<t_share>> shares_;
+    std::vector<int64_t> covered_;
+    std::vector<int64_t> stock_used_;
+    std::vector<int64_t> count_;
+    int64_t leaf_limit_;
+    int64_t leaves_ = 0;
+    bool stopped_ = false;
+    bool have_best_ = false;
+    double best_placed_ = 0.0;
+    double best_cost_ = 0.0;
+
+    void leaf(double cost, double placed) {
+        const bool better = !have_best_ || placed > best_placed_ + 1e-6 ||
+                            (std::fabs(placed - best_placed_) <= 1e-6 && cost < best_cost_);
+        if (better) {
+            have_best_ = true;
+            best_placed_ = placed;
+            best_cost_ = cost;
+            take_counts_as_values(patterns_, count_);
+        }
+        if (++leaves_ >= leaf_limit_) stopped_ = true;
+    }
+
+    void visit(std::size_t d, double cost, double placed) {
+        if (stopped_) return;
+        if (d == patterns_.size()) {
+            leaf(cost, placed);
+            return;
+        }
+        const TActivity& pattern = *patterns_[d];
+        const auto s = static_cast<std::size_t>(pattern.stock_group);
+        int64_t bound = 2000000000;
+        for (const t_share& share : shares_[d]) {
+            const auto k = static_cast<std::size_t>(share.group);
+            bound = std::min(bound, (work_.parts.entries[k].count - covered_[k]) / share.count);
+        }
+        bound = std::min(bound, work_.stock.entries[s].count - stock_used_[s]);
+        if (bound < 1) {
+            visit(d + 1, cost, placed);
+            return;
+        }
+        const double price = work_.stock.entries[s].price;
+        for (int64_t n = 0; n <= bound && !stopped_; ++n) {
+            count_[d] = n;
+            for (const t_share& share : shares_[d])
+                covered_[static_cast<std::size_t>(share.group)] += n * share.count;
+            stock_used_[s] += n;
+            visit(d + 1, cost + static_cast<double>(n) * price,
+                  placed + static_cast<double>(n) * pattern.used_length);
+            stock_used_[s] -= n;
+            for (const t_share& share : shares_[d])
+                covered_[static_cast<std::size_t>(share.group)] -= n * share.count;
+        }
+        count_[d] = 0;
+    }
+};
+
+}  // namespace
+
+t_pattern_work_1d::~t_pattern_work_1d() {
+    clear_patterns();
+}
+
+void t_pattern_work_1d::build_groups(const t_part_1d_int_array& demand,
+                                     const t_stock_1d_int_array& stock_records) {
+    std::vector<int32_t> index_map;
+    build_merged_parts(demand, parts, index_map);
+    build_merged_stock(stock_records, stock, index_map);
+    for (t_part_1d_merged_entry& e : parts.entries)
+        e.length = padded(e.length, blade_width);
+    for (t_stock_1d_merged_entry& e : stock.entries)
+        e.length = padded(e.length, blade_width);
+}
+
+bool t_pattern_work_1d::leftover_accepted(double leftover) const {
+    return !(max_garbage_waste < leftover && leftover < min_reused_waste);
+}
+
+void t_pattern_work_1d::clear_patterns() {
+    for (t_node_single_link* node = patterns.head; node; node = node->next)
+        delete static_cast<TActivity*>(node->data);
+    patterns.clear();
+}
+
+TActivity* t_pattern_work_1d::add_pattern(int32_t s) {
+    auto* pattern = new TActivity(part_count());
+    pattern->stock_group = s;
+    patterns.add(pattern);
+    return pattern;
+}
+
+std::vector<TActivity*> t_pattern_work_1d::pattern_array() const {
+    std::vector<TActivity*> out;
+    out.reserve(static_cast<std::size_t>(patterns.count));
+    for (t_node_single_link* node = patterns.head; node; node = node->next)
+        out.push_back(static_cast<TActivity*>(node->data));
+    return out;
+}
+
+void t_pattern_work_1d::enumerate_patterns() {
+    const int32_t m = part_count();
+    last_pattern_of.assign(static_cast<std::size_t>(std::max(m, 0)), -1);
+    if (m == 0) return;
+    const auto& groups = parts.entries;
+    // space[g]: what is left of the bar for groups g onwards.
+    std::vector<int64_t> space(static_cast<std::size_t>(m), 0);
+    std::vector<int32_t> counts(static_cast<std::size_t>(m), 0);
+    auto most = [&](int32_t g) {
+        const auto i = static_cast<std::size_t>(g);
+        return pieces_that_fit(space[i], groups[i].length, groups[i].count);
+    };
+    for (int32_t s = 0; s < stock_count() && patterns.count < pattern_limit; ++s) {
+        const int64_t length = stock.entries[static_cast<std::size_t>(s)].length;
+        space[0] = length;
+        // Walks the assignments in order without recursion (one level per part group would be too
+        // deep for a job with many lengths), and stops as soon as the list is past the limit.
+        int32_t from = 0;  // groups from here on start again at no piece
+        while (patterns.count <= pattern_limit) {
+            for (int32_t g = from; g < m - 1; ++g) {
+                counts[static_cast<std::size_t>(g)] = 0;
+                space[static_cast<std::size_t>(g) + 1] = space[static_cast<std::size_t>(g)];
+            }
+            counts[static_cast<std::size_t>(m) - 1] = static_cast<int32_t>(most(m - 1));
+
+            TActivity* pattern = add_pattern(s);
+            pattern->counts = counts;
+            int64_t used = 0;
+            for (int32_t k = 0; k < m; ++k) {
+                const int32_t c = counts[static_cast<std::size_t>(k)];
+                if (c == 0) continue;
+                used += int64_t{c} * groups[static_cast<std::size_t>(k)].length;
+                last_pattern_of[static_cast<std::size_t>(k)] = patterns.count - 1;
+            }
+            pattern->used_length = static_cast<double>(used);
+            pattern->remaining_length = static_cast<double>(length - used);
+
+            // The next assignment: one more piece of the deepest group before the last that can
+            // still take one.
+            int32_t g = m - 2;
+            while (g >= 0 && counts[static_cast<std::size_t>(g)] >= most(g))
+                --g;
+            if (g < 0) break;
+            const auto i = static_cast<std::size_t>(g);
+            ++counts[i];
+            space[i + 1] = space[i] - int64_t{counts[i]} * groups[i].length;
+            from = g + 1;
+        }
+    }
+}
+
+bool t_pattern_work_1d::quick_patterns() {
+    enumerate_patterns();
+    if (patterns.count > pattern_limit) return false;
+    // The cover search tries, for each pattern, every count up to the most it can be of use.
+    const int64_t combinations = int64_t{level} * 100000;
+    int64_t product = 1;
+    for (const TActivity* pattern : pattern_array()) {
+        int64_t most = 0;
+        for (std::size_t k = 0; k < pattern->counts.size(); ++k)
+            if (pattern->counts[k] > 0)
+                most = std::max(most, cuts_to_cover(parts.entries[k].count, pattern->counts[k]));
+        product *= most + 1;
+        if (product > combinations) return false;
+    }
+    search_cover();
+    return true;
+}
+
+void t_pattern_work_1d::search_cover() {
+    t_cover_search(*this, pattern_array()).run();
+}
+
+bool t_pattern_work_1d::search_patterns() {
+    return t_pattern_search(*this, pattern_array(), int64_t{level} * 10000).run();
+}
+
+void t_pattern_work_1d::initial_patterns() {
+    const int32_t m = part_count();
+    for (int32_t i = 0; i < m; ++i) {
+        const auto& group = parts.entries[static_cast<std::size_t>(i)];
+        int32_t chosen = -1;
+        for (int32_t s = 0; s < stock_count(); ++s) {
+            const int32_t length = stock.entries[static_cast<std::size_t>(s)].length;
+            // The leftover as the cut bar will show it: after the piece and its kerf.
+            const double leftover = static_cast<double>(length) - group.length - blade_width;
+            if (group.length <= length && leftover_accepted(leftover)) {
+                chosen = s;
+                break;
+            }
+        }
+        if (chosen < 0) continue;
+        TActivity* pattern = add_pattern(chosen);
+        int64_t remaining = stock.entries[static_cast<std::size_t>(chosen)].length;
+        int64_t used = 0;
+        auto take = [&](int32_t k, int64_t most) {
+            const auto& e = parts.entries[static_cast<std::size_t>(k)];
+            const int64_t n = std::min(pieces_that_fit(remaining, e.length, e.count), most);
+            pattern->counts[static_cast<std::size_t>(k)] += static_cast<int32_t>(n);
+            used += n * e.length;
+            remaining -= n * e.length;
+        };
+        if (waste_limits_set()) {
+            // One piece a pattern, so that the program itself combines them.
+            take(i, 1);
+        } else {
+            for (int32_t step = 0; step < m; ++step)
+                take((i + step) % m, std::numeric_limits<int64_t>::max());
+        }
+        pattern->used_length = static_cast<double>(used);
+        pattern->remaining_length = static_cast<double>(remaining);
+    }
+}
+
+void t_pattern_work_1d::generate_columns() {
+    bool generating = true;
+    if (patterns.count > pattern_limit || waste_limits_set()) {
+        clear_patterns();
+        initial_patterns();
+    } else {
+        if (search_patterns()) return;
+        // Too many combinations for the search: the program decides, over these patterns only.
+        generating = false;
+    }
+    if (patterns.count == 0) return;
+
+    const int32_t m = part_count();
+    std::vector<double> demands;
+    for (const t_part_1d_merged_entry& e : parts.entries)
+        demands.push_back(e.count);
+    std::vector<TActivity*> columns = pattern_array();
+    std::vector<double> costs;
+    for (const TActivity* pattern : columns)
+        costs.push_back(stock.entries[static_cast<std::size_t>(pattern->stock_group)].price);
+
+    TIntSolver solver;
+    std::vector<double> duals;
+    std::vector<double> solved;  // the values of the last program solved
+    int32_t appended = 0;
+    while (true) {
+        for (TActivity* pattern : columns)
+            pattern->value = 0.0;
+        if (!solver.solve(patterns, m, costs, demands, 1, duals)) {
+            // A program that fails after earlier ones were solved leaves the pass their values
+            // rather than none.
+            for (std::size_t j = 0; j < solved.size(); ++j)
+                columns[j]->value = solved[j];
+            return;
+        }
+        if (!generating) return;
+        solved.clear();
+        for (const TActivity* pattern : columns)
+            solved.push_back(pattern->value);
+        std::unique_ptr<TActivity> priced = price_pattern(*this, duals);
+        if (!priced) return;
+        costs.push_back(stock.entries[static_cast<std::size_t>(priced->stock_group)].price);
+        columns.push_back(priced.get());
+        patterns.add(priced.release());
+        if (++appended > generated_pattern_limit) return;
+    }
+}

@@ -1,0 +1,210 @@
+#include "engine_1d/pattern_work_1d.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <utility>
+
+#include "engine_1d/activity.h"
+#include "engine_1d/pattern_pricing_1d.h"
+#include "heuristic_jobs.h"
+
+namespace {
+
+using list = std::vector<int32_t>;
+using runs = std::vector<std::pair<int32_t, int32_t>>;  // (length, how many)
+
+class pattern_work : public ::testing::Test {
+public:
+    t_pattern_work_1d work;
+
+    void build(const runs& parts, const runs& stock, int32_t blade = 0, int32_t garbage = 0,
+               int32_t reused = 0) {
+        work.blade_width = blade;
+        work.max_garbage_waste = garbage;
+        work.min_reused_waste = reused;
+        work.build_groups(job_pieces(repeated_lengths(parts)), job_stock(repeated_lengths(stock)));
+    }
+
+    std::vector<list> counts() const {
+        std::vector<list> out;
+        for (const TActivity* p : work.pattern_array())
+            out.push_back(p->counts);
+        return out;
+    }
+    std::vector<double> values() const {
+        std::vector<double> out;
+        for (const TActivity* p : work.pattern_array())
+            out.push_back(p->value);
+        return out;
+    }
+};
+
+TEST_F(pattern_work, groups_carry_the_blade_and_the_records_they_start_at) {
+    build({{300, 4}, {200, 6}}, {{1000, 10}}, 5);
+    ASSERT_EQ(work.part_count(), 2);
+    EXPECT_EQ(work.parts.entries[1].length, 205);
+    EXPECT_EQ(work.parts.entries[1].count, 6);
+    EXPECT_EQ(work.parts.entries[1].first_index, 4);
+    ASSERT_EQ(work.stock_count(), 1);
+    EXPECT_EQ(work.stock.entries[0].length, 1005);
+    EXPECT_EQ(work.stock.entries[0].count, 10);
+}
+
+TEST_F(pattern_work, enumeration_lists_every_filling_in_order) {
+    build({{300, 4}, {200, 6}}, {{1000, 10}});
+    work.enumerate_patterns();
+    EXPECT_EQ(counts(), (std::vector<list>{{0, 5}, {1, 3}, {2, 2}, {3, 0}}));
+    const TActivity* second = work.pattern_array()[1];
+    EXPECT_EQ(second->used_length, 900.0);
+    EXPECT_EQ(second->remaining_length, 100.0);
+    EXPECT_EQ(work.last_pattern_of, (list{3, 2}));
+}
+
+TEST_F(pattern_work, enumeration_stops_at_once_past_the_limit) {
+    // Forty short lengths on a long bar have far more fillings than could ever be listed.
+    runs parts;
+    for (int32_t length = 60; length > 20; --length)
+        parts.push_back({length, 3});
+    build(parts, {{2000, 5}, {3000, 5}});
+    const auto start = std::chrono::steady_clock::now();
+    work.enumerate_patterns();
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(work.patterns.count, t_pattern_work_1d::pattern_limit + 1);
+    EXPECT_LT(seconds, 5.0);
+    for (const TActivity* p : work.pattern_array())
+        EXPECT_EQ(p->stock_group, 0);  // the second stock group is never started
+    EXPECT_FALSE(work.quick_patterns());
+}
+
+TEST_F(pattern_work, cover_search_takes_the_cheapest_cover) {
+    build({{300, 4}, {200, 6}}, {{1000, 10}});
+    ASSERT_TRUE(work.quick_patterns());
+    EXPECT_EQ(values(), (std::vector<double>{0, 0, 3, 0}));
+}
+
+TEST_F(pattern_work, cover_search_leaves_values_when_a_group_cannot_be_covered) {
+    build({{1200, 1}, {300, 2}}, {{1000, 3}});
+    ASSERT_TRUE(work.quick_patterns());
+    EXPECT_EQ(values(), (std::vector<double>{0}));
+}
+
+TEST_F(pattern_work, quick_path_gives_way_when_the_cover_search_would_be_large) {
+    build({{300, 40}, {200, 60}}, {{1000, 100}});
+    EXPECT_FALSE(work.quick_patterns());
+    EXPECT_EQ(work.patterns.count, 4);  // kept for the branch and bound
+}
+
+TEST_F(pattern_work, branch_and_bound_places_the_most_within_the_stock_left) {
+    build({{300, 4}, {200, 6}}, {{1000, 2}});
+    work.enumerate_patterns();
+    ASSERT_TRUE(work.search_patterns());
+    // Two bars full to the end; of the fillings placing 2000, the first found is kept.
+    const std::vector<double> v = values();
+    double placed = 0.0;
+    double bars = 0.0;
+    for (std::size_t j = 0; j < v.size(); ++j) {
+        placed += v[j] * work.pattern_array()[j]->used_length;
+        bars += v[j];
+    }
+    EXPECT_EQ(placed, 2000.0);
+    EXPECT_EQ(bars, 2.0);
+}
+
+TEST_F(pattern_work, branch_and_bound_reports_a_search_cut_short) {
+    build({{300, 40}, {200, 60}}, {{1000, 100}});
+    work.enumerate_patterns();
+    EXPECT_FALSE(work.search_patterns());
+}
+
+TEST_F(pattern_work, starting_patterns_fill_round_the_groups_without_limits) {
+    build({{400, 1}, {300, 3}, {100, 5}}, {{500, 2}, {1000, 2}});
+    work.initial_patterns();
+    // Each starts at its own group on the first stock that takes it.
+    EXPECT_EQ(counts(), (std::vector<list>{{1, 0, 1}, {0, 1, 2}, {0, 0, 5}}));
+    std::vector<int32_t> groups;
+    for (const TActivity* p : work.pattern_array())
+        groups.push_back(p->stock_group);
+    EXPECT_EQ(groups, (list{0, 0, 0}));
+    EXPECT_EQ(work.pattern_array()[1]->remaining_length, 0.0);
+}
+
+TEST_F(pattern_work, starting_patterns_hold_one_piece_under_waste_limits) {
+    // Blade 10: the 700 leaves 290 on the 1000 (inside the band 0..295) and 790 on the 1500.
+    build({{700, 2}, {100, 3}}, {{1000, 2}, {1500, 2}}, 10, 0, 295);
+    work.initial_patterns();
+    EXPECT_EQ(counts(), (std::vector<list>{{1, 0}, {0, 1}}));
+    std::vector<int32_t> groups;
+    for (const TActivity* p : work.pattern_array())
+        groups.push_back(p->stock_group);
+    EXPECT_EQ(groups, (list{1, 0}));
+}
+
+class pattern_pricing : public pattern_work {};
+
+TEST_F(pattern_pricing, greedy_and_exact_pricing_choose_apart) {
+    build({{300, 4}, {200, 6}}, {{1000, 10}});
+    work.stock.entries[0].price = 1.0;
+    const std::vector<double> duals{0.35, 0.2};
+    auto greedy = price_greedy(work, 0, duals);
+    ASSERT_TRUE(greedy);
+    EXPECT_EQ(greedy->counts, (list{3, 0}));  // the better ratio first, then nothing fits
+    EXPECT_NEAR(greedy->pattern_value, 1.05, 1e-12);
+    EXPECT_EQ(greedy->remaining_length, 100.0);
+    auto exact = price_exact(work, 0, duals);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(exact->counts, (list{2, 2}));
+    EXPECT_NEAR(exact->pattern_value, 1.1, 1e-12);
+    EXPECT_EQ(exact->stock_group, 0);
+}
+
+TEST_F(pattern_pricing, nothing_worth_its_price_gives_no_pattern) {
+    build({{300, 4}, {200, 6}}, {{1000, 10}});
+    work.stock.entries[0].price = 1.2;
+    const std::vector<double> duals{0.35, 0.2};
+    EXPECT_FALSE(price_greedy(work, 0, duals));
+    EXPECT_FALSE(price_exact(work, 0, duals));
+    EXPECT_FALSE(price_pattern(work, duals));
+}
+
+TEST_F(pattern_pricing, exact_pricing_keeps_to_the_leftover_rule) {
+    // (2, 2) leaves nothing, (3, 0) leaves 100 inside the band; (1, 3) leaves 100 too.
+    build({{300, 4}, {200, 6}}, {{1000, 10}}, 0, 50, 150);
+    work.stock.entries[0].price = 0.5;
+    auto exact = price_exact(work, 0, std::vector<double>{0.35, 0.1});
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(exact->counts, (list{2, 2}));  // 0.9 beats (3, 0) at 1.05, which is refused
+}
+
+TEST_F(pattern_pricing, exact_tables_past_the_cap_give_no_pattern) {
+    build({{300, 4}, {200, 6}}, {{600, 1}, {1000, 10}}, 0, 10, 20);
+    const std::vector<double> duals{0.35, 0.2};
+    for (auto& e : work.stock.entries)
+        e.price = 0.1;
+    // Room for the 600 group's tables, not for the 1000 group's.
+    work.max_price_table_bytes = 700 * t_price_table_1d::bytes_per_total;
+    EXPECT_FALSE(price_exact(work, 1, duals));
+    auto pattern = price_pattern(work, duals);
+    ASSERT_TRUE(pattern);
+    EXPECT_EQ(pattern->stock_group, 0);
+    work.max_price_table_bytes = 500 * t_price_table_1d::bytes_per_total;
+    EXPECT_FALSE(price_pattern(work, duals));
+    work.max_price_table_bytes = int64_t{256} << 20;
+    pattern = price_exact(work, 1, duals);
+    ASSERT_TRUE(pattern);
+    EXPECT_EQ(pattern->counts, (list{2, 2}));
+}
+
+TEST_F(pattern_pricing, tables_reused_for_a_shorter_group_start_clean) {
+    build({{300, 4}, {200, 6}}, {{500, 1}, {1000, 1}});
+    for (auto& e : work.stock.entries)
+        e.price = 0.1;
+    const std::vector<double> duals{0.35, 0.2};
+    ASSERT_TRUE(price_exact(work, 1, duals));
+    auto shorter = price_exact(work, 0, duals);
+    ASSERT_TRUE(shorter);
+    EXPECT_EQ(shorter->counts, (list{1, 1}));
+    EXPECT_EQ(shorter->used_length, 500.0);
+}
+
+}  // namespace
