@@ -168,12 +168,12 @@ TEST_F(pattern_pricing, nothing_worth_its_price_gives_no_pattern) {
 }
 
 TEST_F(pattern_pricing, exact_pricing_keeps_to_the_leftover_rule) {
-    // (2, 2) leaves nothing, (3, 0) leaves 100 inside the band; (1, 3) leaves 100 too.
+    // (3, 0) is worth most at 1.05 but leaves 100, inside the band; (2, 2) at 0.9 leaves nothing.
     build({{300, 4}, {200, 6}}, {{1000, 10}}, 0, 50, 150);
     work.stock.entries[0].price = 0.5;
     auto exact = price_exact(work, 0, std::vector<double>{0.35, 0.1});
     ASSERT_TRUE(exact);
-    EXPECT_EQ(exact->counts, (list{2, 2}));  // 0.9 beats (3, 0) at 1.05, which is refused
+    EXPECT_EQ(exact->counts, (list{2, 2}));
 }
 
 TEST_F(pattern_pricing, exact_tables_past_the_cap_give_no_pattern) {
