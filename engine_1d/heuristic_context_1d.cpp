@@ -40,3 +40,24 @@ void sum_stock_length_used(t_solution_global_1d& solution) {
         used += t_solution_global_1d::bar_of(node)->stock_length;
     solution.stock_length_used = used;
 }
+
+void configure_bar_layout(t_heuristic_context_1d& context, const t_solution_single_bar_1d& bar) {
+    t_optimizer_single_bar_1d& single = context.single_bar;
+    single.stock.length = bar.stock_length;
+    single.stock.angle1 = bar.bar_angle1;
+    single.stock.angle2 = bar.bar_angle2;
+    single.cut_not_matched_angles = context.cut_not_matched_angles;
+    single.max_pieces_per_bar = context.max_pieces_per_bar;
+    single.space_between_cuts = context.space_between_cuts;
+    single.blade_width = context.blade_width;
+    single.width = context.width;
+    single.precision = context.tolerance;
+    single.max_garbage_waste = context.max_garbage_waste;
+    single.min_reused_waste = context.min_reused_waste;
+}
+
+bool bar_pieces_known(const t_part_1d_int_array& demand, const std::vector<piece_flags>& pieces) {
+    for (const piece_flags& p : pieces)
+        if (!demand.valid_index(p.index)) return false;
+    return true;
+}

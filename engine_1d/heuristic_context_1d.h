@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine_1d/optimizer_single_bar_1d.h"
 #include "foundation/callback.h"
@@ -63,3 +64,11 @@ void set_stock_bar(t_solution_global_1d& solution, int32_t stock_index, int32_t 
 void append_bar_with_totals(t_solution_global_1d& solution, t_solution_single_bar_1d* bar);
 // Stock length used := the sum of the stock lengths of the bars.
 void sum_stock_length_used(t_solution_global_1d& solution);
+
+// The single-bar optimiser set up to lay the pieces of a cut bar out again: the bar's stock length
+// and end angles, and the context's cut-not-matched flag, piece limit, space between cuts, blade,
+// profile width, waste limits (a new layout must leave a leftover the run accepts, as the bar's
+// first one did) and its tolerance as the precision.
+void configure_bar_layout(t_heuristic_context_1d& context, const t_solution_single_bar_1d& bar);
+// True when every piece indexes a record of demand.
+bool bar_pieces_known(const t_part_1d_int_array& demand, const std::vector<piece_flags>& pieces);

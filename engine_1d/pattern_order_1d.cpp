@@ -43,29 +43,6 @@ constexpr t_order_table make_order_table() {
 constexpr t_order_table order_table = make_order_table();
 constexpr int32_t order_counts[6] = {1, 1, 2, 6, 24, 120};
 
-bool pieces_in_range(const t_part_1d_int_array& demand, const std::vector<piece_flags>& pieces) {
-    for (const piece_flags& p : pieces)
-        if (!demand.valid_index(p.index)) return false;
-    return true;
-}
-
-// The single-bar optimiser set up to lay out the pieces of bar.
-void configure_for_bar(t_heuristic_context_1d& context, const t_solution_single_bar_1d& bar) {
-    t_optimizer_single_bar_1d& single = context.single_bar;
-    single.stock.length = bar.stock_length;
-    single.stock.angle1 = bar.bar_angle1;
-    single.stock.angle2 = bar.bar_angle2;
-    single.cut_not_matched_angles = context.cut_not_matched_angles;
-    single.max_pieces_per_bar = context.max_pieces_per_bar;
-    single.space_between_cuts = context.space_between_cuts;
-    single.blade_width = context.blade_width;
-    single.width = context.width;
-    single.precision = context.tolerance;
-    // A new order must leave a leftover the run accepts, as the bar's first order did.
-    single.max_garbage_waste = context.max_garbage_waste;
-    single.min_reused_waste = context.min_reused_waste;
-}
-
 // Lays out every order of the bar's pieces; true, with the pieces and the layout of the order that
 // ends earliest, when one places them all and ends before the bar does.
 bool best_short_order(t_heuristic_context_1d& context, const t_part_1d_int_array& demand,
@@ -129,9 +106,9 @@ bool reorder_short_patterns(t_heuristic_context_1d& context, t_solution_global_1
     for (t_node_single_link* node = solution.bars.head; node; node = node->next) {
         t_solution_single_bar_1d& bar = *t_solution_global_1d::bar_of(node);
         const int32_t n = bar.piece_count();
-        if (n < 2 || n > 5 || !pieces_in_range(demand, bar.pieces)) continue;
+        if (n < 2 || n > 5 || !bar_pieces_known(demand, bar.pieces)) continue;
         if (bar_angles_match(demand, bar.pieces.data(), n, context.tolerance)) continue;
-        configure_for_bar(context, bar);
+        configure_bar_layout(context, bar);
         std::vector<piece_flags> kept;
         t_chromosome_1d layout;
         if (!best_short_order(context, demand, bar, kept, layout)) continue;
@@ -154,7 +131,7 @@ bool reorder_short_patterns(t_heuristic_context_1d& context, t_solution_global_1
 void sort_square_bar_pieces(t_solution_global_1d& solution, const t_part_1d_int_array& demand) {
     for (t_node_single_link* node = solution.bars.head; node; node = node->next) {
         std::vector<piece_flags>& pieces = t_solution_global_1d::bar_of(node)->pieces;
-        if (pieces.size() < 2 || !pieces_in_range(demand, pieces)) continue;
+        if (pieces.size() < 2 || !bar_pieces_known(demand, pieces)) continue;
         bool square = true;
         for (const piece_flags& p : pieces) {
             const t_part_1d_int& part = demand[p.index];

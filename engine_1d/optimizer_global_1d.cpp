@@ -1,0 +1,326 @@
+#include "engine_1d/optimizer_global_1d.h"
+
+#include <algorithm>
+
+#include "engine_1d/chromosome_1d.h"
+#include "engine_1d/heuristic_portfolio_1d.h"
+#include "engine_1d/mitre_pass_1d.h"
+#include "engine_1d/sorts_1d.h"
+#include "foundation/numeric.h"
+#include "foundation/random_generator.h"
+
+namespace {
+
+// The single-bar filling compares angles this finely unless a step of the run sets the run's own
+// tolerance; each run starts from it again, so that a run repeats whatever ran before it.
+constexpr double single_bar_precision = 1e-6;
+
+// Of every run of identical records (length, priority, price within 1e-6) the first limit stay,
+// in their order.
+void keep_runs_up_to(t_stock_1d_int_array& o1, int32_t limit) {
+    std::vector<t_stock_1d_int> kept;
+    int32_t in_run = 0;
+    for (int32_t i = 0; i < o1.count(); ++i) {
+        const bool continues = i > 0 && o1[i].length == o1[i - 1].length && o1[i].priority == o1[i - 1].priority &&
+                               equal_eps(o1[i].price, o1[i - 1].price, 1e-6);
+        in_run = continues ? in_run + 1 : 1;
+        if (in_run <= limit) kept.push_back(o1[i]);
+    }
+    o1.records = std::move(kept);
+}
+
+void slice(const t_stock_1d_int_array& from, int32_t first, int32_t last, t_stock_1d_int_array& to) {
+    to.clear();
+    if (from.empty()) return;
+    to.records.assign(from.records.begin() + first, from.records.begin() + last + 1);
+}
+
+// A stock group's solution joins the run's: its bars after the run's, and every index it set.
+void add_group_solution(t_solution_global_1d& run, t_solution_global_1d& group) {
+    const int32_t shift = run.bar_count();
+    run.add_totals(group);
+    for (std::size_t i = 0; i < group.piece_stock_index.size() && i < run.piece_stock_index.size(); ++i)
+        if (group.piece_stock_index[i] != -1) run.piece_stock_index[i] = group.piece_stock_index[i];
+    for (std::size_t i = 0; i < group.stock_bar_index.size() && i < run.stock_bar_index.size(); ++i)
+        if (group.stock_bar_index[i] != -1) run.stock_bar_index[i] = group.stock_bar_index[i] + shift;
+    for (t_node_single_link* node = group.bars.head; node; node = node->next)
+        run.append_bar(t_solution_global_1d::bar_of(node));
+    group.bars.clear();  // the bars are the run's now
+}
+
+t_stock_1d_int trial_record(int32_t length, int32_t index, double price) {
+    t_stock_1d_int record;
+    record.length = length;
+    record.priority = 0;
+    record.id = index;
+    record.own_index = index;
+    record.price = price;
+    return record;
+}
+
+void set_all_counts(t_solution_global_1d& solution, int32_t n) {
+    solution.prepared_stock_count = n;
+    solution.prepared_demand_count = n;
+    solution.stock_count = n;
+    solution.demand_count = n;
+}
+
+}  // namespace
+
+void build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_1d& orderings,
+                           t_part_1d_int_array& pieces, int32_t type, double tolerance,
+                           uint8_t& all_prices_equal) {
+    t_stock_1d_int_array& o1 = orderings.o1;
+    o1 = stock;
+    orderings.o2.clear();
+    orderings.o3.clear();
+    orderings.o4.clear();
+    // Without prices in play a bar costs its length.
+    const bool price_is_length = type != 1;
+    if (price_is_length)
+        for (t_stock_1d_int& r : o1.records)
+            r.price = r.length;
+    if (o1.count() > 1) sort_stock_by_length(o1.records, tolerance);
+
+    // Stock that no piece fits, and pieces that no stock holds, are out of the run.
+    if (!pieces.empty())
+        while (!o1.empty() && o1.records.back().length < pieces[0].length)
+            o1.records.pop_back();
+    if (!o1.empty())
+        while (!pieces.empty() && pieces.records.back().length > o1[0].length)
+            pieces.records.pop_back();
+    if (o1.empty() || pieces.empty()) return;
+
+    // More identical bars than pieces can never all be used.
+    keep_runs_up_to(o1, pieces.count());
+    if (pieces.count() > 1) sort_parts_by_group(pieces.records);
+
+    t_stock_1d_int_array& o2 = orderings.o2;
+    o2 = o1;
+    if (o2.count() > 1) sort_stock_by_priority_long_first(o2.records, tolerance);
+    if (o1.count() > 1) sort_stock_by_priority_short_first(o1.records, tolerance);
+
+    all_prices_equal = 1;
+    if (type == 1) {
+        orderings.o3 = o1;
+        orderings.o4 = o1;
+        if (o1.count() > 1) {
+            sort_stock_by_priority_and_price(orderings.o3.records, tolerance);
+            sort_stock_by_priority_and_unit_price(orderings.o4.records, tolerance);
+        }
+        for (int32_t i = 1; i < orderings.o3.count(); ++i)
+            if (orderings.o3[i].price != orderings.o3[i - 1].price) all_prices_equal = 0;
+    }
+    if (type == 2 && pieces.count() > 1) sort_parts_by_value(pieces.records);
+}
+
+std::vector<int32_t> group_stock_by_priority(const t_stock_1d_int_array& o1) {
+    std::vector<int32_t> ends;
+    for (int32_t i = 1; i < o1.count(); ++i)
+        if (o1[i].priority != o1[i - 1].priority) ends.push_back(i - 1);
+    if (!o1.empty()) ends.push_back(o1.count() - 1);
+    return ends;
+}
+
+t_optimizer_global_1d::t_optimizer_global_1d() {
+    idle = 1;
+}
+
+void t_optimizer_global_1d::stop() {
+    idle = 1;
+    stop_requested = 1;
+}
+
+void t_optimizer_global_1d::begin_run(t_callback on_progress, t_callback on_heuristic_done) {
+    running = 1;
+    progress = on_progress;
+    heuristic_done = on_heuristic_done;
+    stop_requested = 0;
+    stock_group_ends.clear();
+    idle = 0;
+    single_bar.precision = single_bar_precision;
+}
+
+void t_optimizer_global_1d::finish_run(t_callback on_finished, bool reset_search) {
+    on_finished();
+    current.clear();
+    total_placed_pieces = 0;  // it counted the result just cleared
+    if (reset_search) {
+        search_min = 0;
+        search_max = 0;
+        search_step = 1;
+    }
+    running = 0;
+}
+
+void t_optimizer_global_1d::optimize_global_1d(t_callback on_progress, t_callback on_heuristic_done,
+                                               t_callback on_finished) {
+    if (running) return;
+    begin_run(on_progress, on_heuristic_done);
+    t_random_generator random;
+    random.seed(random_seed);
+
+    t_part_1d_int_array pieces = demand;
+    if (pieces.count() >= 2) sort_parts_by_length(pieces.records);
+    t_stock_orderings_1d orderings;
+    build_stock_orderings(stock, orderings, pieces, type, tolerance, all_stock_prices_equal);
+    if (orderings.o1.empty() || pieces.empty()) {
+        idle = 1;
+        total_placed_pieces = 0;
+        finish_run(on_finished, false);
+        return;
+    }
+
+    stock_group_ends = group_stock_by_priority(orderings.o1);
+    current.prepared_stock_count = orderings.o1.count();
+    current.prepared_demand_count = pieces.count();
+    current.stock_count = stock.count();
+    current.demand_count = demand.count();
+    current.reset();
+    if (stock_group_ends.size() == 1) {
+        run_heuristic_portfolio(*this, current, pieces, orderings.o1, orderings.o2, orderings.o3, orderings.o4,
+                                random);
+        if (!all_parts_square(pieces)) run_mitre_second_pass(*this, current, pieces, orderings, random);
+    } else {
+        run_stock_groups(pieces, orderings, random);
+    }
+
+    idle = 1;
+    final_pass();
+    finish_run(on_finished, true);
+}
+
+// The stock of the lowest priority value is cut first; each later group gets only the pieces the
+// earlier ones left.
+void t_optimizer_global_1d::run_stock_groups(const t_part_1d_int_array& pieces,
+                                             const t_stock_orderings_1d& orderings, t_random_generator& random) {
+    int32_t first = 0;
+    for (int32_t last : stock_group_ends) {
+        t_stock_orderings_1d group_orderings;
+        slice(orderings.o1, first, last, group_orderings.o1);
+        slice(orderings.o2, first, last, group_orderings.o2);
+        if (type == 1) {
+            slice(orderings.o3, first, last, group_orderings.o3);
+            slice(orderings.o4, first, last, group_orderings.o4);
+        }
+        first = last + 1;
+
+        t_part_1d_int_array open;
+        for (const t_part_1d_int& p : pieces.records)
+            if (piece_unplaced(current, p)) open.records.push_back(p);
+        if (open.empty()) break;
+
+        t_solution_global_1d group;
+        take_solution_counts(group, current);
+        group.reset();
+        run_heuristic_portfolio(*this, group, open, group_orderings.o1, group_orderings.o2, group_orderings.o3,
+                                group_orderings.o4, random);
+        // Against the group's own result: the run's holds the earlier groups' bars.
+        if (!all_parts_square(open)) run_mitre_second_pass(*this, group, open, group_orderings, random);
+        add_group_solution(current, group);
+    }
+}
+
+void t_optimizer_global_1d::find_best_stock_length(t_callback on_progress, t_callback on_heuristic_done,
+                                                   t_callback on_stock_length_done, t_callback on_finished) {
+    if (running) return;
+    begin_run(on_progress, on_heuristic_done);
+    stock_length_done = on_stock_length_done;
+    t_random_generator random;
+    random.seed(random_seed);
+
+    t_part_1d_int_array pieces = demand;
+    const int32_t n = pieces.count();
+    stock.set_count(n);
+    set_all_counts(current, n);
+    current.reset();
+    t_solution_global_1d best;
+    take_solution_counts(best, current);
+    best.reset();
+    int32_t best_length = -1;
+
+    stock_group_ends.assign(1, n - 1);
+    t_stock_orderings_1d orderings;
+    orderings.o1.set_count(n);
+    orderings.o2.set_count(n);
+    all_stock_prices_equal = 1;
+    if (n > 1) sort_parts_by_group(pieces.records);
+    if (n == 0 || search_max < pieces[n - 1].length) {
+        idle = 1;
+        total_placed_pieces = 0;
+        finish_run(on_finished, false);
+        return;
+    }
+
+    const bool square = all_parts_square(pieces);
+    // 64 bits: the last step may pass the largest length.
+    for (int64_t length = std::max(search_min, pieces[n - 1].length); length <= search_max && !idle;
+         length += search_step) {
+        const auto bar = static_cast<int32_t>(length);
+        for (int32_t i = 0; i < n; ++i) {
+            stock[i] = trial_record(bar, i, 0.0);
+            orderings.o1[i] = trial_record(bar, i, bar);
+            orderings.o2[i] = orderings.o1[i];
+        }
+        if (type == 1) {
+            orderings.o3 = orderings.o1;
+            orderings.o4 = orderings.o1;
+        }
+        current.reset();
+        run_heuristic_portfolio(*this, current, pieces, orderings.o1, orderings.o2, orderings.o3, orderings.o4,
+                                random);
+        if (!square) run_mitre_second_pass(*this, current, pieces, orderings, random);
+        if (is_better_solution_1d(current, best, 0, tolerance)) {
+            best = current;
+            best_length = bar;
+        }
+        idle = 1;
+        stock_length_done();
+        if (!stop_requested) idle = 0;
+    }
+
+    current = best;
+    stock_group_ends.clear();
+    if (best_length >= 0) {
+        stock.set_count(current.bar_count());
+        for (int32_t i = 0; i < stock.count(); ++i)
+            stock[i] = trial_record(best_length, i, 0.0);
+    }
+    idle = 1;
+    final_pass();
+    finish_run(on_finished, true);
+}
+
+// Where every piece of every bar lies on the profile's faces, and how many pieces were cut.
+void t_optimizer_global_1d::final_pass() {
+    total_placed_pieces = 0;
+    t_chromosome_1d order;
+    std::vector<piece_flags> entries;
+    for (t_node_single_link* node = current.bars.head; node; node = node->next) {
+        t_solution_single_bar_1d& bar = *t_solution_global_1d::bar_of(node);
+        const int32_t n = bar.piece_count();
+        total_placed_pieces += n;
+        const auto size = static_cast<std::size_t>(n);
+        bar.bottom_start.assign(size, -1.0);
+        bar.bottom_end.assign(size, -1.0);
+        bar.top_start.assign(size, -1.0);
+        bar.top_end.assign(size, -1.0);
+        order.order.resize(size);
+        bool known = true;
+        for (std::size_t k = 0; k < size; ++k) {
+            order.order[k] = bar.pieces[k].index;
+            if (!demand.valid_index(order.order[k])) known = false;
+        }
+        if (!known) continue;
+        entries = bar.pieces;
+        single_bar.stock.length = bar.stock_length;
+        single_bar.max_pieces_per_bar = max_pieces_per_bar;
+        single_bar.space_between_cuts = space_between_cuts;
+        single_bar.blade_width = blade_width;
+        single_bar.width = width;
+        single_bar.precision = tolerance;
+        int32_t count = n;
+        single_bar.compute_cut_positions(n, demand, order, count, entries.data(), bar.bottom_start.data(),
+                                         bar.bottom_end.data(), bar.top_start.data(), bar.top_end.data());
+    }
+}
