@@ -1,0 +1,286 @@
+// Quality, speed and memory of the whole 1D optimiser behind its facade. Run by hand from a Release
+// build:
+//   build/release/bench/cut1d/bench_cut1d <cutting-stock folder> [level] [seed] [instances|scale|all]
+//
+// Instances: every *.txt of the folder (one stock length, piece types with demands; bounds.tsv
+// gives a lower bound and the optimum where known). Each demand unit becomes a demand piece, each
+// piece gets a stock record of the one length, blade 0. Every result is checked (each bar holds
+// its pieces, every piece is cut exactly once) and the run is repeated on a fresh facade to see
+// that the seed repeats it bar for bar.
+//
+// Scale: workshop-like jobs made here (30 piece types, 2 stock lengths, blade 3) of 1k to 40k
+// pieces, each in a child process so that its peak resident size is its own.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine_1d/cut1d_interface.h"
+#include "foundation/random_generator.h"
+
+namespace {
+
+struct t_job {
+    std::string name;
+    std::vector<int32_t> pieces;  // one entry per demand piece
+    std::vector<int32_t> stock;   // one entry per stock record
+    int32_t blade = 0;
+};
+
+struct t_bar {
+    int32_t stock_index = -1;
+    std::vector<int32_t> pieces;
+    bool operator==(const t_bar&) const = default;
+};
+
+struct t_outcome {
+    std::vector<t_bar> bars;
+    int32_t placed = 0;
+    double ms = 0.0;
+    std::string fault;  // empty when the result checks out
+};
+
+struct t_reader {
+    t_cut1d_interface* facade = nullptr;
+    t_outcome* out = nullptr;
+};
+
+void read_result(void* user) {
+    auto& r = *static_cast<t_reader*>(user);
+    const t_cut1d_interface& f = *r.facade;
+    r.out->placed = f.get_number_of_placed_pieces();
+    for (int32_t i = 0; i < f.get_number_of_bars(); ++i) {
+        t_bar bar;
+        int32_t count = 0;
+        int32_t stock_id = 0;
+        f.get_bar_number_of_pieces(i, count, bar.stock_index, stock_id);
+        for (int32_t j = 0; j < count; ++j) {
+            int32_t s = 0;
+            int32_t demand = -1;
+            int32_t demand_id = 0;
+            uint8_t x = 0;
+            uint8_t y = 0;
+            uint8_t z = 0;
+            f.get_bar_piece(i, j, s, demand, x, y, z, stock_id, demand_id);
+            bar.pieces.push_back(demand);
+        }
+        r.out->bars.push_back(std::move(bar));
+    }
+}
+
+void nothing(void*) {}
+
+std::string check(const t_job& job, const t_outcome& out) {
+    std::vector<int> seen(job.pieces.size(), 0);
+    for (const t_bar& bar : out.bars) {
+        if (bar.stock_index < 0 || bar.stock_index >= static_cast<int32_t>(job.stock.size())) return "stock index";
+        int64_t used = 0;
+        for (int32_t p : bar.pieces) {
+            if (p < 0 || p >= static_cast<int32_t>(job.pieces.size())) return "piece index";
+            ++seen[static_cast<std::size_t>(p)];
+            used += job.pieces[static_cast<std::size_t>(p)];
+        }
+        used += static_cast<int64_t>(job.blade) * (static_cast<int64_t>(bar.pieces.size()) - 1);
+        if (used > job.stock[static_cast<std::size_t>(bar.stock_index)]) return "overfull bar";
+    }
+    for (int n : seen)
+        if (n != 1) return n == 0 ? "piece not cut" : "piece cut twice";
+    return {};
+}
+
+t_outcome solve(const t_job& job, int32_t level, int32_t seed) {
+    t_outcome out;
+    t_cut1d_interface facade;
+    t_reader reader{&facade, &out};
+    facade.set_callbacks(&reader, nothing, read_result, nothing, nothing);
+    facade.set_optimization_level(level);
+    facade.set_random_seed(seed);
+    facade.set_blade_width(job.blade);
+    facade.set_number_of_demand_pieces(static_cast<int32_t>(job.pieces.size()));
+    for (std::size_t i = 0; i < job.pieces.size(); ++i)
+        facade.set_demand_piece(static_cast<int32_t>(i), job.pieces[i], 90.0, 90.0, static_cast<int32_t>(i));
+    facade.set_number_of_repository_pieces(static_cast<int32_t>(job.stock.size()));
+    for (std::size_t i = 0; i < job.stock.size(); ++i)
+        facade.set_repository_piece2(static_cast<int32_t>(i), job.stock[i], 1.0, 0, static_cast<int32_t>(i));
+    const auto t0 = std::chrono::steady_clock::now();
+    facade.start_optimization();
+    out.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    out.fault = check(job, out);
+    return out;
+}
+
+bool read_instance(const std::string& path, const std::string& name, t_job& job) {
+    std::ifstream in(path);
+    int32_t types = 0;
+    int32_t stock_length = 0;
+    if (!(in >> types >> stock_length) || types <= 0) return false;
+    job = {};
+    job.name = name;
+    for (int32_t t = 0; t < types; ++t) {
+        int32_t length = 0;
+        int32_t demand = 0;
+        if (!(in >> length >> demand) || demand < 0) return false;
+        job.pieces.insert(job.pieces.end(), static_cast<std::size_t>(demand), length);
+    }
+    job.stock.assign(job.pieces.size(), stock_length);
+    return true;
+}
+
+struct t_bound {
+    int32_t lower = 0;
+    int32_t optimum = -1;
+};
+
+std::map<std::string, t_bound> read_bounds(const std::string& folder) {
+    std::map<std::string, t_bound> bounds;
+    std::ifstream in(folder + "/bounds.tsv");
+    std::string name;
+    t_bound b;
+    while (in >> name >> b.lower >> b.optimum)
+        bounds[name] = b;
+    return bounds;
+}
+
+std::vector<std::string> instance_names(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string file = entry->d_name;
+            if (file.size() > 4 && file.compare(file.size() - 4, 4, ".txt") == 0)
+                names.push_back(file.substr(0, file.size() - 4));
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void run_instances(const std::string& folder, int32_t level, int32_t seed) {
+    const auto bounds = read_bounds(folder);
+    std::printf("%-16s %7s %6s %6s %6s %6s %9s %s\n", "instance", "pieces", "bars", "bound", "optim", "above",
+                "ms", "check");
+    int64_t pieces = 0;
+    int64_t bars = 0;
+    int64_t bound_total = 0;
+    int64_t above_total = 0;
+    double ms_total = 0.0;
+    double ms_worst = 0.0;
+    int faults = 0;
+    int at_optimum = 0;
+    int known = 0;
+    for (const std::string& name : instance_names(folder)) {
+        t_job job;
+        if (!read_instance(folder + "/" + name + ".txt", name, job)) {
+            std::printf("%-16s unreadable\n", name.c_str());
+            ++faults;
+            continue;
+        }
+        const t_outcome first = solve(job, level, seed);
+        const t_outcome again = solve(job, level, seed);
+        const t_bound b = bounds.count(name) ? bounds.at(name) : t_bound{};
+        const auto count = static_cast<int32_t>(first.bars.size());
+        std::string verdict = first.fault.empty() ? "ok" : first.fault;
+        if (again.bars != first.bars) verdict += ", differs on repeat";
+        if (verdict != "ok") ++faults;
+        if (b.optimum >= 0) {
+            ++known;
+            if (count == b.optimum) ++at_optimum;
+        }
+        std::printf("%-16s %7zu %6d %6d %6d %6d %9.1f %s\n", name.c_str(), job.pieces.size(), count, b.lower,
+                    b.optimum, count - b.lower, first.ms, verdict.c_str());
+        pieces += static_cast<int64_t>(job.pieces.size());
+        bars += count;
+        bound_total += b.lower;
+        above_total += count - b.lower;
+        ms_total += first.ms;
+        ms_worst = std::max(ms_worst, first.ms);
+    }
+    std::printf("%-16s %7lld %6lld %6lld %6s %6lld %9.1f  worst %.1f ms, %d of %d known optima reached, %d faults\n",
+                "total", static_cast<long long>(pieces), static_cast<long long>(bars),
+                static_cast<long long>(bound_total), "", static_cast<long long>(above_total), ms_total, ms_worst,
+                at_optimum, known, faults);
+}
+
+// A workshop's job: 30 piece types of 200 to 3000 mm in random proportions, bars of 6000 and
+// 6500 mm, enough of each for the whole job.
+t_job workshop_job(int32_t pieces) {
+    t_random_generator random;
+    random.seed(pieces);
+    std::vector<int32_t> lengths;
+    std::vector<uint32_t> weights;
+    uint32_t weight_total = 0;
+    for (int t = 0; t < 30; ++t) {
+        lengths.push_back(static_cast<int32_t>(random.next_in_range(200, 3001)));
+        weights.push_back(random.next_in_range(1, 11));
+        weight_total += weights.back();
+    }
+    t_job job;
+    job.name = "workshop " + std::to_string(pieces);
+    job.blade = 3;
+    for (int32_t i = 0; i < pieces; ++i) {
+        uint32_t pick = random.next_in_range(0, weight_total);
+        std::size_t t = 0;
+        while (pick >= weights[t]) {
+            pick -= weights[t];
+            ++t;
+        }
+        job.pieces.push_back(lengths[t]);
+    }
+    job.stock.assign(static_cast<std::size_t>(pieces), 6000);
+    job.stock.insert(job.stock.end(), static_cast<std::size_t>(pieces), 6500);
+    return job;
+}
+
+long peak_mib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+void run_scale(int32_t level, int32_t seed) {
+    std::printf("\n%-16s %7s %6s %8s %10s %9s %s\n", "scale job", "pieces", "bars", "placed", "ms", "peak MiB",
+                "check");
+    std::fflush(stdout);
+    for (int32_t n : {1000, 5000, 20000, 40000}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const t_job job = workshop_job(n);
+            const t_outcome out = solve(job, level, seed);
+            std::printf("%-16s %7d %6zu %8d %10.1f %9ld %s\n", job.name.c_str(), n, out.bars.size(), out.placed,
+                        out.ms, peak_mib(), out.fault.empty() ? "ok" : out.fault.c_str());
+            std::fflush(stdout);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <cutting-stock folder> [level] [seed] [instances|scale|all]\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const int32_t level = argc > 2 ? std::atoi(argv[2]) : 1;
+    const int32_t seed = argc > 3 ? std::atoi(argv[3]) : 0;
+    const std::string what = argc > 4 ? argv[4] : "all";
+    std::printf("1D optimiser, level %d, seed %d\n", level, seed);
+    std::fflush(stdout);
+    if (what != "scale") run_instances(folder, level, seed);
+    if (what != "instances") run_scale(level, seed);
+    return 0;
+}
