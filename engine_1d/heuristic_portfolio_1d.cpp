@@ -1,5 +1,6 @@
 #include "engine_1d/heuristic_portfolio_1d.h"
 
+#include "engine_1d/applegate_1d.h"
 #include "engine_1d/bar_by_bar_1d.h"
 #include "engine_1d/open_bars_1d.h"
 #include "engine_1d/optimizer_global_1d.h"
@@ -160,13 +161,6 @@ void keep_if_better(const t_optimizer_global_1d& optimizer, t_solution_global_1d
 
 }  // namespace
 
-void take_solution_counts(t_solution_global_1d& target, const t_solution_global_1d& source) {
-    target.prepared_stock_count = source.prepared_stock_count;
-    target.prepared_demand_count = source.prepared_demand_count;
-    target.stock_count = source.stock_count;
-    target.demand_count = source.demand_count;
-}
-
 bool all_parts_square(const t_part_1d_int_array& pieces) {
     for (const t_part_1d_int& p : pieces.records)
         if (!equal_eps(p.angle1, 90.0, 1e-6) || !equal_eps(p.angle2, 90.0, 1e-6)) return false;
@@ -184,10 +178,9 @@ void run_column_generation(t_optimizer_global_1d& optimizer, t_solution_global_1
                            const t_part_1d_int_array& pieces, const t_stock_1d_int_array& ordering,
                            t_random_generator& random) {
     optimizer.heuristic_done();
-    (void)solution;
-    (void)pieces;
-    (void)ordering;
-    (void)random;
+    TApplegate1D patterns;
+    patterns.run(solution, pieces, ordering, optimizer.blade_width, optimizer.level, optimizer.max_garbage_waste,
+                 optimizer.min_reused_waste, optimizer, random);
 }
 
 void run_heuristic_portfolio(t_optimizer_global_1d& optimizer, t_solution_global_1d& best,
@@ -210,7 +203,7 @@ void run_heuristic_portfolio(t_optimizer_global_1d& optimizer, t_solution_global
 
     const t_stock_1d_int_array* const orderings[4] = {&o1, &o2, &o3, &o4};
     t_solution_global_1d trial;
-    take_solution_counts(trial, best);
+    trial.reset_like(best);
     for (const t_stage& stage : stages) {
         optimizer.heuristic_done();
         if (optimizer.idle) return;

@@ -31,9 +31,6 @@ void run_column_generation(t_optimizer_global_1d& optimizer, t_solution_global_1
                            const t_part_1d_int_array& pieces, const t_stock_1d_int_array& ordering,
                            t_random_generator& random);
 
-// target takes source's four counts (before its own reset).
-void take_solution_counts(t_solution_global_1d& target, const t_solution_global_1d& source);
-
 // Every piece has both angles within 1e-6 of 90.
 bool all_parts_square(const t_part_1d_int_array& pieces);
 

@@ -134,8 +134,7 @@ void run_mitre_second_pass(t_optimizer_global_1d& optimizer, t_solution_global_1
     const t_part_1d_int_array square =
         second_pass_pieces(pieces, optimizer.blade_width, optimizer.space_between_cuts, optimizer.tolerance);
     t_solution_global_1d trial;
-    take_solution_counts(trial, solution);
-    trial.reset();
+    trial.reset_like(solution);
     run_heuristic_portfolio(optimizer, trial, square, orderings.o1, orderings.o2, orderings.o3, orderings.o4,
                             random);
     reevaluate_mitre_bars(optimizer, trial, optimizer.demand);

@@ -211,8 +211,7 @@ void t_optimizer_global_1d::run_stock_groups(const t_part_1d_int_array& pieces,
         if (open.empty()) break;
 
         t_solution_global_1d group;
-        take_solution_counts(group, current);
-        group.reset();
+        group.reset_like(current);
         run_heuristic_portfolio(*this, group, open, group_orderings.o1, group_orderings.o2, group_orderings.o3,
                                 group_orderings.o4, random);
         // Against the group's own result: the run's holds the earlier groups' bars.
@@ -235,8 +234,7 @@ void t_optimizer_global_1d::find_best_stock_length(t_callback on_progress, t_cal
     set_all_counts(current, n);
     current.reset();
     t_solution_global_1d best;
-    take_solution_counts(best, current);
-    best.reset();
+    best.reset_like(current);
     int32_t best_length = -1;
 
     stock_group_ends.assign(1, n - 1);
