@@ -365,15 +365,15 @@ TEST_F(facade_run, settings_during_a_run_are_ignored_even_after_a_stop) {
     EXPECT_EQ(facade.optimizer.blade_width, 50);
 }
 
-TEST_F(facade_run, same_seed_repeats_the_bars) {
+TEST_F(facade_run, same_seed_repeats_the_bars_on_the_same_facade) {
     facade.set_random_seed(11);
-    facade.set_width(40);
-    facade.set_blade_width(3);
-    facade.set_number_of_demand_pieces(7);
-    const list lengths{700, 650, 620, 500, 480, 450, 300};
-    for (int32_t i = 0; i < 7; ++i)
-        facade.set_demand_piece(i, lengths[static_cast<std::size_t>(i)], i % 2 ? 45.0 : 90.0, 60.0, i);
-    stock({{1500, 0}, {1500, 0}, {1500, 0}, {2000, 0}});
+    // Cut a hair off square: whether they count as mitred depends on the precision of the single-bar
+    // filling, which the run's later steps set to the run's own tolerance.
+    facade.set_number_of_demand_pieces(6);
+    const list lengths{500, 400, 300, 300, 200, 250};
+    for (int32_t i = 0; i < 6; ++i)
+        facade.set_demand_piece(i, lengths[static_cast<std::size_t>(i)], 89.999995, 90.0, i);
+    stock({{1000, 0}, {1000, 0}, {1000, 0}, {1200, 0}, {1200, 0}});
     facade.start_optimization();
     const std::vector<t_bar_read> first = bars;
     facade.start_optimization();
