@@ -1,0 +1,112 @@
+// The texts a pattern shows: its one-line form and the cells of its piece table.
+
+#include <memory>
+#include <string>
+
+#include "foundation/numeric.h"
+#include "model/solution_fractional_1d.h"
+#include "settings/column_sets.h"
+
+namespace {
+
+constexpr double angle_eps = 1e-6;
+
+void append_owned(std::u16string& text, char16_t* owned) {
+    std::unique_ptr<char16_t[]> hold(owned);
+    text += hold.get();
+}
+
+void append_angle(std::u16string& text, double angle) {
+    my_w_string s;
+    s.set_double(angle, 2);
+    text += u' ';
+    text += s.c_str();
+}
+
+// One item of the line: a run, or a single piece as a run of one.
+void append_item(std::u16string& text, const t_piece_1d_quantity_fractional& item, bool counted,
+                 bool brackets, bool angles, bool show_labels, bool show_customers) {
+    if (counted && item.count > 1) {
+        text += my_w_string(item.count).c_str();
+        text += u'x';
+    }
+    if (brackets) text += u'(';
+    append_owned(text, item.length.to_wide_text());
+    if (angles) {
+        append_angle(text, item.a1);
+        append_angle(text, item.a2);
+    }
+    if (show_labels && !item.label.is_empty()) {
+        text += u' ';
+        text += item.label.c_str();
+    }
+    if (show_customers && !item.customer.is_empty()) {
+        text += u' ';
+        text += item.customer.c_str();
+    }
+    if (brackets) text += u')';
+    text += u'+';
+}
+
+my_utf8_string utf8_of(const my_w_string& text) {
+    my_utf8_string s;
+    s.attach(text.to_utf8());
+    return s;
+}
+
+}  // namespace
+
+my_w_string t_solution_fractional_1d::pattern_text(bool group, bool show_labels, bool show_customers,
+                                                   bool show_waste, int32_t waste_decimals) const {
+    // Brackets and angles are decided for the whole pattern, so every item reads alike.
+    bool all_square = true;
+    bool any_label = false;
+    bool any_customer = false;
+    for (const t_piece_fractional_1d& p : pieces) {
+        if (!equal_eps(p.a1, 90.0, angle_eps) || !equal_eps(p.a2, 90.0, angle_eps)) all_square = false;
+        if (show_labels && !p.label.is_empty()) any_label = true;
+        if (show_customers && !p.customer.is_empty()) any_customer = true;
+    }
+    const bool brackets = !all_square || any_label || any_customer;
+
+    std::u16string text;
+    if (group) {
+        for (const t_piece_1d_quantity_fractional& run : group_identical_pieces_1d(pieces))
+            append_item(text, run, true, brackets, !all_square, show_labels, show_customers);
+    } else {
+        t_piece_1d_quantity_fractional single;
+        for (const t_piece_fractional_1d& p : pieces) {
+            single.assign_from_piece(p);
+            append_item(text, single, false, brackets, !all_square, show_labels, show_customers);
+        }
+    }
+    if (!text.empty()) text.pop_back();  // the last "+"
+
+    if (show_waste) {
+        text += u'<';
+        append_owned(text, waste.length.to_wide_text_decimals(waste_decimals));
+        text += u'>';
+    }
+    return my_w_string(text.c_str());
+}
+
+my_utf8_string piece_1d_column_text(const t_piece_fractional_1d& piece, const t_columns_pieces_1d& c,
+                                    int32_t position) {
+    // Columns that are not in the grid carry the position -1, which no cell asks for.
+    if (position < 0) return my_utf8_string();
+    // The first column at that position decides, in this order.
+    if (c.length.index == position) return piece.length.to_utf8_string();
+    if (c.label.index == position) return utf8_of(piece.label);
+    if (c.start_bottom.index == position) return piece.start_bottom_x.to_utf8_string();
+    if (c.end_bottom.index == position) return piece.end_bottom_x.to_utf8_string();
+    if (c.start_top.index == position) return piece.start_top_x.to_utf8_string();
+    if (c.end_top.index == position) return piece.end_top_x.to_utf8_string();
+    if (c.customer.index == position) return utf8_of(piece.customer);
+    if (c.color.index == position) return my_utf8_string(piece.color);
+    if (c.angle1.index == position) return my_utf8_string(piece.a1);
+    if (c.angle2.index == position) return my_utf8_string(piece.a2);
+    if (c.price.index == position) return my_utf8_string(piece.price);
+    if (c.mass.index == position) return piece.mass.to_utf8_string();
+    if (c.area.index == position) return piece.area.to_utf8_string();
+    return my_utf8_string();
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/solution_fractional_1d.h"
+#include "settings/column_sets.h"
+#include "tests/model/value_texts.h"
+
+namespace {
+
+struct piece_spec {
+    const char* length;
+    double a1 = 90;
+    double a2 = 90;
+    const char* label = "";
+    const char* customer = "";
+};
+
+t_solution_fractional_1d pattern(std::initializer_list<piece_spec> specs, const char* leftover = "340") {
+    t_solution_fractional_1d s;
+    s.length = size("6000");
+    s.waste.length = size(leftover);
+    for (const piece_spec& spec : specs) {
+        t_piece_fractional_1d p;
+        p.length = size(spec.length);
+        p.a1 = spec.a1;
+        p.a2 = spec.a2;
+        p.label = spec.label;
+        p.customer = spec.customer;
+        s.pieces.push_back(p);
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(pattern_text_1d, forms_of_the_line) {
+    const t_solution_fractional_1d square = pattern({{"1200"}, {"1200"}, {"1200"}, {"850"}, {"850"}});
+    const t_solution_fractional_1d mitred =
+        pattern({{"1200"}, {"1200"}, {"1200"}, {"850", 45, 90}, {"850", 45, 90}});
+    const t_solution_fractional_1d split = pattern({{"500"}, {"500"}, {"300"}, {"500"}});
+    const t_solution_fractional_1d inch = pattern({{"12 3/8"}, {"12 3/8"}, {"7 1/2", 22.5, 67.5}}, "3 1/16");
+    const t_solution_fractional_1d labelled = pattern({{"500"}, {"500"}, {"500", 90, 90, "A", "Novak"}});
+    struct {
+        const char* what;
+        const t_solution_fractional_1d& s;
+        bool group, labels, customers, waste;
+        int32_t decimals;
+        const char* expected;
+    } const cases[] = {
+        {"grouped, square", square, true, false, false, true, 0, "3x1200+2x850<340>"},
+        {"grouped, mitred", mitred, true, false, false, true, 0, "3x(1200 90 90)+2x(850 45 90)<340>"},
+        {"only neighbours join", split, true, false, false, false, 0, "2x500+300+500"},
+        {"ungrouped", split, false, false, false, false, 0, "500+500+300+500"},
+        {"fractions", inch, true, false, false, true, -1, "2x(12 3/8 90 90)+(7 1/2 22.5 67.5)<3 1/16>"},
+        {"labels split runs", labelled, true, true, false, false, 0, "2x(500)+(500 A)"},
+        {"labels and customers", labelled, false, true, true, false, 0, "(500)+(500)+(500 A Novak)"},
+        {"hidden labels still split runs", labelled, true, false, false, false, 0, "2x500+500"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(utf8(c.s.pattern_text(c.group, c.labels, c.customers, c.waste, c.decimals)), c.expected)
+            << c.what;
+}
+
+TEST(pattern_text_1d, leftover_and_empty_pattern) {
+    const t_solution_fractional_1d s = pattern({{"1000"}}, "340.375");
+    EXPECT_EQ(utf8(s.pattern_text(true, false, false, true, -1)), "1000<340.375>");
+    EXPECT_EQ(utf8(s.pattern_text(true, false, false, true, 1)), "1000<340.4>");
+    EXPECT_EQ(utf8(s.pattern_text(true, false, false, true, 0)), "1000<340>");
+
+    const t_solution_fractional_1d none = pattern({}, "6000");
+    EXPECT_EQ(utf8(none.pattern_text(true, true, true, false, 0)), "");
+    EXPECT_EQ(utf8(none.pattern_text(true, true, true, true, 0)), "<6000>");
+}
+
+TEST(pattern_text_1d, mitred_bar_with_square_pieces_writes_no_angles) {
+    t_solution_fractional_1d s = pattern({{"500"}, {"700"}});
+    s.a2 = 45;
+    EXPECT_TRUE(s.has_angles());
+    EXPECT_EQ(utf8(s.pattern_text(false, false, false, false, 0)), "500+700");
+}
+
+TEST(pattern_text_1d, runs_of_identical_neighbours) {
+    const t_solution_fractional_1d s = pattern(
+        {{"500", 45, 90}, {"500.0000005", 45.0000005, 90}, {"500", 90, 45}, {"500", 90, 45, "", "x"}});
+    const std::vector<t_piece_1d_quantity_fractional> runs = group_identical_pieces_1d(s.pieces);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].count, 2) << "within 1e-6 is the same piece";
+    EXPECT_EQ(runs[0].a1, 45.0) << "a run keeps its first piece";
+    EXPECT_EQ(runs[1].count, 1);
+    EXPECT_EQ(runs[1].a2, 45.0);
+    EXPECT_EQ(runs[2].count, 1);
+    EXPECT_TRUE(runs[2].customer.equals_utf8("x"));
+    EXPECT_TRUE(group_identical_pieces_1d({}).empty());
+}
+
+TEST(piece_1d_column_text, value_of_each_column) {
+    t_piece_fractional_1d p;
+    p.length = size("1200 3/8");
+    p.label = u"R\u00fccken";
+    p.start_bottom_x = size("10");
+    p.end_bottom_x = size("1210 3/8");
+    p.start_top_x = size("50");
+    p.end_top_x = size("1170 3/8");
+    p.customer = u"Novak";
+    p.color = 0x00FF00;
+    p.a1 = 45;
+    p.a2 = 22.5;
+    p.price = 12.75;
+    p.mass = size("3.5");
+    p.area = size("0 1/4");
+
+    t_columns_pieces_1d c;
+    const struct {
+        t_column_info* column;
+        const char* expected;
+    } cells[] = {
+        {&c.index, ""},          {&c.length, "1200 3/8"},
+        {&c.height, ""},         {&c.label, "R\u00fccken"},
+        {&c.start_bottom, "10"}, {&c.end_bottom, "1210 3/8"},
+        {&c.start_top, "50"},    {&c.end_top, "1170 3/8"},
+        {&c.customer, "Novak"},  {&c.color, "65280"},
+        {&c.angle1, "45"},       {&c.angle2, "22.5"},
+        {&c.price, "12.75"},     {&c.mass, "3.5"},
+        {&c.area, "0 1/4"},      {&c.grinding_left, ""},
+        {&c.ox_rotated, ""},
+    };
+    int32_t position = 0;
+    for (const auto& cell : cells)
+        cell.column->index = position++;
+    for (int32_t i = 0; i < position; ++i)
+        EXPECT_STREQ(piece_1d_column_text(p, c, i).c_str(), cells[i].expected) << "position " << i;
+    EXPECT_STREQ(piece_1d_column_text(p, c, position).c_str(), "") << "no column there";
+
+    // Columns outside the grid all sit at -1; asking for -1 must not hand out one of them.
+    t_columns_pieces_1d hidden;
+    EXPECT_STREQ(piece_1d_column_text(p, hidden, -1).c_str(), "");
+
+    // Two columns at one position: the fixed order decides.
+    c.area.index = c.length.index;
+    EXPECT_STREQ(piece_1d_column_text(p, c, c.length.index).c_str(), "1200 3/8");
+}
