@@ -9,10 +9,11 @@
 namespace {
 
 char16_t* malloc_copy(const char16_t* text) {
+    if (!text) text = u"";  // null stands for the empty text
     std::size_t n = wide_length(text);
     auto* out = static_cast<char16_t*>(std::malloc((n + 1) * sizeof(char16_t)));
     if (!out) throw std::bad_alloc();
-    if (n) std::memcpy(out, text, n * sizeof(char16_t));
+    std::memcpy(out, text, n * sizeof(char16_t));
     out[n] = 0;
     return out;
 }

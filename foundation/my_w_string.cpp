@@ -10,10 +10,13 @@
 namespace {
 
 char16_t* joined(const char16_t* a, const char16_t* b) {
+    // Null stands for the empty text.
+    if (!a) a = u"";
+    if (!b) b = u"";
     std::size_t na = wide_length(a), nb = wide_length(b);
     char16_t* out = new char16_t[na + nb + 1];
-    if (na) std::memcpy(out, a, na * sizeof(char16_t));
-    if (nb) std::memcpy(out + na, b, nb * sizeof(char16_t));
+    std::memcpy(out, a, na * sizeof(char16_t));
+    std::memcpy(out + na, b, nb * sizeof(char16_t));
     out[na + nb] = 0;
     return out;
 }
