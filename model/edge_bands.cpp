@@ -5,7 +5,7 @@
 #include "foundation/xml_numbers.h"
 #include "foundation/xml_values.h"
 #include "model/named_records.h"
-#include "model/xml_file.h"
+#include "foundation/xml_file.h"
 
 void t_edge_band_fractional::write_xml(pugi::xml_node element) const {
     xml_append_text(element, "name", name);

@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/xml_values.h"
-#include "model/xml_file.h"
+#include "foundation/xml_file.h"
 
 namespace {
 

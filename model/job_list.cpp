@@ -7,7 +7,7 @@
 #include "foundation/c_locale.h"
 #include "model/parts.h"
 #include "model/stock.h"
-#include "model/xml_file.h"
+#include "foundation/xml_file.h"
 
 template <class R>
 void t_job_list<R>::assign(const t_job_list& other) {

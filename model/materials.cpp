@@ -10,7 +10,7 @@
 #include "model/named_records.h"
 #include "model/parts.h"
 #include "model/stock.h"
-#include "model/xml_file.h"
+#include "foundation/xml_file.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "foundation/xml_numbers.h"
 #include "foundation/xml_values.h"
 #include "model/item_rows.h"
-#include "model/xml_file.h"
+#include "foundation/xml_file.h"
 
 namespace {
 

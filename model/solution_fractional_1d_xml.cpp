@@ -8,7 +8,7 @@
 #include "foundation/xml_values.h"
 #include "model/job_list.h"
 #include "model/solution_fractional_1d.h"
-#include "model/xml_file.h"
+#include "foundation/xml_file.h"
 
 namespace {
 

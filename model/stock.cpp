@@ -6,7 +6,7 @@
 #include "foundation/xml_numbers.h"
 #include "foundation/xml_values.h"
 #include "model/item_rows.h"
-#include "model/xml_file.h"
+#include "foundation/xml_file.h"
 
 void t_stock_fractional_or_true_shape::set_defaults() {
     const t_my_date_time made = date;

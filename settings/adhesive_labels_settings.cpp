@@ -5,6 +5,7 @@
 #include "foundation/xml_numbers.h"
 #include "foundation/xml_values.h"
 #include "settings/field_tables.h"
+#include "foundation/xml_file.h"
 #include "settings/settings_xml.h"
 
 namespace {
@@ -51,7 +52,7 @@ void t_adhesive_labels_settings::write_xml(pugi::xml_node element) const {
     xml_append_int(element, "num_rows", num_rows);
     xml_append_int(element, "num_cols", num_cols);
     write_flag_fields(*this, show_fields, element);
-    xml_append_w_text(element, "custom_text1", custom_text1);
+    xml_append_text(element, "custom_text1", custom_text1);
     xml_append_flag(element, "print_all_parts", print_all_parts);
 }
 
@@ -62,7 +63,7 @@ bool t_adhesive_labels_settings::read_xml(pugi::xml_node element) {
     for (const t_margin_field& f : margin_fields)
         this->*f.member = xml_double_or(element.child(f.name), 0.0);
     read_flag_fields(*this, show_fields, element);
-    if (!xml_read_w_text(element.child("custom_text1"), custom_text1)) custom_text1.assign_utf8("");
+    if (!xml_read_text(element.child("custom_text1"), custom_text1)) custom_text1.assign_utf8("");
     print_all_parts = xml_bool_or(element.child("print_all_parts"), true);
     return true;
 }

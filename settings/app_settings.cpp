@@ -2,13 +2,12 @@
 
 #include <clocale>
 #include <filesystem>
-#include <sstream>
 #include <system_error>
 
 #include <pugixml.hpp>
 
-#include "foundation/atomic_file.h"
 #include "foundation/c_locale.h"
+#include "foundation/xml_file.h"
 #include "settings/settings_xml.h"
 
 t_app_settings::t_app_settings() {
@@ -24,9 +23,7 @@ bool t_app_settings::save_file(const std::string& path, bool write_1d, bool writ
     interface_settings.write_xml(data.append_child("interface_settings"));
     interface_layout.write_xml(data.append_child("interface_layout"), write_1d, write_2d, write_any);
     set_locale(LC_NUMERIC, "");
-    std::ostringstream text;
-    document.save(text, "\t", pugi::format_indent, pugi::encoding_utf8);
-    return write_file_atomically(path, text.str()).ok;
+    return save_xml_file(document, path);
 }
 
 bool t_app_settings::load_file(const std::string& path) {

@@ -4,6 +4,7 @@
 
 #include "foundation/xml_numbers.h"
 #include "foundation/xml_values.h"
+#include "foundation/xml_file.h"
 #include "settings/settings_xml.h"
 
 void t_cad_font::set_defaults() {
@@ -23,14 +24,14 @@ void t_cad_font::assign(const t_cad_font& other) {
 }
 
 void t_cad_font::write_xml(pugi::xml_node element) const {
-    xml_append_w_text(element, "name", name);
+    xml_append_text(element, "name", name);
     xml_append_int(element, "size", size);
     xml_append_flag(element, "bold", bold);
     xml_append_flag(element, "italic", italic);
 }
 
 bool t_cad_font::read_xml(pugi::xml_node element) {
-    xml_read_w_text(element.child("name"), name);
+    xml_read_text(element.child("name"), name);
     size = xml_int_or(element.child("size"), 10);
     bold = xml_bool_or(element.child("bold"), false);
     italic = xml_bool_or(element.child("italic"), false);

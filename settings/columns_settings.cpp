@@ -10,6 +10,7 @@
 
 #include "foundation/xml_numbers.h"
 #include "foundation/xml_values.h"
+#include "foundation/xml_file.h"
 #include "settings/settings_xml.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/my_w_string.h"
+#include "foundation/xml_file.h"
 #include "settings/settings_xml.h"
 
 // Most settings records are rows of flags and texts, each the text of its own element. A table of
@@ -46,14 +47,14 @@ struct t_text_field {
 template <class R, std::size_t N>
 void write_text_fields(const R& record, const t_text_field<R> (&fields)[N], pugi::xml_node element) {
     for (const t_text_field<R>& f : fields)
-        xml_append_w_text(element, f.name, record.*f.member);
+        xml_append_text(element, f.name, record.*f.member);
 }
 
 // A present element replaces the text, even with the empty text; an absent one keeps it.
 template <class R, std::size_t N>
 void read_text_fields(R& record, const t_text_field<R> (&fields)[N], pugi::xml_node element) {
     for (const t_text_field<R>& f : fields)
-        xml_read_w_text(element.child(f.name), record.*f.member);
+        xml_read_text(element.child(f.name), record.*f.member);
 }
 
 template <class R, std::size_t N>

@@ -4,6 +4,7 @@
 
 #include "foundation/xml_numbers.h"
 #include "foundation/xml_values.h"
+#include "foundation/xml_file.h"
 #include "settings/settings_xml.h"
 
 namespace {
@@ -73,7 +74,7 @@ void t_settings_show_results::write_xml(pugi::xml_node element) const {
     xml_append_int(element, "cell_margin", cell_margin);
     xml_append_int(element, "design_margin", design_margin);
     xml_append_text(element, "language", language);
-    xml_append_w_text(element, "header", header);
+    xml_append_text(element, "header", header);
     my_company.write_xml(element.append_child("my_company"));
     print_statistics_options_1d.write_xml(element.append_child("print_statistics_options_1d"));
     print_statistics_options_2d.write_xml(element.append_child("print_statistics_options_2d"));
@@ -114,7 +115,7 @@ bool t_settings_show_results::read_xml(pugi::xml_node element) {
     // the interface falls back to English.
     const pugi::xml_node language_element = element.child("language");
     copy_fixed_text(language, sizeof language, language_element ? language_element.child_value() : "English");
-    if (!xml_read_w_text(element.child("header"), header)) header.assign_utf8("");
+    if (!xml_read_text(element.child("header"), header)) header.assign_utf8("");
     read_if_present(element, "my_company", my_company);
     read_if_present(element, "print_statistics_options_1d", print_statistics_options_1d);
     read_if_present(element, "print_statistics_options_2d", print_statistics_options_2d);

@@ -12,23 +12,8 @@ void xml_append_flag(pugi::xml_node parent, const char* name, bool v) {
     parent.append_child(name).text().set(v ? "1" : "0");
 }
 
-void xml_append_text(pugi::xml_node parent, const char* name, const char* utf8) {
-    parent.append_child(name).text().set(utf8 ? utf8 : "");
-}
-
-void xml_append_w_text(pugi::xml_node parent, const char* name, const my_w_string& text) {
-    const std::unique_ptr<char[]> utf8(text.to_utf8());
-    xml_append_text(parent, name, utf8.get());
-}
-
 bool xml_bool_or(pugi::xml_node element, bool absent) {
     return xml_flag_or(element, absent ? 1 : 0) != 0;
-}
-
-bool xml_read_w_text(pugi::xml_node element, my_w_string& text) {
-    if (!element) return false;
-    text.assign_utf8(element.child_value());
-    return true;
 }
 
 int32_t line_thickness_or_1(int32_t v, uint32_t most) {

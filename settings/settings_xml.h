@@ -9,18 +9,14 @@ class xml_node;
 class my_w_string;
 
 // Element forms shared by the settings records: every value is the text of its own child element.
-// Numbers go through foundation/xml_numbers.h and foundation/xml_values.h; these add flags and texts.
+// Numbers go through foundation/xml_numbers.h and foundation/xml_values.h, texts through
+// foundation/xml_file.h; these add flags and fixed texts.
 
 // Appends a child `name` holding "1" or "0".
 void xml_append_flag(pugi::xml_node parent, const char* name, bool v);
-// Appends a child `name` holding the UTF-8 text.
-void xml_append_text(pugi::xml_node parent, const char* name, const char* utf8);
-void xml_append_w_text(pugi::xml_node parent, const char* name, const my_w_string& text);
 
 // A flag: true when the element's integer is greater than 0; `absent` when there is no element.
 bool xml_bool_or(pugi::xml_node element, bool absent);
-// Replaces text by the element's text when the element is present; returns whether it was.
-bool xml_read_w_text(pugi::xml_node element, my_w_string& text);
 
 // A line thickness within 1 to `most`; anything else, a negative value included, is 1.
 int32_t line_thickness_or_1(int32_t v, uint32_t most);

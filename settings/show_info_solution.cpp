@@ -5,6 +5,7 @@
 #include "foundation/xml_numbers.h"
 #include "foundation/xml_values.h"
 #include "settings/field_tables.h"
+#include "foundation/xml_file.h"
 #include "settings/settings_xml.h"
 
 namespace {
@@ -105,14 +106,14 @@ void t_show_info_solution_2d::write_xml(pugi::xml_node element) const {
     xml_append_int(element, "line_thickness_contours", line_thickness_contours);
     xml_append_int(element, "line_thickness_edge_bands", line_thickness_edge_bands);
     write_flag_fields(*this, flags_2d_before_text, element);
-    xml_append_w_text(element, "custom_text_for_parts", custom_text_for_parts);
+    xml_append_text(element, "custom_text_for_parts", custom_text_for_parts);
     write_flag_fields(*this, flags_2d_after_text, element);
 }
 
 bool t_show_info_solution_2d::read_xml(pugi::xml_node element) {
     set_defaults();
     read_flag_fields(*this, flags_2d_before_text, element);
-    xml_read_w_text(element.child("custom_text_for_parts"), custom_text_for_parts);
+    xml_read_text(element.child("custom_text_for_parts"), custom_text_for_parts);
     read_flag_fields(*this, flags_2d_after_text, element);
     line_thickness_contours = line_thickness_or_1(xml_int_or(element.child("line_thickness_contours"), 1), 3);
     line_thickness_edge_bands =

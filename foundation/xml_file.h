@@ -8,9 +8,10 @@ class xml_document;
 }  // namespace pugi
 class my_w_string;
 
-// Texts of the job's records as element text, and whole job files.
+// Texts as element text, and whole XML files.
 
-// Appends a child `name` holding text in UTF-8 (also when it is empty).
+// Appends a child `name` holding the text in UTF-8 (also when it is empty; null is empty).
+void xml_append_text(pugi::xml_node parent, const char* name, const char* utf8);
 void xml_append_text(pugi::xml_node parent, const char* name, const my_w_string& text);
 // When element is present, text := its UTF-8 text and true; otherwise text is left as it is.
 bool xml_read_text(pugi::xml_node element, my_w_string& text);

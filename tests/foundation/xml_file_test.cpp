@@ -1,4 +1,4 @@
-#include "model/xml_file.h"
+#include "foundation/xml_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "model/xml_file.h"
+#include "foundation/xml_file.h"
 
 #include <memory>
 #include <sstream>
@@ -8,9 +8,13 @@
 #include "foundation/atomic_file.h"
 #include "foundation/my_w_string.h"
 
+void xml_append_text(pugi::xml_node parent, const char* name, const char* utf8) {
+    parent.append_child(name).text().set(utf8 ? utf8 : "");
+}
+
 void xml_append_text(pugi::xml_node parent, const char* name, const my_w_string& text) {
     std::unique_ptr<char[]> utf8(text.to_utf8());
-    parent.append_child(name).text().set(utf8.get());
+    xml_append_text(parent, name, utf8.get());
 }
 
 bool xml_read_text(pugi::xml_node element, my_w_string& text) {
