@@ -106,6 +106,20 @@ public:
     void init_orientations();
     void init_circle_orientations() { init_orientations(); }
 
+    // The orientation of the kept rotation whose outline is lowest (the first of equals within
+    // tolerance), narrowest, or of the smallest box (strictly smaller; circles: rotation 0). The
+    // first orientation entry of that rotation, searched from entry 0 (from entry 1 for the
+    // narrowest, so that with mirroring a narrowest rotation 0 gives its mirrored entry); the
+    // rotation number itself when the table has no such entry.
+    int32_t least_height_orientation(double tolerance) const;
+    int32_t least_width_orientation(double tolerance) const;
+    int32_t least_area_orientation() const;
+    // The first orientation after o whose angle is o's plus a (within tolerance), or -1. The search
+    // stops at the first angle beyond the target and never wraps past the last orientation.
+    int32_t turned_orientation(int32_t o, double a, double tolerance) const;
+    // The kept angle of orientation entry i; 0 for an entry without a rotation.
+    double orientation_angle(int32_t i) const;
+
     // Rotation k gives an earlier kept rotation's outline and holes again.
     bool rotation_is_duplicate(int32_t k, double tolerance) const;
     // A circle part: rotation k gives an earlier kept rotation's holes again (always, for k >= 1,
