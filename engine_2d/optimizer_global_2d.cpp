@@ -1,5 +1,7 @@
 #include "engine_2d/optimizer_global_2d.h"
 
+#include "engine_1d/cut1d_interface.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -26,6 +28,13 @@ bool fits_whole_sheet(const t_part_2d_int& part, int32_t orientation, const t_st
 bool fits_ignoring_trims(const t_part_2d_int& part, const t_stock_2d_int& sheet) {
     return (sheet.length >= part.length && sheet.width >= part.width) ||
            (sheet.width >= part.length && sheet.length >= part.width);
+}
+
+// A sheet like the one tried just before gets the layouts that one got, so it is not tried again.
+// Size alone is not enough: other trims or another grain make other layouts, and a sheet whose
+// larger trims let no part on would otherwise keep the parts off every equal-sized sheet after it.
+bool takes_the_same_layouts(const t_stock_2d_int& a, const t_stock_2d_int& b) {
+    return a.length == b.length && a.width == b.width && a.trims.equals(b.trims) && a.grain == b.grain;
 }
 
 // The figures of a result sheet that the two result-sheet orders compare.
@@ -164,6 +173,12 @@ void t_optimizer_global_2d_int::run(const t_callback& progress, const t_callback
         finished();
         release_work();
         running = 0;
+        return;
+    }
+
+    strip_kind_ = strip_kind();
+    if (strip_kind_ != 0) {
+        run_strips(finished);
         return;
     }
 
@@ -307,21 +322,17 @@ void t_optimizer_global_2d_int::build_solution(t_solution_global_2d_int& solutio
         accepted_copies_ = 0;
         if (stop_requested != 0) break;
 
-        // One sheet of each size in a row is tried; the first priority group that can take a
+        // One sheet of each kind in a row is tried; the first priority group that can take a
         // part ends the search over the groups.
-        bool have_last_size = false;
-        int32_t last_length = 0;
-        int32_t last_width = 0;
+        const t_stock_2d_int* last_tried = nullptr;
         int32_t first = 0;
         for (int32_t g = 0; g < group_count_; ++g) {
             bool successful = false;
             for (int32_t pos = first; pos <= group_last_[g]; ++pos) {
                 const t_stock_2d_int& s = build_stock_[pos];
                 if (solution.stock_use[s.own_index] != -1) continue;
-                if (have_last_size && s.length == last_length && s.width == last_width) continue;
-                have_last_size = true;
-                last_length = s.length;
-                last_width = s.width;
+                if (last_tried != nullptr && takes_the_same_layouts(s, *last_tried)) continue;
+                last_tried = &s;
                 tried_position_ = pos;
                 ss.set_sheet_length(s.length);
                 ss.set_sheet_width(s.width);

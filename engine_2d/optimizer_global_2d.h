@@ -10,6 +10,7 @@
 #include "foundation/callback.h"
 
 class t_cut_2d_int_ss_interface;
+class t_cut1d_interface;
 class t_factorization_array;
 struct t_random_generator;
 
@@ -29,7 +30,8 @@ t_search_plan_2d plan_search_2d(int64_t complexity, int32_t part_count, int32_t 
 void sort_stock_2d(std::vector<t_stock_2d_int>& stock);
 
 // The sheet-by-sheet optimiser behind the 2D facade. A run lays all demanded parts out on the
-// stock sheets: whole solutions are built greedily, one sheet layout a pass, each
+// stock sheets: a job whose parts span the usable width (or length) of every sheet goes to the 1D
+// optimiser as strips; otherwise whole solutions are built greedily, one sheet layout a pass, each
 // layout from the single-sheet engine of the run, with different part orders, sheet orders and
 // efforts, and the best by the whole-job order is kept. The result exists only while the finished
 // callback runs; afterwards the part and stock records are gone too.
@@ -60,6 +62,9 @@ public:
     // Asks the running run to end; it still delivers the best solution found so far.
     void request_stop();
 
+    // 0: no strip job; 1: every part spans the usable width of every sheet (pieces are cut one
+    // after another along x); 2: every part spans the usable length (cut along y).
+    int32_t strip_kind() const;
     // The complexity that sizes the search.
     int64_t complexity() const;
 
@@ -73,6 +78,10 @@ public:
 
     static void on_sheet_progress(void* self);
     static void on_sheet_finished(void* self);
+    static void on_1d_progress(void* self);
+    static void on_1d_heuristic_done(void* self);
+    static void on_1d_finished(void* self);
+    static void on_1d_stock_length_done(void* self);
 
 private:
     // Acceptance of the single-sheet results of a pass.
@@ -93,6 +102,8 @@ private:
     std::vector<uint8_t> part_marks_;
     std::vector<uint8_t> stock_marks_;
     int32_t accepted_copies_ = 0;
+    std::unique_ptr<t_cut1d_interface> strip_1d_;  // only during a strip run
+    int32_t strip_kind_ = 0;
     t_solution_global_2d_int working_;
     t_callback progress_;
     t_parts_array_2d_int sorted_parts_;
@@ -119,4 +130,11 @@ private:
     // The break sizes a run works with: an unset one takes the other's value, both unset are 0.
     t_parameters_2d_int run_break_sizes() const;
     void finish_run(const t_callback& finished);
+
+    // The strip run: the 1D optimiser cuts the job, each bar comes back as a sheet.
+    void run_strips(const t_callback& finished);
+    void set_1d_parameters();
+    void set_1d_pieces_and_stock();
+    void convert_1d_result();
+    void bar_to_sheet(t_solution_single_sheet_2d_int& sheet, int32_t bar, int32_t strip_width) const;
 };

@@ -189,3 +189,19 @@ TEST(driver_2d, parts_of_no_size_stay_unplaced_in_every_run) {
         EXPECT_EQ(caller.sheets[0].pieces[0].part_index, 1);
     }
 }
+
+TEST(driver_2d, a_sheet_of_the_same_size_with_another_grain_is_still_tried) {
+    // The first sheet's grain turns the part, which then no longer fits; the second sheet, of the
+    // same size, takes it as it lies.
+    t_facade_caller caller;
+    t_cut_2d_int_interface& f = caller.facade;
+    f.set_number_of_parts(1);
+    f.set_part_with_grain(0, 900, 400, 2, 1);
+    f.set_number_of_stock_sheets(2);
+    f.set_stock_sheet(0, 1000, 500, 0, 0, 0, 0, 60, 0, 1, 0.0);
+    f.set_stock_sheet(1, 1000, 500, 0, 0, 0, 0, 61, 0, 2, 0.0);
+    f.run_guillotine();
+    ASSERT_EQ(caller.sheets.size(), 1u);
+    EXPECT_EQ(caller.sheets[0].stock_id, 61);
+    EXPECT_EQ(caller.placed_pieces, 1);
+}
