@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "foundation/random_generator.h"
@@ -167,7 +168,12 @@ TEST_P(facade_2d_generated, places_every_part_without_overlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(runs, facade_2d_generated,
-                         testing::Values(t_run_kind::guillotine, t_run_kind::nested, t_run_kind::n_stages));
+                         testing::Values(t_run_kind::guillotine, t_run_kind::nested, t_run_kind::n_stages),
+                         [](const testing::TestParamInfo<t_run_kind>& info) {
+                             return std::string(info.param == t_run_kind::guillotine ? "guillotine"
+                                                : info.param == t_run_kind::nested   ? "nested"
+                                                                                     : "n_stages");
+                         });
 
 TEST(facade_2d, version_text) {
     t_cut_2d_int_interface f;
