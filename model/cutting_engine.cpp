@@ -1,0 +1,161 @@
+#include "model/cutting_engine.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "engine_1d/cut1d_interface.h"
+
+namespace {
+
+constexpr const char* engine_version = "2026.10.10.0";
+
+// Runs a path and gives the seconds it took, from a clock that never jumps with the wall time.
+template <class F>
+double seconds_of(F path) {
+    const auto start = std::chrono::steady_clock::now();
+    path();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+t_cutting_engine::t_cutting_engine() : engine_1d(std::make_unique<t_cut1d_interface>()) {
+    std::memset(version, 0, sizeof version);
+    std::strncpy(version, engine_version, sizeof version - 1);
+    engine_1d->set_callbacks(this, on_progress_1d, on_finished_1d, on_heuristic_done_1d,
+                             on_stock_length_done_1d);
+}
+
+t_cutting_engine::~t_cutting_engine() = default;
+
+const char* t_cutting_engine::get_version_1d() const {
+    return engine_1d->get_version();
+}
+
+t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t group_identical_sheets_2d,
+                                        uint8_t group_identical_sheets_any) {
+    group_identical_2d = group_identical_sheets_2d;
+    group_identical_any = group_identical_sheets_any;
+    stop_flag = 0;
+
+    // A new run ends the plan that could still be undone.
+    undo_parts.clear();
+    undo_stock.clear();
+    plan_accepted_ = false;
+    clear_results();
+    run_seconds_2d = 0.0;
+    run_seconds_1d = 0.0;
+    run_seconds_any = 0.0;
+
+    // Both scans run, so a refusal can name the two values that clash.
+    double real_value = 0.0;
+    fractional_double fractional_value;
+    find_real_value_for_run(real_value);
+    find_fractional_value_for_run(fractional_value);
+    if (first_real_index != index_code_none && first_fractional_index != index_code_none) {
+        last_error.reset();
+        last_error.code = run_code_mixed_notations;
+        last_error.int_details[0] = first_real_index;
+        last_error.int_details[1] = first_fractional_index;
+        last_error.real_details[0] = real_value;
+        last_error.fractional_details[0] = fractional_value;
+        stop_flag = 1;
+        return last_error;
+    }
+    int32_t offending_index = index_code_none;
+    if (!check_fraction_rounding_for_run(technical_parameters.round_to_fractional_power_of_2_index + 1,
+                                         fractional_value, offending_index)) {
+        last_error.reset();
+        last_error.code = run_code_fraction_too_fine;
+        last_error.int_details[0] = offending_index;
+        last_error.fractional_details[0] = fractional_value;
+        stop_flag = 1;
+        return last_error;
+    }
+
+    const int32_t demanded = parts.count_pieces();
+    placed_pieces_2d = 0;
+    placed_pieces_1d = 0;
+    placed_pieces_any = 0;
+
+    // The sheet path comes first, timed into run_seconds_2d and totals_2d.run_time, once its
+    // optimiser has joined the engine.
+
+    t_error_with_info error_1d;
+    if (stop_flag == 0) {
+        run_seconds_1d = seconds_of([&] { error_1d = run_1d(callback); });
+        totals_1d.run_time = run_seconds_1d;
+    }
+
+    // The any-shape path follows here, timed the same way, once its optimiser has joined.
+
+    stop_flag = 1;
+    // The first path error counts, sheets before any-shape before linear; without one, pieces
+    // left over are reported.
+    last_error.reset();
+    if (error_1d.code != run_code_success)
+        last_error = error_1d;
+    else if (placed_pieces_2d + placed_pieces_1d + placed_pieces_any < demanded)
+        last_error.code = run_code_not_all_placed;
+    return last_error;
+}
+
+void t_cutting_engine::clear_results() {
+    results_1d.clear();
+    used_stock_2d.clear();
+    used_stock_1d.clear();
+    used_stock_any.clear();
+    used_parts_2d.clear();
+    used_parts_1d.clear();
+    used_parts_any.clear();
+    reusable_wastes_2d.clear();
+    garbage_wastes_2d.clear();
+    reusable_wastes_1d.clear();
+    garbage_wastes_1d.clear();
+    material_use_2d.clear();
+    material_use_1d.clear();
+    material_use_any.clear();
+}
+
+bool t_cutting_engine::has_common_material() const {
+    for (const t_part_fractional_or_true_shape& part : parts.items) {
+        if (!part.use_it) continue;
+        for (const t_stock_fractional_or_true_shape& item : stock.items)
+            if (item.use_it && item.material.equals(part.material)) return true;
+    }
+    return false;
+}
+
+void t_cutting_engine::load_example_job() {
+    struct example_part {
+        int32_t length;
+        uint32_t quantity;
+        const char* label;
+    };
+    static constexpr example_part example_parts[] = {
+        {620, 3, "john"},  {600, 5, "mike"},  {650, 7, "jenny"},
+        {890, 6, "alice"}, {740, 3, "jason"}, {457, 30, "1D"},
+    };
+    parts.clear();
+    for (const example_part& e : example_parts) {
+        t_part_fractional_or_true_shape part;
+        part.length = fractional_double(e.length);
+        part.quantity = e.quantity;
+        part.label = e.label;
+        part.material = "pipe";
+        part.id = parts.count();
+        parts.items.push_back(std::move(part));
+    }
+    parts.saved = 0;
+
+    stock.clear();
+    for (const auto& [length, quantity] : {std::pair{3000, 10u}, std::pair{2800, 100u}}) {
+        t_stock_fractional_or_true_shape item;
+        item.length = fractional_double(length);
+        item.quantity = quantity;
+        item.material = "pipe";
+        item.id = stock.count();
+        stock.items.push_back(std::move(item));
+    }
+    stock.saved = 0;
+}

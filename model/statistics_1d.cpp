@@ -1,0 +1,107 @@
+// What the results windows show of a linear run besides its patterns. Everything is rebuilt from
+// results_1d on each call, so showing a run again gives the same figures.
+
+#include "model/convert_bars_1d.h"
+#include "model/cutting_engine.h"
+#include "model/materials.h"
+
+namespace {
+
+// part / whole in percent; 0 where there is no whole (a pattern of length 0 read from a project).
+double percent_of(const fractional_double& part, const fractional_double& whole) {
+    const double w = whole.to_double();
+    return w > 0.0 ? part.to_double() / w * 100.0 : 0.0;
+}
+
+}  // namespace
+
+void t_cutting_engine::compute_mass_and_area_1d() {
+    if (!materials) return;
+    for (t_node_single_link* node = results_1d.head; node; node = node->next) {
+        t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
+        const int32_t m = materials->find(p.material);
+        if (m < 0) {
+            p.mass = fractional_double();
+            p.area = fractional_double();
+            continue;
+        }
+        const t_bar_type& material = materials->items[static_cast<std::size_t>(m)];
+        p.mass = p.size_of_parts.multiply(material.mass);
+        p.area = p.size_of_parts.multiply(material.area);
+    }
+}
+
+void t_cutting_engine::compute_statistics_1d() {
+    // Room for one entry per add below, the most there can be.
+    std::size_t piece_adds = 0;
+    for (t_node_single_link* node = results_1d.head; node; node = node->next)
+        piece_adds += t_list_of_bars::bar_of(node)->pieces.size();
+    used_stock_1d.clear();
+    used_stock_1d.items.reserve(static_cast<std::size_t>(results_1d.count));
+    used_parts_1d.clear();
+    used_parts_1d.items.reserve(piece_adds);
+    const uint32_t patterns = static_cast<uint32_t>(results_1d.count);
+    reusable_wastes_1d.reserve(patterns);
+    garbage_wastes_1d.reserve(patterns);
+    material_use_1d.reserve(patterns);
+
+    const t_parameters_1d_fractional& p1 = technical_parameters.parameters_1d;
+    for (t_node_single_link* node = results_1d.head; node; node = node->next) {
+        const t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
+        const t_stock_fractional_or_true_shape* item = stock_item_of(stock, p.id);
+        const double unit_price =
+            item ? unit_price_1d(*item, p.length.to_double(), technical_parameters.price_per_what) : 0.0;
+
+        for (const t_piece_fractional_1d& piece : p.pieces) {
+            t_part_fractional_or_true_shape part;
+            piece.to_part(part);
+            part.width = p.width;
+            part.material = p.material;
+            used_parts_1d.add_quantity(part, p.quantity);
+        }
+
+        // A leftover shorter than the precision is no leftover at all.
+        const double leftover = p.waste.length.to_double();
+        if (leftover >= p1.precision) {
+            t_statistical_waste_array_1d& wastes =
+                leftover < p1.minimal_useful_size.to_double() ? garbage_wastes_1d : reusable_wastes_1d;
+            wastes.add(p.waste.length, p.waste.a1, p.waste.a2, my_w_string(), p.material, p.quantity, p.width,
+                       unit_price);
+        }
+
+        t_stock_fractional_or_true_shape used;
+        p.to_stock_item(used);
+        used_stock_1d.add_quantity(used, p.quantity);
+        material_use_1d.add_solution(p);
+    }
+    compute_totals_1d();
+}
+
+void t_cutting_engine::compute_totals_1d() {
+    t_totals_1d& t = totals_1d;
+    for (fractional_double* f :
+         {&t.size_of_parts, &t.size_of_stock, &t.reused_waste, &t.garbage_waste, &t.mass, &t.area})
+        *f = fractional_double();
+    t.count_parts = 0;
+    t.price_of_parts = 0.0;
+    t.price_of_stock = 0.0;
+
+    for (uint32_t i = 0; i < material_use_1d.count(); ++i) {
+        t_material_utilization_1d& m = material_use_1d[i];
+        m.size_of_parts_percent = percent_of(m.size_of_parts, m.size_of_stock);
+        m.reused_waste_percent = percent_of(m.reused_waste, m.size_of_stock);
+        m.garbage_waste_percent = percent_of(m.garbage_waste, m.size_of_stock);
+        t.size_of_parts.add_assign(m.size_of_parts);
+        t.reused_waste.add_assign(m.reused_waste);
+        t.garbage_waste.add_assign(m.garbage_waste);
+        t.size_of_stock.add_assign(m.size_of_stock);
+        t.count_parts += m.count_parts;
+        t.price_of_parts += m.price_of_parts;
+        t.mass.add_assign(m.mass);
+        t.area.add_assign(m.area);
+        t.price_of_stock += m.price_of_stock;
+    }
+    t.size_of_parts_percent = percent_of(t.size_of_parts, t.size_of_stock);
+    t.reused_waste_percent = percent_of(t.reused_waste, t.size_of_stock);
+    t.garbage_waste_percent = percent_of(t.garbage_waste, t.size_of_stock);
+}
