@@ -1,0 +1,132 @@
+// Accepting a plan applies the last run's patterns to the job, so the stock list becomes the
+// inventory after cutting; one level of undo puts the job back.
+
+#include <algorithm>
+#include <utility>
+
+#include "model/convert_bars_1d.h"
+#include "model/cutting_engine.h"
+
+namespace {
+
+// Takes count pieces of the part a placed piece was cut for off the demand: the piece names its
+// part by id, and the part must be of the pattern's material.
+void consume_pieces(t_parts_fractional_or_true_shape_array& parts, const t_piece_fractional_1d& piece,
+                    const my_w_string& material, uint32_t count) {
+    uint32_t remaining = count;
+    for (t_part_fractional_or_true_shape& part : parts.items) {
+        if (remaining == 0) return;
+        if (part.id != piece.id || !part.material.equals(material)) continue;
+        const uint32_t take = std::min(part.quantity, remaining);
+        part.quantity -= take;
+        remaining -= take;
+    }
+}
+
+// The price of a reusable leftover in the unit its stock item is priced in: a price per unit of
+// length stays as it is, the price of a whole bar is shared out by length (by width for an item
+// without length). An item with neither gives 0.
+double leftover_price(const t_stock_fractional_or_true_shape& item, const fractional_double& length,
+                      const fractional_double& width, int32_t price_per_what) {
+    if (price_per_what == 1) return item.price;
+    const double item_length = item.length.to_double();
+    if (item_length > 1e-6) return item.price / item_length * length.to_double();
+    const double item_width = item.width.to_double();
+    return item_width > 0.0 ? item.price / item_width * width.to_double() : 0.0;
+}
+
+template <class List>
+void remove_empty(List& list) {
+    std::erase_if(list.items, [](const auto& r) { return r.quantity == 0; });
+}
+
+}  // namespace
+
+void t_cutting_engine::accept_results() {
+    if (plan_accepted_) return;
+    undo_parts.assign(parts);
+    undo_stock.assign(stock);
+
+    // Sheet and any-shape layouts are applied here, before the linear patterns, once those paths
+    // exist.
+
+    for (t_node_single_link* node = results_1d.head; node; node = node->next) {
+        t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
+        p.accepted = 1;
+        for (const t_piece_fractional_1d& piece : p.pieces)
+            consume_pieces(parts, piece, p.material, p.quantity);
+        // A pattern from a project may name no stock item, or more bars than the item still has.
+        if (t_stock_fractional_or_true_shape* item = stock_item_of(stock, p.id))
+            item->quantity -= std::min(item->quantity, p.quantity);
+    }
+
+    // Leftovers long enough to use again become stock.
+    t_stock_fractional_or_true_shape_array leftovers;
+    const fractional_double& useful = technical_parameters.parameters_1d.minimal_useful_size;
+    for (t_node_single_link* node = results_1d.head; node; node = node->next) {
+        const t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
+        if (!p.waste.length.greater_double(0.0) || !p.waste.length.greater_or_equal(useful)) continue;
+        t_stock_fractional_or_true_shape item;
+        item.kind = item_kind_linear;
+        item.length = p.waste.length;
+        item.angle_1 = p.waste.a1;
+        item.angle_2 = p.waste.a2;
+        item.width = p.width;
+        item.quantity = p.quantity;
+        item.material = p.material;
+        if (const t_stock_fractional_or_true_shape* source = stock_item_of(stock, p.id)) {
+            item.grain = source->grain;
+            item.price =
+                leftover_price(*source, item.length, item.width, technical_parameters.price_per_what);
+        }
+        leftovers.items.push_back(std::move(item));
+    }
+
+    remove_empty(parts);
+    stock.append(leftovers);
+    for (std::size_t l = 0; l + 1 < stock.items.size(); ++l) {
+        if (stock.items[l].quantity == 0) continue;
+        for (std::size_t later = l + 1; later < stock.items.size(); ++later) {
+            if (!stock.items[later].equals(stock.items[l])) continue;
+            stock.items[l].quantity += stock.items[later].quantity;
+            stock.items[later].quantity = 0;
+        }
+    }
+    remove_empty(stock);
+
+    undo_extra_components_of_parts.assign(extra_components_of_parts);
+    undo_extra_components.assign(extra_components);
+    for (const t_extra_component_of_parts& c : extra_components_of_parts.items)
+        extra_components.subtract_quantity(c.name, c.quantity);
+    extra_components_of_parts.clear();
+
+    undo_edge_bands.assign(edge_bands);
+    for (const t_edge_band_fractional& band : used_edge_bands.items)
+        edge_bands.subtract_length(band.name, band.quantity);
+
+    parts.saved = 0;
+    stock.saved = 0;
+    plan_accepted_ = true;
+}
+
+void t_cutting_engine::undo_accept_results() {
+    if (!plan_accepted_) return;
+    parts.items = std::move(undo_parts.items);
+    undo_parts.clear();
+    parts.saved = 0;
+    stock.items = std::move(undo_stock.items);
+    undo_stock.clear();
+    stock.saved = 0;
+
+    // Sheet layouts lose their mark here too, once that path exists.
+    for (t_node_single_link* node = results_1d.head; node; node = node->next)
+        t_list_of_bars::bar_of(node)->accepted = 0;
+
+    extra_components_of_parts = std::move(undo_extra_components_of_parts);
+    undo_extra_components_of_parts.clear();
+    extra_components = std::move(undo_extra_components);
+    undo_extra_components.clear();
+    edge_bands = std::move(undo_edge_bands);
+    undo_edge_bands.clear();
+    plan_accepted_ = false;
+}
