@@ -163,8 +163,8 @@ void convert_bars_1d(const t_cut1d_interface& facade, t_list_of_bars& results,
         p.waste.length = plain(leftover / scale);
         p.waste.a1 = leftover_a1;
         p.waste.a2 = leftover_a2;
-        // As a plain difference: a bar of 96 1/2 less a leftover of 10.25 is 86 1/4, not a whole of
-        // 86.25 with a half beside it.
+        // Taken as a plain difference and rebuilt below: the difference of a fraction and a decimal
+        // would keep both, and a bar of 96 1/2 less a leftover of 10.25 would read "85.75 1/2".
         p.size_of_parts = plain(p.length.to_double() - p.waste.length.to_double());
         if (item)
             p.solution_cost =

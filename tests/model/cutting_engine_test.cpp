@@ -326,8 +326,8 @@ TEST_F(engine_run, a_job_with_fractions_comes_back_in_fractions) {
     };
     const t_case cases[] = {
         {"12 3/8", 3, "100", "12 3/8", "62 7/8", "37 1/8"},
-        // The used length of a bar that is itself a fraction is a fraction too, not a whole of
-        // 10.25 with a half beside it.
+        // The used length of a bar that is itself a fraction reads as a fraction too, not as
+        // "9.75 1/2".
         {"10 1/4", 1, "96 1/2", "10 1/4", "86 1/4", "10 1/4"},
         // Without a fraction anywhere, decimals stay decimals.
         {"12.375", 3, "100", "12.375", "62.875", "37.125"},
