@@ -54,14 +54,14 @@ inline uint32_t pieces_cut_for(const t_cutting_engine& e, int32_t id) {
 
 // A pattern made by hand, as a run or a project leaves it: quantity bars of stock item stock_id,
 // cut into pieces of the given part ids and lengths, with the leftover given.
-struct t_piece_spec {
+struct t_pattern_piece {
     int32_t part_id;
     const char* length;
 };
 
 inline t_solution_fractional_1d& add_pattern(t_cutting_engine& e, int32_t stock_id, const char* length,
                                              uint32_t quantity, const char* leftover,
-                                             std::initializer_list<t_piece_spec> pieces,
+                                             std::initializer_list<t_pattern_piece> pieces,
                                              const char* material = "pipe") {
     auto* p = new t_solution_fractional_1d();
     p->id = stock_id;
@@ -70,7 +70,7 @@ inline t_solution_fractional_1d& add_pattern(t_cutting_engine& e, int32_t stock_
     p->material = material;
     p->waste.length = size(leftover);
     p->size_of_parts = p->length.subtract(p->waste.length);
-    for (const t_piece_spec& s : pieces) {
+    for (const t_pattern_piece& s : pieces) {
         t_piece_fractional_1d piece;
         piece.id = s.part_id;
         piece.length = size(s.length);
