@@ -1,4 +1,4 @@
-// Accepting a plan applies the last run's patterns to the job, so the stock list becomes the
+// Accepting a plan applies the last run's layouts and patterns to the job, so the stock list becomes the
 // inventory after cutting; one level of undo puts the job back.
 
 #include <algorithm>
@@ -10,13 +10,13 @@
 namespace {
 
 // Takes count pieces of the part a placed piece was cut for off the demand: the piece names its
-// part by id, and the part must be of the pattern's material.
-void consume_pieces(t_parts_fractional_or_true_shape_array& parts, const t_piece_fractional_1d& piece,
-                    const my_w_string& material, uint32_t count) {
+// part by id, and the part must be of the layout's or pattern's material.
+void consume_pieces(t_parts_fractional_or_true_shape_array& parts, int32_t part_id, const my_w_string& material,
+                    uint32_t count) {
     uint32_t remaining = count;
     for (t_part_fractional_or_true_shape& part : parts.items) {
         if (remaining == 0) return;
-        if (part.id != piece.id || !part.material.equals(material)) continue;
+        if (part.id != part_id || !part.material.equals(material)) continue;
         const uint32_t take = std::min(part.quantity, remaining);
         part.quantity -= take;
         remaining -= take;
@@ -35,6 +35,24 @@ double leftover_price(const t_stock_fractional_or_true_shape& item, const fracti
     return item_width > 0.0 ? item.price / item_width * width.to_double() : 0.0;
 }
 
+// Takes count sheets or bars off the stock item id names. A layout or pattern from a project may
+// name no stock item, or more than the item still has.
+void consume_stock(t_stock_fractional_or_true_shape_array& stock, int32_t id, uint32_t count) {
+    if (t_stock_fractional_or_true_shape* item = stock_item_of(stock, id))
+        item->quantity -= std::min(item->quantity, count);
+}
+
+// The price of a reusable waste rectangle, as for a leftover: a price per unit of area stays as
+// it is, the price of a whole sheet is shared out by area; a sheet of no area gives 0.
+double waste_price_2d(const t_stock_fractional_or_true_shape& item, const fractional_double& length,
+                      const fractional_double& width, int32_t price_per_what) {
+    if (price_per_what == 1) return item.price;
+    const double item_length = item.length.to_double();
+    const double item_width = item.width.to_double();
+    if (item_length <= 0.0 || item_width <= 0.0) return 0.0;
+    return item.price / item_length / item_width * length.to_double() * width.to_double();
+}
+
 template <class List>
 void remove_empty(List& list) {
     std::erase_if(list.items, [](const auto& r) { return r.quantity == 0; });
@@ -47,21 +65,54 @@ void t_cutting_engine::accept_results() {
     undo_parts.assign(parts);
     undo_stock.assign(stock);
 
-    // Sheet and any-shape layouts are applied here, before the linear patterns, once those paths
-    // exist.
-
+    for (t_node_single_link* node = results_2d.head; node; node = node->next) {
+        t_solution_fractional_2d& l = *t_list_of_sheets_2d::sheet_of(node);
+        l.accepted = 1;
+        consume_stock(stock, l.board.id, l.quantity);
+        for (const t_piece_fractional_2d& piece : l.pieces)
+            consume_pieces(parts, piece.id, l.board.material, l.quantity);
+    }
+    // Nested layouts are not marked and leave no stock behind.
+    for (t_node_single_link* node = results_any.head; node; node = node->next) {
+        const t_solution_any& a = *t_list_of_sheets_any::sheet_of(node);
+        const uint32_t quantity = a.quantity > 0 ? static_cast<uint32_t>(a.quantity) : 0u;
+        consume_stock(stock, a.id, quantity);
+        for (const TPieceAny& piece : a.pieces)
+            consume_pieces(parts, piece.id, a.material, quantity);
+    }
     for (t_node_single_link* node = results_1d.head; node; node = node->next) {
         t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
         p.accepted = 1;
         for (const t_piece_fractional_1d& piece : p.pieces)
-            consume_pieces(parts, piece, p.material, p.quantity);
-        // A pattern from a project may name no stock item, or more bars than the item still has.
-        if (t_stock_fractional_or_true_shape* item = stock_item_of(stock, p.id))
-            item->quantity -= std::min(item->quantity, p.quantity);
+            consume_pieces(parts, piece.id, p.material, p.quantity);
+        consume_stock(stock, p.id, p.quantity);
     }
 
-    // Leftovers long enough to use again become stock.
+    // Waste rectangles and leftovers large enough to use again become stock, those of the sheets
+    // first.
     t_stock_fractional_or_true_shape_array leftovers;
+    const fractional_double& useful_2d = technical_parameters.parameters_2d.minimal_useful_size;
+    for (t_node_single_link* node = results_2d.head; node; node = node->next) {
+        const t_solution_fractional_2d& l = *t_list_of_sheets_2d::sheet_of(node);
+        for (const t_waste_fractional_2d& w : l.wastes) {
+            if (w.is_trim != 0 || !w.length.greater_double(0.0) || !w.width.greater_double(0.0) ||
+                !w.length.greater_or_equal(useful_2d) || !w.width.greater_or_equal(useful_2d))
+                continue;
+            t_stock_fractional_or_true_shape item;
+            item.kind = item_kind_rectangular;
+            item.length = w.length;
+            item.width = w.width;
+            item.quantity = l.quantity;
+            item.label = w.label;
+            item.material = l.board.material;
+            item.trim = w.trim;
+            if (const t_stock_fractional_or_true_shape* source = stock_item_of(stock, l.board.id)) {
+                item.grain = source->grain;
+                item.price = waste_price_2d(*source, item.length, item.width, technical_parameters.price_per_what);
+            }
+            leftovers.items.push_back(std::move(item));
+        }
+    }
     const fractional_double& useful = technical_parameters.parameters_1d.minimal_useful_size;
     for (t_node_single_link* node = results_1d.head; node; node = node->next) {
         const t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
@@ -118,7 +169,8 @@ void t_cutting_engine::undo_accept_results() {
     undo_stock.clear();
     stock.saved = 0;
 
-    // Sheet layouts lose their mark here too, once that path exists.
+    for (t_node_single_link* node = results_2d.head; node; node = node->next)
+        t_list_of_sheets_2d::sheet_of(node)->accepted = 0;
     for (t_node_single_link* node = results_1d.head; node; node = node->next)
         t_list_of_bars::bar_of(node)->accepted = 0;
 

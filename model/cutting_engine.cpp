@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine_1d/cut1d_interface.h"
+#include "engine_2d/cut_2d_int_interface.h"
 
 namespace {
 
@@ -19,14 +20,20 @@ double seconds_of(F path) {
 
 }  // namespace
 
-t_cutting_engine::t_cutting_engine() : engine_1d(std::make_unique<t_cut1d_interface>()) {
+t_cutting_engine::t_cutting_engine()
+    : engine_2d(std::make_unique<t_cut_2d_int_interface>()), engine_1d(std::make_unique<t_cut1d_interface>()) {
     std::memset(version, 0, sizeof version);
     std::strncpy(version, engine_version, sizeof version - 1);
+    engine_2d->set_callbacks(this, on_progress_2d, on_finished_2d);
     engine_1d->set_callbacks(this, on_progress_1d, on_finished_1d, on_heuristic_done_1d,
                              on_stock_length_done_1d);
 }
 
 t_cutting_engine::~t_cutting_engine() = default;
+
+const char* t_cutting_engine::get_version_2d() const {
+    return engine_2d->get_version();
+}
 
 const char* t_cutting_engine::get_version_1d() const {
     return engine_1d->get_version();
@@ -78,8 +85,9 @@ t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t gr
     placed_pieces_1d = 0;
     placed_pieces_any = 0;
 
-    // The sheet path comes first, timed into run_seconds_2d and totals_2d.run_time, once its
-    // optimiser has joined the engine.
+    t_error_with_info error_2d;
+    run_seconds_2d = seconds_of([&] { error_2d = run_2d(callback); });
+    totals_2d.run_time = run_seconds_2d;
 
     t_error_with_info error_1d;
     if (stop_flag == 0) {
@@ -93,7 +101,9 @@ t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t gr
     // The first path error counts, sheets before any-shape before linear; without one, pieces
     // left over are reported.
     last_error.reset();
-    if (error_1d.code != run_code_success)
+    if (error_2d.code != run_code_success)
+        last_error = error_2d;
+    else if (error_1d.code != run_code_success)
         last_error = error_1d;
     else if (placed_pieces_2d + placed_pieces_1d + placed_pieces_any < demanded)
         last_error.code = run_code_not_all_placed;
@@ -101,7 +111,9 @@ t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t gr
 }
 
 void t_cutting_engine::clear_results() {
+    results_2d.clear();
     results_1d.clear();
+    results_any.clear();
     used_stock_2d.clear();
     used_stock_1d.clear();
     used_stock_any.clear();

@@ -10,13 +10,16 @@
 #include "model/error_with_info.h"
 #include "model/extra_components.h"
 #include "model/parts.h"
+#include "model/solution_any.h"
 #include "model/solution_fractional_1d.h"
+#include "model/solution_fractional_2d.h"
 #include "model/statistics.h"
 #include "model/stock.h"
 #include "model/technical_parameters.h"
 
 class t_bars_type_array;
 class t_cut1d_interface;
+class t_cut_2d_int_interface;
 
 // The one object through which the program optimises a cutting job. It owns the job (parts,
 // stock, extra components, edge bands, technical parameters), the optimiser facades, the patterns
@@ -27,8 +30,9 @@ class t_cut1d_interface;
 // Everything happens on the calling thread: the optimisers report through progress_callback,
 // from which stop may be called.
 //
-// Only linear work is cut so far. The sheet and any-shape optimisers join run with their own
-// paths, result lists and facades; the statistics records they fill are already here.
+// A run has three paths: rectangular parts on sheets, linear parts on bars, and parts of any
+// outline nested on sheets of any outline. Each groups the job by material and brings its
+// optimiser's result back as layouts or patterns with their statistics.
 class t_cutting_engine {
 public:
     // Called often during a run; the window lets its events run there, which is where a Stop
@@ -54,9 +58,13 @@ public:
     int32_t placed_pieces_2d = 0;
     int32_t placed_pieces_1d = 0;
     int32_t placed_pieces_any = 0;
-    // What the 1D optimiser reported for the group just optimised.
+    // What each optimiser reported for the group just optimised.
+    int32_t placed_in_group_2d = 0;
+    int32_t sheets_in_group_2d = 0;
     int32_t placed_in_group_1d = 0;
     int32_t bars_in_group_1d = 0;
+    int32_t sheets_in_group_any = 0;
+    int32_t placed_in_group_any = 0;
 
     // The job.
     t_parts_fractional_or_true_shape_array parts;
@@ -67,6 +75,7 @@ public:
 
     // The function of the run in progress; null for none.
     t_progress_function progress_callback = nullptr;
+    std::unique_ptr<t_cut_2d_int_interface> engine_2d;
     std::unique_ptr<t_cut1d_interface> engine_1d;
 
     // Index codes of the first value written as a fraction and of the first with decimals, as
@@ -87,8 +96,10 @@ public:
     // The linear materials, for masses, areas and rotation permissions; not owned, may be null.
     const t_bars_type_array* materials = nullptr;
 
-    // The patterns of the last run.
+    // The layouts and patterns of the last run.
+    t_list_of_sheets_2d results_2d;
     t_list_of_bars results_1d;
+    t_list_of_sheets_any results_any;
 
     // The stock and pieces the solutions use, with their quantities.
     t_stock_fractional_or_true_shape_array used_stock_2d;
@@ -117,7 +128,8 @@ public:
     // What the last run returned.
     t_error_with_info last_error;
 
-    // Whether identical sheet layouts are merged (kept for the sheet and any-shape paths).
+    // Whether the sheet and the any-shape path merge identical layouts into one of a greater
+    // quantity.
     uint8_t group_identical_2d = 0;
     uint8_t group_identical_any = 0;
 
@@ -138,9 +150,10 @@ public:
     void stop() { stop_flag = 1; }
 
     const char* get_version() const { return version; }
+    const char* get_version_2d() const;
     const char* get_version_1d() const;
 
-    // Deletes the patterns and empties the used lists, the leftovers and the material figures.
+    // Deletes the layouts and patterns and empties the used lists, the leftovers and the material figures.
     // Totals and last_error stay.
     void clear_results();
     // Some used part shares its material (exact text) with some used stock item.
@@ -177,6 +190,22 @@ public:
     // The totals and the per-material percentages from material_use_1d. Run time is left alone.
     void compute_totals_1d();
 
+    // --- the sheet statistics --------------------------------------------------------------------
+    // Rebuilds the used stock and parts, the waste rectangles, the material figures and the totals
+    // from results_2d.
+    void compute_statistics_2d();
+    // The edge band length the layouts' pieces take, per band name, into used_edge_bands.
+    void compute_used_edge_bands();
+    // The totals and the per-material percentages from material_use_2d. Run time is left alone.
+    void compute_totals_2d();
+
+    // --- the any-shape statistics ----------------------------------------------------------------
+    // Rebuilds the used stock and parts, the material figures and the totals from results_any. A
+    // layout or piece whose id names no stock item or part (a project's, or a changed job) leaves
+    // both used lists empty and the totals as they were.
+    void compute_statistics_any();
+    void compute_totals_any();
+
     // --- the plan ------------------------------------------------------------------------------
     // Applies the last run's patterns to the job: used stock and placed parts are taken off,
     // reusable leftovers join the stock. Does nothing while a plan is accepted.
@@ -190,6 +219,20 @@ public:
 
 private:
     bool plan_accepted_ = false;
+
+    // The sheet path of run: one optimiser run per material, for the materials without
+    // true-shape parts or stock.
+    t_error_with_info run_2d(t_progress_function callback);
+    void set_parameters_2d(double scale);
+    // Hands one group to the optimiser and runs it; the layouts arrive through on_finished_2d.
+    void set_group_2d(const t_parts_fractional_or_true_shape_array& group_parts, int32_t demand_count,
+                      const t_stock_fractional_or_true_shape_array& group_stock, int32_t stock_count);
+    static void on_progress_2d(void* user);
+    static void on_finished_2d(void* user);
+    // Result sheet i of the optimiser as a layout in the job's units.
+    t_solution_fractional_2d* convert_sheet_2d(int32_t i);
+    // Where the layouts of the group being optimised begin in results_2d.
+    int32_t first_layout_of_group_2d_ = 0;
 
     // The linear path of run: one optimiser run per group of material and width.
     t_error_with_info run_1d(t_progress_function callback);

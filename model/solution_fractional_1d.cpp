@@ -131,23 +131,6 @@ bool t_solution_fractional_1d::has_angles() const {
 
 // ---- list -------------------------------------------------------------------------------------
 
-t_list_of_bars::~t_list_of_bars() {
-    // The base destructor would free only the nodes; an owner that forgot clear would leak every
-    // pattern.
-    clear();
-}
-
-void t_list_of_bars::clear() {
-    while (head) {
-        delete bar_of(head);
-        remove_first();
-    }
-}
-
-void t_list_of_bars::add_bar(t_solution_fractional_1d* pattern) {
-    add(pattern);
-}
-
 t_solution_fractional_1d* t_list_of_bars::add_or_merge(t_solution_fractional_1d* pattern) {
     for (t_node_single_link* node = head; node; node = node->next) {
         t_solution_fractional_1d* existing = bar_of(node);

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "foundation/fractional.h"
-#include "foundation/lists.h"
 #include "foundation/my_utf8_string.h"
 #include "foundation/my_w_string.h"
 #include "model/edge_records.h"
+#include "model/result_list.h"
 
 namespace pugi {
 class xml_node;
@@ -167,26 +167,18 @@ public:
     bool read_xml(pugi::xml_node element);
 };
 
-// The patterns of a linear run, in the order they were added. The list owns them: clear deletes
-// them, and so does the destructor.
-class t_list_of_bars : public t_list_single_link {
+// The patterns of a linear run, in the order they were added; the list owns them.
+class t_list_of_bars : public t_result_list<t_solution_fractional_1d> {
 public:
-    t_list_of_bars() = default;
-    ~t_list_of_bars() override;
-
-    void clear() override;
-
     // Takes ownership of pattern and appends it.
-    void add_bar(t_solution_fractional_1d* pattern);
+    void add_bar(t_solution_fractional_1d* pattern) { add_item(pattern); }
     // Adds pattern's quantity to the first equal pattern of the list and deletes pattern, or
     // appends it when none is equal. Returns the pattern that holds it now.
     t_solution_fractional_1d* add_or_merge(t_solution_fractional_1d* pattern);
 
     // Pattern at index walking from the first; null out of range.
-    t_solution_fractional_1d* bar_at(int32_t index) const { return bar_of(node_at(index)); }
-    static t_solution_fractional_1d* bar_of(const t_node_single_link* node) {
-        return static_cast<t_solution_fractional_1d*>(data_of(node));
-    }
+    t_solution_fractional_1d* bar_at(int32_t index) const { return item_at(index); }
+    static t_solution_fractional_1d* bar_of(const t_node_single_link* node) { return item_of(node); }
 };
 
 // The text of one cell of the piece table: the piece's value in the column of the set whose

@@ -3,7 +3,9 @@
 #include <initializer_list>
 
 #include "foundation/numeric.h"
+#include "model/solution_any.h"
 #include "model/solution_fractional_1d.h"
+#include "model/solution_fractional_2d.h"
 
 namespace {
 
@@ -53,6 +55,11 @@ void add_times_quantity(std::vector<R>& records, const R& one, uint32_t q,
 
 }  // namespace
 
+double percent_of(const fractional_double& part, const fractional_double& whole) {
+    const double w = whole.to_double();
+    return w > 0.0 ? part.to_double() / w * 100.0 : 0.0;
+}
+
 // ---- material use -----------------------------------------------------------------------------
 
 void t_material_utilization_array_1d::add_solution(const t_solution_fractional_1d& p) {
@@ -79,12 +86,39 @@ void t_material_utilization_array_1d::add_figures(const t_material_utilization_1
         {&R::price_of_parts, &R::price_of_stock});
 }
 
+void t_material_utilization_array_2d::add_solution(const t_solution_fractional_2d& s) {
+    t_material_utilization_2d one;
+    one.material = s.board.material;
+    one.size_of_parts = s.size_of_parts;
+    one.size_of_stock = s.board.length.multiply(s.board.width);
+    one.reused_waste = s.waste_surface.subtract(s.garbage_waste);
+    one.garbage_waste = s.garbage_waste;
+    one.length_of_cuts = s.cut_length;
+    one.price_of_parts = s.solution_cost;
+    one.price_of_stock = s.board.sheet_price;
+    one.count_parts = s.num_pieces();
+    one.mass = s.mass;
+    add_figures(one, s.quantity);
+}
+
 void t_material_utilization_array_2d::add_figures(const t_material_utilization_2d& one, uint32_t q) {
     using R = t_material_utilization_2d;
     add_times_quantity(records_, one, q,
                        {&R::size_of_parts, &R::size_of_stock, &R::reused_waste, &R::garbage_waste,
                         &R::length_of_cuts, &R::mass},
                        {&R::price_of_parts, &R::price_of_stock});
+}
+
+void t_material_utilization_array_any::add_solution(const t_solution_any& s) {
+    t_material_utilization_any one;
+    one.material = s.material;
+    one.size_of_parts.assign_double(s.area_covered);
+    // The whole contour: defects are part of the sheet that was paid for.
+    one.size_of_stock.assign_double(contour_area(s.main_shape));
+    one.price_of_parts = s.solution_cost;
+    one.price_of_stock = s.sheet_price;
+    one.count_parts = held_count(s.num_pieces());
+    add_figures(one, s.quantity);
 }
 
 void t_material_utilization_array_any::add_figures(const t_material_utilization_any& one, int32_t q) {
@@ -136,6 +170,13 @@ t_statistical_waste_2d::t_statistical_waste_2d(const fractional_double& rectangl
                                                const my_w_string& rectangle_label)
     : length(rectangle_length), width(rectangle_width), label(rectangle_label) {}
 
+t_statistical_waste_2d::t_statistical_waste_2d(const t_waste_fractional_2d& r)
+    : t_statistical_waste_2d(r.length, r.width, r.label) {}
+
+bool t_statistical_waste_2d::matches(const t_waste_fractional_2d& r) const {
+    return matches(r.length, r.width, r.label);
+}
+
 bool t_statistical_waste_2d::matches(const fractional_double& rectangle_length,
                                      const fractional_double& rectangle_width,
                                      const my_w_string& rectangle_label) const {
@@ -158,4 +199,9 @@ void t_statistical_waste_array_2d::add(const fractional_double& rectangle_length
     fresh.grain = grain;
     fresh.price = price_per_area * rectangle_width.to_double() * rectangle_length.to_double();
     records_.push_back(fresh);
+}
+
+void t_statistical_waste_array_2d::add(const t_waste_fractional_2d& r, const my_w_string& material, int8_t grain,
+                                       uint32_t number, double price_per_area) {
+    add(r.length, r.width, r.label, material, grain, number, price_per_area);
 }

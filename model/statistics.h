@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "foundation/fractional.h"
 #include "foundation/my_w_string.h"
 
 class t_solution_fractional_1d;
+class t_solution_fractional_2d;
+class t_solution_any;
+struct t_waste_fractional_2d;
 
 // What the results windows show besides the patterns: the use of each material, the groups of
 // equal leftovers (reusable and garbage are kept in two arrays; the caller decides which) and the
@@ -15,6 +20,9 @@ class t_solution_fractional_1d;
 //
 // Every sum over solutions counts each solution as many times as its quantity. Fraction sums stay
 // exact; prices, percentages and counts are plain numbers.
+
+// part / whole in percent; 0 where there is no whole (a solution of no size read from a project).
+double percent_of(const fractional_double& part, const fractional_double& whole);
 
 // ---- records ----------------------------------------------------------------------------------
 
@@ -100,10 +108,12 @@ struct t_statistical_waste_2d {
     // The rectangle's size and label; count 0, no material.
     t_statistical_waste_2d(const fractional_double& rectangle_length,
                            const fractional_double& rectangle_width, const my_w_string& rectangle_label);
+    explicit t_statistical_waste_2d(const t_waste_fractional_2d& rectangle);
     void assign(const t_statistical_waste_2d& other) { *this = other; }
     // Same size (within 1e-6) and the same label.
     bool matches(const fractional_double& rectangle_length, const fractional_double& rectangle_width,
                  const my_w_string& rectangle_label) const;
+    bool matches(const t_waste_fractional_2d& rectangle) const;
 };
 
 // The grand totals of the linear result.
@@ -152,6 +162,42 @@ struct t_totals_any {
     double size_of_parts_percent = 0.0;
 };
 
+// ---- totals -----------------------------------------------------------------------------------
+
+// The totals of the linear or the sheet result from their material records: each record's three
+// percentages of its stock, the sums of sizes, wastes, prices and counts, and the totals' own
+// percentages. The fractions named in extra (pairs of a record's field and the totals' field) are
+// summed as well.
+template <class Materials, class Totals, class Record = typename Materials::record_type>
+void sum_material_totals(Materials& materials, Totals& t,
+                         std::initializer_list<std::pair<fractional_double Record::*, fractional_double Totals::*>> extra) {
+    for (fractional_double* f : {&t.size_of_parts, &t.size_of_stock, &t.reused_waste, &t.garbage_waste})
+        *f = fractional_double();
+    for (const auto& [from, to] : extra)
+        t.*to = fractional_double();
+    t.count_parts = 0;
+    t.price_of_parts = 0.0;
+    t.price_of_stock = 0.0;
+    for (uint32_t i = 0; i < materials.count(); ++i) {
+        Record& m = materials[i];
+        m.size_of_parts_percent = percent_of(m.size_of_parts, m.size_of_stock);
+        m.reused_waste_percent = percent_of(m.reused_waste, m.size_of_stock);
+        m.garbage_waste_percent = percent_of(m.garbage_waste, m.size_of_stock);
+        t.size_of_parts.add_assign(m.size_of_parts);
+        t.reused_waste.add_assign(m.reused_waste);
+        t.garbage_waste.add_assign(m.garbage_waste);
+        t.size_of_stock.add_assign(m.size_of_stock);
+        t.count_parts += m.count_parts;
+        t.price_of_parts += m.price_of_parts;
+        t.price_of_stock += m.price_of_stock;
+        for (const auto& [from, to] : extra)
+            (t.*to).add_assign(m.*from);
+    }
+    t.size_of_parts_percent = percent_of(t.size_of_parts, t.size_of_stock);
+    t.reused_waste_percent = percent_of(t.reused_waste, t.size_of_stock);
+    t.garbage_waste_percent = percent_of(t.garbage_waste, t.size_of_stock);
+}
+
 // ---- arrays -----------------------------------------------------------------------------------
 
 // The records of one kind, in the order they were first added. The statistics reserve room for
@@ -159,6 +205,8 @@ struct t_totals_any {
 template <class R>
 class t_statistics_array {
 public:
+    using record_type = R;
+
     uint32_t count() const { return static_cast<uint32_t>(records_.size()); }
     const R& operator[](uint32_t i) const { return records_[i]; }
     R& operator[](uint32_t i) { return records_[i]; }
@@ -194,6 +242,8 @@ public:
 
 class t_material_utilization_array_2d : public t_statistics_array<t_material_utilization_2d> {
 public:
+    // The layout's figures, under the material of its sheet.
+    void add_solution(const t_solution_fractional_2d& layout);
     // The figures of one sheet of a layout (size_of_stock its length times width, reused_waste
     // its waste surface less its garbage, price_of_parts its cost, price_of_stock the sheet's
     // price, count_parts its pieces) times the layout's quantity.
@@ -202,6 +252,7 @@ public:
 
 class t_material_utilization_array_any : public t_statistics_array<t_material_utilization_any> {
 public:
+    void add_solution(const t_solution_any& layout);
     // The figures of one sheet of a layout (size_of_parts the area covered, size_of_stock the
     // area of the sheet's outline) times the layout's quantity. The two areas are summed as reals.
     void add_figures(const t_material_utilization_any& one, int32_t quantity);
@@ -224,5 +275,7 @@ public:
     // priced at price_per_area times the rectangle's area.
     void add(const fractional_double& rectangle_length, const fractional_double& rectangle_width,
              const my_w_string& rectangle_label, const my_w_string& material, int8_t grain, uint32_t number,
+             double price_per_area);
+    void add(const t_waste_fractional_2d& rectangle, const my_w_string& material, int8_t grain, uint32_t number,
              double price_per_area);
 };

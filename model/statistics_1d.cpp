@@ -5,16 +5,6 @@
 #include "model/cutting_engine.h"
 #include "model/materials.h"
 
-namespace {
-
-// part / whole in percent; 0 where there is no whole (a pattern of length 0 read from a project).
-double percent_of(const fractional_double& part, const fractional_double& whole) {
-    const double w = whole.to_double();
-    return w > 0.0 ? part.to_double() / w * 100.0 : 0.0;
-}
-
-}  // namespace
-
 void t_cutting_engine::compute_mass_and_area_1d() {
     if (!materials) return;
     for (t_node_single_link* node = results_1d.head; node; node = node->next) {
@@ -78,30 +68,7 @@ void t_cutting_engine::compute_statistics_1d() {
 }
 
 void t_cutting_engine::compute_totals_1d() {
-    t_totals_1d& t = totals_1d;
-    for (fractional_double* f :
-         {&t.size_of_parts, &t.size_of_stock, &t.reused_waste, &t.garbage_waste, &t.mass, &t.area})
-        *f = fractional_double();
-    t.count_parts = 0;
-    t.price_of_parts = 0.0;
-    t.price_of_stock = 0.0;
-
-    for (uint32_t i = 0; i < material_use_1d.count(); ++i) {
-        t_material_utilization_1d& m = material_use_1d[i];
-        m.size_of_parts_percent = percent_of(m.size_of_parts, m.size_of_stock);
-        m.reused_waste_percent = percent_of(m.reused_waste, m.size_of_stock);
-        m.garbage_waste_percent = percent_of(m.garbage_waste, m.size_of_stock);
-        t.size_of_parts.add_assign(m.size_of_parts);
-        t.reused_waste.add_assign(m.reused_waste);
-        t.garbage_waste.add_assign(m.garbage_waste);
-        t.size_of_stock.add_assign(m.size_of_stock);
-        t.count_parts += m.count_parts;
-        t.price_of_parts += m.price_of_parts;
-        t.mass.add_assign(m.mass);
-        t.area.add_assign(m.area);
-        t.price_of_stock += m.price_of_stock;
-    }
-    t.size_of_parts_percent = percent_of(t.size_of_parts, t.size_of_stock);
-    t.reused_waste_percent = percent_of(t.reused_waste, t.size_of_stock);
-    t.garbage_waste_percent = percent_of(t.garbage_waste, t.size_of_stock);
+    using M = t_material_utilization_1d;
+    using T = t_totals_1d;
+    sum_material_totals(material_use_1d, totals_1d, {{&M::mass, &T::mass}, {&M::area, &T::area}});
 }

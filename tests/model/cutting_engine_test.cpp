@@ -232,17 +232,19 @@ TEST_F(engine_run, stop_ends_the_optimiser_and_still_converts_and_counts) {
         int32_t stop_at;
         bool finds_patterns;
     };
-    // Call 1 is the grouping loop's; the optimiser's own follow. At level 1 the example job's first
-    // heuristic has a result by call 10, not yet by call 3.
+    // The sheet path, which finds no group, calls once per part and once at its end. Then call 1
+    // of the linear path is its grouping loop's; the optimiser's own follow. At level 1 the
+    // example job's first heuristic has a result by call 10, not yet by call 3.
     for (const t_case c : {t_case{3, false}, t_case{10, true}}) {
         SCOPED_TRACE(c.stop_at);
         SetUp();
         use_example_job();
-        probe.stop_at = c.stop_at;
+        const int32_t sheet_path_calls = engine.parts.count() + 1;
+        probe.stop_at = sheet_path_calls + c.stop_at;
         const t_error_with_info result = run();
         // The optimiser's next callback passes the stop on, the grouping loop ends, and one
         // progress call follows the statistics.
-        EXPECT_LE(probe.calls, c.stop_at + 3);
+        EXPECT_LE(probe.calls, probe.stop_at + 3);
         EXPECT_EQ(result.code, engine.placed_pieces_1d < engine.parts.count_pieces() ? run_code_not_all_placed
                                                                                      : run_code_success);
         EXPECT_EQ(engine.results_1d.count > 0, c.finds_patterns);
@@ -253,7 +255,7 @@ TEST_F(engine_run, stop_ends_the_optimiser_and_still_converts_and_counts) {
     SetUp();
     use_example_job();
     run();
-    EXPECT_GT(probe.calls, 10 + 3) << "an unstopped run goes on well past the stop";
+    EXPECT_GT(probe.calls, engine.parts.count() + 1 + 10 + 3) << "an unstopped run goes on well past the stop";
 }
 
 TEST_F(engine_run, groups_are_material_and_width) {

@@ -79,3 +79,35 @@ inline t_solution_fractional_1d& add_pattern(t_cutting_engine& e, int32_t stock_
     e.results_1d.add_bar(p);
     return *p;
 }
+
+// A used rectangular part or sheet of the given size.
+template <class List>
+auto& add_rectangle(List& list, const char* length, const char* width, uint32_t quantity, const char* material) {
+    auto& row = add_row(list, length, quantity, material);
+    row.kind = item_kind_rectangular;
+    row.width = size(width);
+    return row;
+}
+
+inline t_part_fractional_or_true_shape& add_sheet_part(t_cutting_engine& e, const char* length, const char* width,
+                                                       uint32_t quantity, const char* material = "MDF") {
+    t_part_fractional_or_true_shape& part = add_rectangle(e.parts, length, width, quantity, material);
+    part.allow_rotation = 1;
+    return part;
+}
+
+inline t_stock_fractional_or_true_shape& add_sheet(t_cutting_engine& e, const char* length, const char* width,
+                                                   uint32_t quantity, const char* material = "MDF",
+                                                   double price = 0.0) {
+    t_stock_fractional_or_true_shape& item = add_rectangle(e.stock, length, width, quantity, material);
+    item.price = price;
+    return item;
+}
+
+// The sheet layouts of the last run in list order.
+inline std::vector<t_solution_fractional_2d*> layouts_of(const t_cutting_engine& e) {
+    std::vector<t_solution_fractional_2d*> layouts;
+    for (const t_node_single_link* node = e.results_2d.head; node; node = node->next)
+        layouts.push_back(t_list_of_sheets_2d::sheet_of(node));
+    return layouts;
+}

@@ -1,0 +1,31 @@
+#include "model/path_groups.h"
+
+#include <cmath>
+
+#include "foundation/int_from_double.h"
+
+int32_t round_half_up(double x) {
+    return trunc_to_int32(std::floor(x + 0.5));
+}
+
+double unit_price_2d(const t_stock_fractional_or_true_shape& item, double length, double width,
+                     int32_t price_per_what) {
+    if (price_per_what == 1) return item.price;
+    const double area = length * width;
+    return area > 0.0 ? item.price / area : 0.0;
+}
+
+bool find_group_scale(const t_path_group& group, const t_technical_parameters_fractional& parameters,
+                      int32_t kind, t_integer_scale& scale, t_error_with_info& error) {
+    t_integer_scale_values values(parameters, kind);
+    for (const t_part_fractional_or_true_shape& part : group.parts.items)
+        values.add_part(part.quantity, part.use_it, part.length, part.width, part.edge_band.thicknesses(),
+                        part.grinding.values());
+    for (const t_stock_fractional_or_true_shape& item : group.stock.items)
+        values.add_stock(item.quantity, item.use_it, item.length, item.width, item.trim.values());
+    if (find_integer_scale(values, scale)) return true;
+    error.reset();
+    error.code = run_code_cannot_scale;
+    error.fractional_details[0] = scale.failing_value;
+    return false;
+}

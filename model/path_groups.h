@@ -1,0 +1,97 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "model/cutting_engine.h"
+#include "model/integer_scale.h"
+
+// The grouping loop the three paths of a run share: the job is walked part by part, the first
+// part of a group not yet met opens it, and the group's parts and stock go to the path's
+// optimiser together.
+
+// One group as a path hands it over: copies of its parts and stock in job order, the pieces
+// demanded (m) and the stock pieces offered, each item counting at most m (t).
+struct t_path_group {
+    t_parts_fractional_or_true_shape_array parts;
+    t_stock_fractional_or_true_shape_array stock;
+    int32_t demand_count = 0;
+    int32_t stock_count = 0;
+};
+
+// Walks e.parts for a path and gives the path's error: 12 for a group with parts but no stock, 9
+// for a group that placed other than it demanded (once no other code is set), or what run_group
+// set. Calls the progress function once per row before the stop test; a stop ends the walk.
+//
+// Path provides:
+//   key_type;
+//   bool key_of(const t_part_fractional_or_true_shape&, key_type&): false passes the row over
+//     without recording a key;
+//   bool same_key(const key_type&, const key_type&);
+//   bool part_in(const t_part_fractional_or_true_shape&, const key_type&) and
+//   bool stock_in(const t_stock_fractional_or_true_shape&, const key_type&);
+//   int32_t& placed_in_group(): what the optimiser reports for the group, 0 before it runs;
+//   bool run_group(const t_path_group&, const key_type&, t_error_with_info&): runs the group;
+//     false, with the error set, when it could not: the row then comes round once more, and as
+//     its key is known by then, only moves the walk on.
+template <class Path>
+t_error_with_info run_path_groups(t_cutting_engine& e, Path& path) {
+    using key_type = typename Path::key_type;
+    t_error_with_info error;
+    std::vector<key_type> keys;
+    int32_t i = 0;
+    while (i < e.parts.count()) {
+        if (e.progress_callback) e.progress_callback();
+        if (e.stop_flag != 0) break;
+
+        path.placed_in_group() = 0;
+        int64_t demand = 0;
+        key_type key;
+        const auto listed = [&](const key_type& k) {
+            return std::any_of(keys.begin(), keys.end(), [&](const key_type& known) { return path.same_key(known, k); });
+        };
+        if (path.key_of(e.parts.items[static_cast<std::size_t>(i)], key) && !listed(key)) {
+            keys.push_back(key);
+            t_path_group group;
+            for (const t_part_fractional_or_true_shape& part : e.parts.items) {
+                if (!path.part_in(part, key)) continue;
+                group.parts.items.push_back(part);
+                demand += part.quantity;
+            }
+            if (!group.parts.items.empty())
+                for (const t_stock_fractional_or_true_shape& item : e.stock.items)
+                    if (path.stock_in(item, key)) group.stock.items.push_back(item);
+
+            if (!group.parts.items.empty() && group.stock.items.empty()) {
+                error.reset();
+                error.code = run_code_no_stock;
+            } else if (!group.parts.items.empty()) {
+                group.demand_count = demand > INT32_MAX ? INT32_MAX : static_cast<int32_t>(demand);
+                int64_t offered = 0;
+                for (const t_stock_fractional_or_true_shape& item : group.stock.items)
+                    offered += std::min<int64_t>(item.quantity, group.demand_count);
+                group.stock_count = offered > INT32_MAX ? INT32_MAX : static_cast<int32_t>(offered);
+                if (!path.run_group(group, key, error)) continue;
+            }
+        }
+        ++i;
+        if (demand != 0 && demand != path.placed_in_group() && error.code == run_code_success)
+            error.code = run_code_not_all_placed;
+    }
+    return error;
+}
+
+// A scaled size as the optimisers take it: rounded half up.
+int32_t round_half_up(double x);
+
+// The price of one unit of area of a stock sheet of length x width: its price as it stands when
+// prices are per unit (price_per_what 1), else its price spread over the area. A sheet of no area
+// gives 0 rather than an infinite price.
+double unit_price_2d(const t_stock_fractional_or_true_shape& item, double length, double width,
+                     int32_t price_per_what);
+
+// The power of ten that makes the group's sizes whole for the optimiser of kind
+// (integer_scale_kind_1d or _2d), into scale; false with code 8 in error when there is none.
+bool find_group_scale(const t_path_group& group, const t_technical_parameters_fractional& parameters,
+                      int32_t kind, t_integer_scale& scale, t_error_with_info& error);
