@@ -32,7 +32,8 @@ struct t_stock_any {
     double outline_area = 0;
 
     int32_t defect_count() const { return static_cast<int32_t>(defects.size()); }
-    // The same kind, outline and defects (each defect against the one at its index), within eps.
+    // The same kind, outline and defects (each defect against the one at its index), within eps;
+    // round sheets also the same border.
     bool equals(const t_stock_any& other, double eps) const;
 };
 
