@@ -5,6 +5,7 @@
 
 #include "engine_1d/cut1d_interface.h"
 #include "engine_2d/cut_2d_int_interface.h"
+#include "engine_any_shape/tolvane2d_interface.h"
 
 namespace {
 
@@ -21,9 +22,12 @@ double seconds_of(F path) {
 }  // namespace
 
 t_cutting_engine::t_cutting_engine()
-    : engine_2d(std::make_unique<t_cut_2d_int_interface>()), engine_1d(std::make_unique<t_cut1d_interface>()) {
+    : engine_2d(std::make_unique<t_cut_2d_int_interface>()),
+      engine_1d(std::make_unique<t_cut1d_interface>()),
+      engine_any(std::make_unique<t_Tolvane2D_interface>()) {
     std::memset(version, 0, sizeof version);
     std::strncpy(version, engine_version, sizeof version - 1);
+    engine_any->set_callbacks(this, on_progress_any, on_finished_any, on_prepared_any, on_fourth_any);
     engine_2d->set_callbacks(this, on_progress_2d, on_finished_2d);
     engine_1d->set_callbacks(this, on_progress_1d, on_finished_1d, on_heuristic_done_1d,
                              on_stock_length_done_1d);
@@ -43,6 +47,7 @@ t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t gr
                                         uint8_t group_identical_sheets_any) {
     group_identical_2d = group_identical_sheets_2d;
     group_identical_any = group_identical_sheets_any;
+    run_thread_ = std::this_thread::get_id();
     stop_flag = 0;
 
     // A new run ends the plan that could still be undone.
@@ -95,7 +100,11 @@ t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t gr
         totals_1d.run_time = run_seconds_1d;
     }
 
-    // The any-shape path follows here, timed the same way, once its optimiser has joined.
+    t_error_with_info error_any;
+    if (stop_flag == 0) {
+        run_seconds_any = seconds_of([&] { error_any = run_any(callback); });
+        totals_any.run_time = run_seconds_any;
+    }
 
     stop_flag = 1;
     // The first path error counts, sheets before any-shape before linear; without one, pieces
@@ -103,6 +112,8 @@ t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t gr
     last_error.reset();
     if (error_2d.code != run_code_success)
         last_error = error_2d;
+    else if (error_any.code != run_code_success)
+        last_error = error_any;
     else if (error_1d.code != run_code_success)
         last_error = error_1d;
     else if (placed_pieces_2d + placed_pieces_1d + placed_pieces_any < demanded)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <thread>
 
 #include "foundation/fractional.h"
 #include "model/edge_bands.h"
@@ -20,6 +21,7 @@
 class t_bars_type_array;
 class t_cut1d_interface;
 class t_cut_2d_int_interface;
+class t_Tolvane2D_interface;
 
 // The one object through which the program optimises a cutting job. It owns the job (parts,
 // stock, extra components, edge bands, technical parameters), the optimiser facades, the patterns
@@ -77,6 +79,7 @@ public:
     t_progress_function progress_callback = nullptr;
     std::unique_ptr<t_cut_2d_int_interface> engine_2d;
     std::unique_ptr<t_cut1d_interface> engine_1d;
+    std::unique_ptr<t_Tolvane2D_interface> engine_any;
 
     // Index codes of the first value written as a fraction and of the first with decimals, as
     // the last scans found them; index_code_none when there is none.
@@ -249,4 +252,29 @@ private:
     static void on_stock_length_done_1d(void* user);
     // Passes a stop on to the optimiser and lets the caller's events run.
     void relay_progress_1d();
+
+    // The nesting path of run: for each material with a true-shape part or sheet, its true-shape
+    // and rectangular parts nested on its sheets, in the job's own units.
+    t_error_with_info run_any(t_progress_function callback);
+    void set_parameters_any();
+    // Hands one group to the optimiser as outlines and runs it; the layouts arrive through
+    // on_finished_any.
+    void set_group_any(const t_parts_fractional_or_true_shape_array& group_parts, int32_t demand_count,
+                       const t_stock_fractional_or_true_shape_array& group_stock, int32_t stock_count);
+    // The nesting optimiser's events; user is the engine. Progress may arrive on its worker threads.
+    static void on_progress_any(void* user);
+    static void on_finished_any(void* user);
+    static void on_prepared_any(void* user);
+    static void on_fourth_any(void* user);
+    // The plain progress function of a nesting run: it takes no argument and acts on the engine
+    // whose nesting run is in progress.
+    static void progress_any_plain();
+    // Passes a stop on; lets the caller's events run only on the thread that called run.
+    void relay_progress_any();
+    // Result sheet i of the nesting optimiser into layout.
+    void convert_sheet_any(t_solution_any& layout, int32_t i);
+    // Where the layouts of the group being nested begin in results_any.
+    int32_t first_layout_of_group_any_ = 0;
+    // The thread that called run: the only one on which progress_callback is called.
+    std::thread::id run_thread_;
 };

@@ -42,28 +42,15 @@ t_error_with_info t_cutting_engine::run_2d(t_progress_function callback) {
     struct t_sheet_path {
         using key_type = my_w_string;
         t_cutting_engine& e;
-        // Whether the material last asked about has true-shape parts or stock (the any-shape path
-        // takes those materials); asked once per group rather than once per part.
-        my_w_string asked;
-        bool asked_valid = false;
-        bool asked_nested = false;
+        t_true_shape_materials nested;
 
-        bool nested_material(const key_type& material) {
-            if (!asked_valid || !asked.equals(material)) {
-                asked = material;
-                asked_valid = true;
-                asked_nested = e.parts.has_true_shape_of_material(material) ||
-                               e.stock.has_true_shape_of_material(material);
-            }
-            return asked_nested;
-        }
         bool key_of(const t_part_fractional_or_true_shape& part, key_type& key) const {
             key = part.material;
             return true;
         }
         bool same_key(const key_type& a, const key_type& b) const { return a.equals(b); }
         bool part_in(const t_part_fractional_or_true_shape& part, const key_type& key) {
-            return part.use_it && part.material.equals(key) && part.is_rectangular() && !nested_material(key);
+            return part.use_it && part.material.equals(key) && part.is_rectangular() && !nested.has(key);
         }
         bool stock_in(const t_stock_fractional_or_true_shape& item, const key_type& key) const {
             return item.use_it && item.material.equals(key) && item.is_rectangular();
@@ -92,7 +79,7 @@ t_error_with_info t_cutting_engine::run_2d(t_progress_function callback) {
             return true;
         }
     };
-    t_sheet_path path{*this, my_w_string(), false, false};
+    t_sheet_path path{*this, t_true_shape_materials(*this)};
     const t_error_with_info error = run_path_groups(*this, path);
 
     compute_statistics_2d();

@@ -49,7 +49,8 @@ t_error_with_info run_path_groups(t_cutting_engine& e, Path& path) {
         int64_t demand = 0;
         key_type key;
         const auto listed = [&](const key_type& k) {
-            return std::any_of(keys.begin(), keys.end(), [&](const key_type& known) { return path.same_key(known, k); });
+            return std::any_of(keys.begin(), keys.end(),
+                               [&](const key_type& known) { return path.same_key(known, k); });
         };
         if (path.key_of(e.parts.items[static_cast<std::size_t>(i)], key) && !listed(key)) {
             keys.push_back(key);
@@ -81,6 +82,29 @@ t_error_with_info run_path_groups(t_cutting_engine& e, Path& path) {
     }
     return error;
 }
+
+// Whether a material has a used true-shape part or stock item: the nesting path takes such a
+// material whole, the sheet path leaves it. The answer for the material asked last is kept, as
+// the paths ask once per row and rows of one material mostly follow each other.
+class t_true_shape_materials {
+public:
+    explicit t_true_shape_materials(const t_cutting_engine& e) : e_(e) {}
+    bool has(const my_w_string& material) {
+        if (!asked_valid_ || !asked_.equals(material)) {
+            asked_ = material;
+            asked_valid_ = true;
+            answer_ = e_.parts.has_true_shape_of_material(material) ||
+                      e_.stock.has_true_shape_of_material(material);
+        }
+        return answer_;
+    }
+
+private:
+    const t_cutting_engine& e_;
+    my_w_string asked_;
+    bool asked_valid_ = false;
+    bool answer_ = false;
+};
 
 // A scaled size as the optimisers take it: rounded half up.
 int32_t round_half_up(double x);

@@ -10,6 +10,7 @@
 
 #include "model/parts.h"
 #include "model/stock.h"
+#include "tests/model/shape_fixture.h"
 #include "tests/model/value_texts.h"
 #include "tests/model/xml_fixture.h"
 
@@ -31,16 +32,6 @@ TBaseShape rectangle_shape(double x, double y, double w, double h, bool arc = fa
     p.update_edges(1e-6);
     p.update_box();
     p.update_area();
-    return s;
-}
-
-TBaseShape circle_shape(double x, double y, double r) {
-    TBaseShape s;
-    s.circle = std::make_unique<t_my_circle>();
-    s.circle->center = t_my_point(x, y);
-    s.circle->radius = r;
-    s.circle->update_box();
-    s.circle->update_area();
     return s;
 }
 
