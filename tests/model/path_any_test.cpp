@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine_any_shape/tolvane2d_interface.h"
 #include "model/cutting_engine.h"
 #include "tests/model/engine_job.h"
 #include "tests/model/shape_fixture.h"
@@ -330,4 +331,33 @@ TEST_F(engine_any_path, a_stop_before_the_nesting_path_skips_it) {
     EXPECT_EQ(engine.results_any.count, 0);
     EXPECT_EQ(engine.run_seconds_any, 0.0);
     EXPECT_EQ(engine.totals_any.count_parts, 4) << "the totals of the last run that computed them stay";
+}
+
+TEST_F(engine_any_path, a_stop_during_a_nesting_run_ends_it_and_skips_the_next_material) {
+    add_shape_part(engine, polygon_shape(l_shape), 2, "steel");
+    add_shape_part(engine, polygon_shape(l_shape), 2, "brass");
+    add_sheet(engine, "300", "200", 2, "steel");
+    add_sheet(engine, "300", "200", 2, "brass");
+    static t_cutting_engine* target = nullptr;
+    static int32_t calls_in_nesting = 0;
+    target = &engine;
+    calls_in_nesting = 0;
+    // Stop at the first progress call from inside the nesting optimiser.
+    const t_error_with_info result = engine.run(
+        [] {
+            if (target->engine_any->optimizer.running == 0) return;
+            ++calls_in_nesting;
+            target->stop();
+        },
+        0, 0);
+    EXPECT_GE(calls_in_nesting, 1);
+    // The stop reaches the optimiser at its next poll: a few calls, not a whole search's worth.
+    EXPECT_LE(calls_in_nesting, 10);
+    EXPECT_EQ(engine.stop_flag, 1);
+    EXPECT_EQ(result.code, run_code_not_all_placed);
+    EXPECT_LT(engine.placed_pieces_any, 4);
+    for (const t_solution_any* l : nested_layouts(engine))
+        EXPECT_TRUE(l->material.equals_utf8("steel")) << "the second material never ran";
+    // What was nested before the stop is still counted.
+    EXPECT_EQ(engine.totals_any.count_parts, engine.placed_pieces_any);
 }
