@@ -193,6 +193,14 @@ int32_t grid_count(int32_t extent, int32_t step);
 uint8_t rotation_along_sheet(const t_part_2d_int& part, bool may_rotate, int32_t sheet_length,
                              int32_t sheet_width);
 
+// Room for n records in a layout array. Records past an array's count are never read before they
+// are written, so the room and the records an earlier run left are kept as they are: the searches
+// run by the thousand, and freeing and zeroing the room each time cost more than the searches.
+template <class T>
+void ensure_room(std::vector<T>& array, std::size_t n) {
+    if (array.size() < n) array.resize(n);
+}
+
 // The next record of a layout array; the array grows when its room is used up, which a sound
 // piece capacity never asks for.
 template <class T>

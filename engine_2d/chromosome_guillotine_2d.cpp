@@ -133,9 +133,9 @@ void t_cut_2d_int_chromosome_guillotine::set_up(int32_t n, int32_t sheet_length,
 
 void t_cut_2d_int_chromosome_guillotine::allocate_layout() {
     const int32_t p = std::max(piece_capacity, part_count);
-    pieces.assign(static_cast<std::size_t>(p), t_piece_2d_int{});
-    cuts.assign(static_cast<std::size_t>(cut_room(p)), t_cut_2d_int{});
-    free_rects.assign(static_cast<std::size_t>(free_rect_room(p)), t_waste_2d_int{});
+    ensure_room(pieces, static_cast<std::size_t>(p));
+    ensure_room(cuts, static_cast<std::size_t>(cut_room(p)));
+    ensure_room(free_rects, static_cast<std::size_t>(free_rect_room(p)));
 }
 
 void t_cut_2d_int_chromosome_guillotine::release() {

@@ -40,7 +40,8 @@ t_walk walk_skyline(const t_skyline& s, int32_t m, int32_t need, int32_t k) {
 }
 
 void t_skyline::start(int32_t side, int32_t n) {
-    segments.assign(static_cast<std::size_t>(5 * std::max(n, 0) + 1), t_skyline_segment{});
+    // Segments past the count are never read: a skyline used before keeps its room as it is.
+    ensure_room(segments, static_cast<std::size_t>(5 * std::max(n, 0) + 1));
     segments[0] = {0, side, 0};
     count = 1;
 }
@@ -98,8 +99,8 @@ void raise_skyline(t_skyline& s, int32_t lo, int32_t hi, int32_t near, int32_t f
 
 void t_cut_2d_int_chromosome_nested::allocate_layout() {
     const int32_t c = std::max(piece_capacity, part_count);
-    pieces.assign(static_cast<std::size_t>(c), t_piece_2d_int{});
-    free_rects.assign(static_cast<std::size_t>(4 * c + 4), t_waste_2d_int{});
+    ensure_room(pieces, static_cast<std::size_t>(c));
+    ensure_room(free_rects, static_cast<std::size_t>(4 * c + 4));
 }
 
 void t_cut_2d_int_chromosome_nested::assign(const t_cut_2d_int_chromosome_nested& other) {
@@ -208,9 +209,14 @@ void t_cut_2d_int_chromosome_nested::start_layout(t_skyline& xs, t_skyline& ys) 
 }
 
 void t_cut_2d_int_chromosome_nested::decode(const t_parts_array_2d_int& parts, int32_t k) {
-    const int32_t n = part_count;
     t_skyline xs;
     t_skyline ys;
+    decode(parts, k, xs, ys);
+}
+
+void t_cut_2d_int_chromosome_nested::decode(const t_parts_array_2d_int& parts, int32_t k, t_skyline& xs,
+                                            t_skyline& ys) {
+    const int32_t n = part_count;
     start_layout(xs, ys);
     std::fill(placed.begin(), placed.end(), byte_not_given);
     for (int32_t i = 0; i < n; ++i)

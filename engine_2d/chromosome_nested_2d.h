@@ -59,6 +59,8 @@ public:
 
     // Places the parts in gene order into this chromosome's pieces array; k is the kerf.
     void decode(const t_parts_array_2d_int& parts, int32_t k);
+    // The same with the caller's skylines, which keep their room from one decoding to the next.
+    void decode(const t_parts_array_2d_int& parts, int32_t k, t_skyline& xs, t_skyline& ys);
     t_position find_position(const t_part_2d_int& part, uint8_t gene, const t_skyline& xs,
                              const t_skyline& ys, int32_t k) const;
 
@@ -75,6 +77,8 @@ public:
     // cells of the grid of piece edges (plus a kerf) that no piece covers, merged, with a kerf
     // between touching neighbours; then the free-area figures.
     void build_free_rectangles(const t_stock_2d_int& sheet, int32_t k);
+    // The same, built in the caller's spare array, which then takes the old free rectangles' room.
+    void build_free_rectangles(const t_stock_2d_int& sheet, int32_t k, std::vector<t_waste_2d_int>& spare);
     // True when some piece, grown by k on every side, holds (x, y) strictly inside.
     bool covers_point(int32_t x, int32_t y, int32_t k) const;
 
@@ -91,6 +95,8 @@ public:
     // left out are placed as the decoder places them.
     void decode_from_guillotine(const t_cut_2d_int_chromosome_guillotine& g,
                                 const t_parts_array_2d_int& parts, int32_t k);
+    void decode_from_guillotine(const t_cut_2d_int_chromosome_guillotine& g,
+                                const t_parts_array_2d_int& parts, int32_t k, t_skyline& xs, t_skyline& ys);
     t_position find_compacted_position(const t_cut_2d_int_chromosome_guillotine& g, int32_t j, int32_t limit,
                                        const t_skyline& xs, const t_skyline& ys, int32_t k) const;
 

@@ -9,7 +9,8 @@ void t_n_stages_optimizer_2d_int::run(t_augumented_sheet_2d_int& out, const t_pa
     t_loop_rules rules;
     rules.return_on_zero_capacity = false;
     rules.stop_without_free_area = false;
-    rules.release_best = true;
+    // The best chromosome keeps its arrays for the next run, as the population does.
+    rules.release_best = false;
     evolve(*this, out, parts, sheet, order_rule, piece_capacity, divisors, progress, random, rules);
 }
 

@@ -80,9 +80,16 @@ bool t_cut_2d_int_chromosome_nested::covers_point(int32_t x, int32_t y, int32_t 
 }
 
 void t_cut_2d_int_chromosome_nested::build_free_rectangles(const t_stock_2d_int& sheet, int32_t k) {
+    std::vector<t_waste_2d_int> spare;
+    build_free_rectangles(sheet, k, spare);
+}
+
+void t_cut_2d_int_chromosome_nested::build_free_rectangles(const t_stock_2d_int& sheet, int32_t k,
+                                                           std::vector<t_waste_2d_int>& spare) {
     const std::vector<int32_t> xs = grid_lines(pieces, piece_count, sheet.length, k, true);
     const std::vector<int32_t> ys = grid_lines(pieces, piece_count, sheet.width, k, false);
-    std::vector<t_waste_2d_int> rects;
+    std::vector<t_waste_2d_int>& rects = spare;
+    rects.clear();
     for (std::size_t a = 0; a + 1 < xs.size(); ++a)
         for (std::size_t b = 0; b + 1 < ys.size(); ++b) {
             const int32_t x1 = xs[a];
@@ -115,7 +122,7 @@ void t_cut_2d_int_chromosome_nested::build_free_rectangles(const t_stock_2d_int&
         }
         if (!merged) ++i;
     }
-    free_rects = std::move(rects);
+    free_rects.swap(rects);
     free_rect_count = static_cast<int32_t>(free_rects.size());
     keep_kerf_between(free_rects, k);
     compact_free_rectangles();
@@ -187,9 +194,15 @@ t_cut_2d_int_chromosome_nested::t_position t_cut_2d_int_chromosome_nested::find_
 
 void t_cut_2d_int_chromosome_nested::decode_from_guillotine(const t_cut_2d_int_chromosome_guillotine& g,
                                                             const t_parts_array_2d_int& parts, int32_t k) {
-    const int32_t n = part_count;
     t_skyline xs;
     t_skyline ys;
+    decode_from_guillotine(g, parts, k, xs, ys);
+}
+
+void t_cut_2d_int_chromosome_nested::decode_from_guillotine(const t_cut_2d_int_chromosome_guillotine& g,
+                                                            const t_parts_array_2d_int& parts, int32_t k,
+                                                            t_skyline& xs, t_skyline& ys) {
+    const int32_t n = part_count;
     start_layout(xs, ys);
     order = g.order;
     rotation = g.rotation;

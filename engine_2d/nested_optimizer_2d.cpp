@@ -73,9 +73,9 @@ void t_nested_optimizer_2d_int::search_pass(const t_stock_2d_int& work, const t_
     const int32_t elite = std::min(k, 5);
     best.set_up(n, work.length, work.width, capacity, parameters.waste_type);
     best.allocate_layout();
-    std::vector<t_piece_2d_int> scratch(best.pieces.size());
+    std::vector<t_piece_2d_int>& scratch = scratch_pieces_;
+    ensure_room(scratch, best.pieces.size());
 
-    population.clear();
     population.resize(static_cast<std::size_t>(2 * k));
     for (t_chromosome& c : population)
         c.set_up(n, work.length, work.width, capacity, parameters.waste_type);
@@ -83,7 +83,7 @@ void t_nested_optimizer_2d_int::search_pass(const t_stock_2d_int& work, const t_
 
     const auto decode = [&](t_chromosome& c) {
         c.pieces.swap(scratch);
-        c.decode(parts, kerf);
+        c.decode(parts, kerf, xs_, ys_);
         c.pieces.swap(scratch);
     };
     // The best takes c's figures and the pieces c was decoded into.
@@ -117,8 +117,6 @@ void t_nested_optimizer_2d_int::search_pass(const t_stock_2d_int& work, const t_
         sort_population(population);
         stale = improved ? 0 : stale + 1;
     }
-    population.clear();
-    population.shrink_to_fit();
 }
 
 void t_nested_optimizer_2d_int::build_start_layout(const t_stock_2d_int& work,
@@ -128,22 +126,24 @@ void t_nested_optimizer_2d_int::build_start_layout(const t_stock_2d_int& work,
     const int32_t n = parts.count();
     const int32_t kerf = parameters.cutter_thickness;
     // The guillotine search runs on its own: a stop request meant for this run does not reach it.
-    t_guillotine_optimizer_2d_int guillotine;
+    // Each run sets it up afresh (its mutation rate included, which a run halves).
+    t_guillotine_optimizer_2d_int& guillotine = start_engine_;
     guillotine.parameters = parameters;
     guillotine.parameters.maximal_cut_length = 0;
     guillotine.stale_limit = stale_limit;
     guillotine.mutation_rate = mutation_rate;
     guillotine.release_after_run = 0;
-    t_augumented_sheet_2d_int layout;
+    // The layout the search delivers is not used: the start layout comes from its best chromosome.
+    t_augumented_sheet_2d_int& layout = start_guillotine_layout_;
     layout.length = work.length;
     layout.width = work.width;
     layout.part_count = n;
-    layout.allocate();
     guillotine.run(layout, parts, work, order_rule, capacity, divisors, progress, random);
     stop_flag_ = 1;
 
-    t_cut_2d_int_chromosome_guillotine g = guillotine.take_best();
-    if (g.part_count != n) {
+    t_cut_2d_int_chromosome_guillotine& g = start_guillotine_;
+    guillotine.swap_best(g);
+    if (capacity == 0) {
         // A run that returned at once (no piece capacity) leaves no chromosome: start from nothing.
         g.set_up(n, work.length, work.width, capacity, parameters.waste_type);
         std::iota(g.order.begin(), g.order.end(), 0);
@@ -155,8 +155,8 @@ void t_nested_optimizer_2d_int::build_start_layout(const t_stock_2d_int& work,
 
     start_layout_.set_up(n, work.length, work.width, capacity, parameters.waste_type);
     start_layout_.allocate_layout();
-    start_layout_.decode_from_guillotine(g, parts, kerf);
-    start_layout_.build_free_rectangles(work, kerf);
+    start_layout_.decode_from_guillotine(g, parts, kerf, xs_, ys_);
+    start_layout_.build_free_rectangles(work, kerf, spare_rects_);
 }
 
 void t_nested_optimizer_2d_int::run(t_augumented_sheet_2d_int& out, const t_parts_array_2d_int& parts,
@@ -187,7 +187,8 @@ void t_nested_optimizer_2d_int::run(t_augumented_sheet_2d_int& out, const t_part
     if (rectangle.length != rectangle.width) {
         t_stock_2d_int turned = work;
         std::swap(turned.length, turned.width);
-        t_parts_array_2d_int turned_parts;
+        t_parts_array_2d_int& turned_parts = turned_parts_;
+        turned_parts.items.resize(parts.items.size());
         parts.copy_transposed(turned_parts);
         search_pass(turned, turned_parts, turned_population_, turned_best_, order_rule, capacity, progress,
                     random);
@@ -200,7 +201,7 @@ void t_nested_optimizer_2d_int::run(t_augumented_sheet_2d_int& out, const t_part
             std::swap(best_.used_length, best_.used_width);
         }
     }
-    best_.build_free_rectangles(work, kerf);
+    best_.build_free_rectangles(work, kerf, spare_rects_);
 
     build_start_layout(work, parts, order_rule, capacity, divisors, progress, random);
     if (t_chromosome::is_better_final(start_layout_, best_, useful))
@@ -226,7 +227,8 @@ bool t_nested_optimizer_2d_int::fill_free_rectangles(t_augumented_sheet_2d_int& 
         const t_waste_2d_int r = out.free_rects[index];
         const double room = r.area();
         // The unplaced parts that fit r, taken group by group of equal parts while their area lasts.
-        t_parts_array_2d_int taken;
+        t_parts_array_2d_int& taken = taken_;
+        taken.items.clear();
         double taken_area = 0.0;
         int32_t i = 0;
         while (i < n) {
@@ -267,11 +269,11 @@ bool t_nested_optimizer_2d_int::fill_free_rectangles(t_augumented_sheet_2d_int& 
             continue;
         }
 
-        t_augumented_sheet_2d_int sub;
+        // The sub-run writes every record it delivers, growing the arrays where they are short.
+        t_augumented_sheet_2d_int& sub = sub_layout_;
         sub.length = r.length;
         sub.width = r.width;
         sub.part_count = taken.count();
-        sub.allocate();
         sub.reset();
         run(sub, taken, r, sheet, order_rule, taken.count(), divisors, progress, random);
         const bool accepted = sub.free_rect_count == 1 &&

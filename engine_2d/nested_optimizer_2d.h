@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine_2d/chromosome_guillotine_2d.h"
 #include "engine_2d/chromosome_nested_2d.h"
+#include "engine_2d/guillotine_optimizer_2d.h"
 #include "foundation/callback.h"
 
 class t_factorization_array;
@@ -62,6 +64,19 @@ private:
     t_chromosome start_layout_;
     t_chromosome best_;
     uint8_t stop_flag_ = 1;
+    // Everything below only keeps its room from run to run: a job runs this search thousands of
+    // times (every sheet and every refined free rectangle), and taking and giving back the memory
+    // each time cost as much as the searches.
+    t_guillotine_optimizer_2d_int start_engine_;  // the guillotine search of the start layout
+    t_cut_2d_int_chromosome_guillotine start_guillotine_;
+    t_augumented_sheet_2d_int start_guillotine_layout_;
+    std::vector<t_piece_2d_int> scratch_pieces_;
+    std::vector<t_waste_2d_int> spare_rects_;
+    t_skyline xs_;
+    t_skyline ys_;
+    t_parts_array_2d_int turned_parts_;
+    t_parts_array_2d_int taken_;
+    t_augumented_sheet_2d_int sub_layout_;
 
     int32_t population_level() const;
     // One pass of the evolutionary loop on the working sheet.

@@ -58,12 +58,9 @@ public:
     bool is_idle() const { return stop_flag_ == 1; }
     // The best chromosome of the last run, with its layout while it keeps it.
     const C& best() const { return best_; }
-    // Hands the best chromosome over to the caller (after a run whose best was kept).
-    C take_best() {
-        C taken = std::move(best_);
-        best_ = C{};
-        return taken;
-    }
+    // Exchanges the best chromosome with the caller's (after a run whose best was kept): the caller
+    // works on the best layout, and the arrays it hands in serve the next run.
+    void swap_best(C& other) { std::swap(best_, other); }
 
 protected:
     C best_;
@@ -90,6 +87,9 @@ private:
         std::vector<t_cut_2d_int> cuts;
         std::vector<t_waste_2d_int> free_rects;
     };
+    // The layout the population decodes into. It, the population and the best chromosome keep
+    // their arrays from run to run.
+    t_scratch scratch_;
 
     void decode_into_scratch(C& c, t_scratch& s, const t_parts_array_2d_int& parts,
                              const t_stock_2d_int& sheet, const t_factorization_array& divisors) {
@@ -121,7 +121,6 @@ void t_single_sheet_search_2d<C>::evolve(Derived& self, t_augumented_sheet_2d_in
     out.length = sheet.length;
     out.width = sheet.width;
     divisors.extend(n);
-    population_.clear();
     population_.resize(static_cast<std::size_t>(size));
     for (C& c : population_)
         self.set_up_chromosome(c, n, sheet, capacity);
@@ -130,10 +129,10 @@ void t_single_sheet_search_2d<C>::evolve(Derived& self, t_augumented_sheet_2d_in
     stop_flag_ = 0;
 
     self.init_population(parts, order_rule, random);
-    t_scratch scratch;
-    scratch.pieces.resize(best_.pieces.size());
-    scratch.cuts.resize(best_.cuts.size());
-    scratch.free_rects.resize(best_.free_rects.size());
+    t_scratch& scratch = scratch_;
+    ensure_room(scratch.pieces, best_.pieces.size());
+    ensure_room(scratch.cuts, best_.cuts.size());
+    ensure_room(scratch.free_rects, best_.free_rects.size());
 
     for (int32_t i = 0; i < 2 * k; ++i) {
         C& parent = population_[i];
@@ -176,8 +175,6 @@ void t_single_sheet_search_2d<C>::evolve(Derived& self, t_augumented_sheet_2d_in
     }
 
     stop_flag_ = 1;
-    population_.clear();
-    population_.shrink_to_fit();
     best_.copy_layout_to(out);
     if (rules.release_best) best_.release();
 }

@@ -1,19 +1,24 @@
 // Speed, memory and yield of the whole 2D optimiser behind its facade. Run by hand from a Release
 // build:
 //   build/release/bench/engine_2d/bench_engine_2d [parts ...] [--levels 1,10] [--runs gns] [--seed n]
+//                                                 [--fingerprint]
 //
 // Each case is a workshop-like job made here: part types of 100 to 1200 by 80 to 700 (most may
 // turn) in quantities of 1 to 9, three sheet sizes with 10 trims all round, kerf 4, and enough
 // sheets for every part. It runs in a child process so that its peak resident size is its own.
 // Every result is checked: each piece lies within its sheet's trims, has its part's size, keeps a
 // kerf from every other piece and is the only piece of its part, and each stock sheet is cut at
-// most once. Used area is the area of the pieces over the area of the sheets used.
+// most once. Used area is the area of the pieces over the area of the sheets used. The fingerprint
+// column hashes everything the facade gives back for every sheet (pieces, cuts, wastes, relative
+// cuts, waste area and cut length): a change meant only to make the optimiser faster must leave it
+// as it was for every seed.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +86,55 @@ struct t_outcome {
     std::vector<std::vector<t_piece>> sheets;
     std::vector<int32_t> stock;
     int32_t placed = 0;
+    uint64_t fingerprint = 14695981039346656037ull;
+
+    // FNV-1a over the value's bytes.
+    void mix(int64_t value) {
+        for (int b = 0; b < 8; ++b) {
+            fingerprint ^= static_cast<uint64_t>(value >> (8 * b)) & 0xff;
+            fingerprint *= 1099511628211ull;
+        }
+    }
+    void mix(double value) { mix(std::bit_cast<int64_t>(value)); }
 };
+
+void fingerprint_sheet(t_cut_2d_int_interface& f, int32_t i, t_outcome& out) {
+    int32_t count = 0;
+    int32_t stock_index = -1;
+    int32_t stock_id = 0;
+    f.get_number_of_cuts(i, count, stock_index, stock_id);
+    out.mix(int64_t{count});
+    for (int32_t j = 0; j < count; ++j) {
+        int32_t v[7] = {};
+        uint8_t position = 0;
+        f.get_cut(i, j, v[0], v[1], v[2], v[3], v[4], v[5], v[6], position, stock_index, stock_id);
+        for (int32_t x : v)
+            out.mix(int64_t{x});
+        out.mix(int64_t{position});
+    }
+    f.get_number_of_wastes(i, count, stock_index, stock_id);
+    out.mix(int64_t{count});
+    for (int32_t j = 0; j < count; ++j) {
+        int32_t v[9] = {};
+        f.get_waste(i, j, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], stock_index, stock_id);
+        for (int32_t x : v)
+            out.mix(int64_t{x});
+    }
+    f.get_number_of_relative_cuts(i, count, stock_index, stock_id);
+    out.mix(int64_t{count});
+    for (int32_t j = 0; j < count; ++j) {
+        int32_t v[6] = {};
+        f.get_relative_cut(i, j, v[0], v[1], v[2], v[3], v[4], v[5], stock_index, stock_id);
+        for (int32_t x : v)
+            out.mix(int64_t{x});
+    }
+    double area = 0.0;
+    f.get_sheet_waste_area(i, area, stock_index, stock_id);
+    out.mix(area);
+    int64_t cut_length = 0;
+    f.get_sheet_cut_length(i, cut_length, stock_index, stock_id);
+    out.mix(cut_length);
+}
 
 void read_result(void* user) {
     auto* pair = static_cast<std::pair<t_cut_2d_int_interface*, t_outcome*>*>(user);
@@ -102,8 +155,12 @@ void read_result(void* user) {
             int32_t part_id = 0;
             f.get_piece(i, j, p.x1, p.y1, p.x2, p.y2, p.rotated, stock_index, p.part, stock_id, part_id);
             pieces.push_back(p);
+            for (int32_t v : {p.x1, p.y1, p.x2, p.y2, int32_t{p.rotated}, p.part, part_id})
+                out.mix(int64_t{v});
         }
+        out.mix(int64_t{stock_index});
         out.sheets.push_back(std::move(pieces));
+        fingerprint_sheet(f, i, out);
     }
 }
 
@@ -158,7 +215,7 @@ const char* run_name(char run) {
     return run == 'g' ? "guillotine" : run == 'n' ? "nested" : "n-stages";
 }
 
-void run_case(int32_t part_count, int32_t level, char run, int32_t seed) {
+void run_case(int32_t part_count, int32_t level, char run, int32_t seed, bool fingerprint) {
     const t_job job = make_job(part_count, seed);
     t_cut_2d_int_interface f;
     t_outcome out;
@@ -194,10 +251,12 @@ void run_case(int32_t part_count, int32_t level, char run, int32_t seed) {
             piece_area += static_cast<double>(p.x2 - p.x1) * (p.y2 - p.y1);
     }
     const std::string fault = check(job, out);
-    std::printf("| %5d | %5d | %-10s | %9.2f | %8ld | %6zu | %5d/%-5d | %7.2f | %s |\n", part_count, level,
+    char hash[24] = "";
+    if (fingerprint) std::snprintf(hash, sizeof hash, " %016llx |", static_cast<unsigned long long>(out.fingerprint));
+    std::printf("| %5d | %5d | %-10s | %9.2f | %8ld | %6zu | %5d/%-5d | %7.2f | %s |%s\n", part_count, level,
                 run_name(run), seconds, peak_mib(), out.sheets.size(), out.placed, part_count,
                 sheet_area > 0.0 ? 100.0 * piece_area / sheet_area : 0.0,
-                fault.empty() ? "ok" : fault.c_str());
+                fault.empty() ? "ok" : fault.c_str(), hash);
     std::fflush(stdout);
 }
 
@@ -208,6 +267,7 @@ int main(int argc, char** argv) {
     std::vector<int32_t> levels = {1, 10};
     std::string runs = "gns";
     int32_t seed = 1;
+    bool fingerprint = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--levels") == 0 && i + 1 < argc) {
             levels.clear();
@@ -217,6 +277,8 @@ int main(int argc, char** argv) {
             }
         } else if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             runs = argv[++i];
+        } else if (std::strcmp(argv[i], "--fingerprint") == 0) {
+            fingerprint = true;
         } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
             seed = static_cast<int32_t>(std::strtol(argv[++i], nullptr, 10));
         } else {
@@ -225,17 +287,17 @@ int main(int argc, char** argv) {
     }
     if (sizes.empty()) sizes = {100, 1000, 5000};
 
-    std::printf(
-        "| parts | level | run        | seconds   | peak MiB | sheets | placed      | used %%  | check |\n");
-    std::printf(
-        "|------:|------:|------------|----------:|---------:|-------:|------------:|--------:|-------|\n");
+    std::printf("| parts | level | run        | seconds   | peak MiB | sheets | placed      | used %%  | check |%s\n",
+                fingerprint ? " fingerprint      |" : "");
+    std::printf("|------:|------:|------------|----------:|---------:|-------:|------------:|--------:|-------|%s\n",
+                fingerprint ? "------------------|" : "");
     std::fflush(stdout);
     for (int32_t size : sizes)
         for (int32_t level : levels)
             for (char run : runs) {
                 const pid_t child = fork();
                 if (child == 0) {
-                    run_case(size, level, run, seed);
+                    run_case(size, level, run, seed, fingerprint);
                     std::_Exit(0);
                 }
                 int status = 0;
