@@ -191,6 +191,20 @@ void t_block_chromosome_2d::start_decoding() {
     std::fill(placed.begin(), placed.end(), byte_not_given);
 }
 
+t_block_chromosome_2d::t_room t_block_chromosome_2d::free_room() const {
+    // With no free rectangle nothing fits.
+    t_room room;
+    room.length = room.width = room.shorter_side = room.longer_side = INT32_MIN;
+    for (int32_t ri = 0; ri < free_rect_count; ++ri) {
+        const t_waste_2d_int& r = free_rects[ri];
+        room.length = std::max(room.length, r.length);
+        room.width = std::max(room.width, r.width);
+        room.shorter_side = std::max(room.shorter_side, std::min(r.length, r.width));
+        room.longer_side = std::max(room.longer_side, std::max(r.length, r.width));
+    }
+    return room;
+}
+
 void t_block_chromosome_2d::place_block_piece(const t_parts_array_2d_int& parts, int32_t part_position,
                                               int32_t x, int32_t y, int32_t a, int32_t b) {
     const t_part_2d_int& part = parts[part_position];

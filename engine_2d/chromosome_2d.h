@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -128,10 +129,17 @@ protected:
     template <class Find, class Lay>
     void decode_blocks(const t_parts_array_2d_int& parts, int32_t k, Find find, Lay lay) {
         start_decoding();
+        t_room room = free_room();
         int32_t i = 0;
         while (i < part_count) {
             const int32_t g = order[i];
             const t_part_2d_int& p = parts[g];
+            // Most parts of a large list meet a sheet that is already full: a piece that no free
+            // rectangle could hold either way finds no block, and the search for one is left out.
+            if (!room.may_hold(placed_length(p, rotation[g]), placed_width(p, rotation[g]))) {
+                ++i;
+                continue;
+            }
             const t_block_choice choice = find(i, p);
             if (choice.rectangle < 0) {
                 ++i;
@@ -148,10 +156,25 @@ protected:
             size.width = choice.rows * size.b + (choice.rows - 1) * k;
             placed_area += static_cast<double>(pieces_in_block) * rect_area(size.a, size.b);
             lay(i, choice, size);
+            room = free_room();
             i += pieces_in_block;
         }
         free_area_statistics();
     }
+    // The largest sizes among the counted free rectangles: what a piece needs to fit one of them,
+    // lying either way.
+    struct t_room {
+        int32_t length = 0;
+        int32_t width = 0;
+        int32_t shorter_side = 0;
+        int32_t longer_side = 0;
+
+        bool may_hold(int32_t a, int32_t b) const {
+            if (std::min(a, b) > shorter_side || std::max(a, b) > longer_side) return false;
+            return (a <= length && b <= width) || (b <= length && a <= width);
+        }
+    };
+    t_room free_room() const;
     // An empty layout: the whole sheet as the one free rectangle, nothing placed.
     void start_decoding();
     // The piece of the part at a list position, a x b with its corner at (x, y); the part is placed.

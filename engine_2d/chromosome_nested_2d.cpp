@@ -21,6 +21,15 @@ bool nested_may_rotate(const t_part_2d_int& part) {
     return part.may_rotate != 0;
 }
 
+// How many rotations a position search tries, the gene's first: both for a part that may turn and
+// is not square, else the gene's rotation alone.
+int32_t rotations_tried(const t_part_2d_int& part) {
+    const int32_t may = nested_may_rotate(part) ? 1 : 0;
+    int32_t e = part.length != part.width ? 1 : 0;
+    if (may + e == 0) e = 1;
+    return may + e;
+}
+
 }  // namespace
 
 t_walk walk_skyline(const t_skyline& s, int32_t m, int32_t need, int32_t k) {
@@ -44,6 +53,20 @@ void t_skyline::start(int32_t side, int32_t n) {
     ensure_room(segments, static_cast<std::size_t>(5 * std::max(n, 0) + 1));
     segments[0] = {0, side, 0};
     count = 1;
+}
+
+bool t_position_misses::covers(int32_t along_x, int32_t along_y) const {
+    for (const std::pair<int32_t, int32_t>& s : sizes)
+        if (s.first <= along_x && s.second <= along_y) return true;
+    return false;
+}
+
+void t_position_misses::add(int32_t along_x, int32_t along_y) {
+    if (covers(along_x, along_y)) return;
+    std::erase_if(sizes, [&](const std::pair<int32_t, int32_t>& s) {
+        return along_x <= s.first && along_y <= s.second;
+    });
+    sizes.emplace_back(along_x, along_y);
 }
 
 bool is_better_position(uint8_t rotation, int32_t x, int32_t y, uint8_t& best_rotation, int32_t& best_x,
@@ -131,12 +154,7 @@ t_cut_2d_int_chromosome_nested::t_position t_cut_2d_int_chromosome_nested::find_
     t_position best;
     best.x = length;
     best.y = width;
-    // Both rotations, the gene's first, for a part that may turn and is not square; else the
-    // gene's rotation alone.
-    const int32_t may = nested_may_rotate(part) ? 1 : 0;
-    int32_t e = part.length != part.width ? 1 : 0;
-    if (may + e == 0) e = 1;
-    const int32_t tries = may + e;
+    const int32_t tries = rotations_tried(part);
 
     for (int32_t t = 0; t < tries; ++t) {
         const uint8_t r = static_cast<uint8_t>((gene + t) % 2);
@@ -164,8 +182,11 @@ t_cut_2d_int_chromosome_nested::t_position t_cut_2d_int_chromosome_nested::find_
     return best;
 }
 
-void t_cut_2d_int_chromosome_nested::add_piece(const t_piece_2d_int& piece, t_skyline& xs, t_skyline& ys,
+void t_cut_2d_int_chromosome_nested::add_piece(const t_piece_2d_int& piece, t_nested_scratch& scratch,
                                                int32_t k) {
+    t_skyline& xs = scratch.xs;
+    t_skyline& ys = scratch.ys;
+    scratch.misses.clear();
     append_record(pieces, piece_count) = piece;
     used_width = std::max(used_width, piece.y2);
     used_length = std::max(used_length, piece.x2);
@@ -176,7 +197,7 @@ void t_cut_2d_int_chromosome_nested::add_piece(const t_piece_2d_int& piece, t_sk
 }
 
 void t_cut_2d_int_chromosome_nested::place_piece(const t_part_2d_int& part, uint8_t rotation_used, int32_t x,
-                                                 int32_t y, t_skyline& xs, t_skyline& ys, int32_t k) {
+                                                 int32_t y, t_nested_scratch& scratch, int32_t k) {
     t_piece_2d_int piece;
     piece.x1 = x;
     piece.y1 = y;
@@ -188,41 +209,55 @@ void t_cut_2d_int_chromosome_nested::place_piece(const t_part_2d_int& part, uint
     piece.part_id = part.id;
     piece.rotated = static_cast<uint8_t>((part.rotated + rotation_used) % 2);
     placed_area += rect_area(part.length, part.width);
-    add_piece(piece, xs, ys, k);
+    add_piece(piece, scratch, k);
 }
 
-void t_cut_2d_int_chromosome_nested::try_to_place(const t_parts_array_2d_int& parts, int32_t q, t_skyline& xs,
-                                                  t_skyline& ys, int32_t k) {
-    const t_position pos = find_position(parts[q], rotation[q], xs, ys, k);
-    if (!pos.found) return;
+void t_cut_2d_int_chromosome_nested::try_to_place(const t_parts_array_2d_int& parts, int32_t q,
+                                                  t_nested_scratch& scratch, int32_t k) {
+    const t_part_2d_int& part = parts[q];
+    const int32_t tries = rotations_tried(part);
+    bool missed = true;
+    for (int32_t t = 0; t < tries && missed; ++t) {
+        const uint8_t r = static_cast<uint8_t>((rotation[q] + t) % 2);
+        missed = scratch.misses.covers(placed_length(part, r), placed_width(part, r));
+    }
+    if (missed) return;
+    const t_position pos = find_position(part, rotation[q], scratch.xs, scratch.ys, k);
+    if (!pos.found) {
+        for (int32_t t = 0; t < tries; ++t) {
+            const uint8_t r = static_cast<uint8_t>((rotation[q] + t) % 2);
+            scratch.misses.add(placed_length(part, r), placed_width(part, r));
+        }
+        return;
+    }
     rotation[q] = pos.rotation;
     placed[q] = 0;
-    place_piece(parts[q], pos.rotation, pos.x, pos.y, xs, ys, k);
+    place_piece(part, pos.rotation, pos.x, pos.y, scratch, k);
 }
 
-void t_cut_2d_int_chromosome_nested::start_layout(t_skyline& xs, t_skyline& ys) {
-    xs.start(length, part_count);
-    ys.start(width, part_count);
+void t_cut_2d_int_chromosome_nested::start_layout(t_nested_scratch& scratch) {
+    scratch.xs.start(length, part_count);
+    scratch.ys.start(width, part_count);
+    scratch.misses.clear();
     piece_count = cut_count = free_rect_count = 0;
     placed_area = 0.0;
     used_length = used_width = 0;
 }
 
 void t_cut_2d_int_chromosome_nested::decode(const t_parts_array_2d_int& parts, int32_t k) {
-    t_skyline xs;
-    t_skyline ys;
-    decode(parts, k, xs, ys);
+    t_nested_scratch scratch;
+    decode(parts, k, scratch);
 }
 
-void t_cut_2d_int_chromosome_nested::decode(const t_parts_array_2d_int& parts, int32_t k, t_skyline& xs,
-                                            t_skyline& ys) {
+void t_cut_2d_int_chromosome_nested::decode(const t_parts_array_2d_int& parts, int32_t k,
+                                            t_nested_scratch& scratch) {
     const int32_t n = part_count;
-    start_layout(xs, ys);
+    start_layout(scratch);
     std::fill(placed.begin(), placed.end(), byte_not_given);
     for (int32_t i = 0; i < n; ++i)
-        try_to_place(parts, order[i], xs, ys, k);
-    x_segments = xs.count;
-    y_segments = ys.count;
+        try_to_place(parts, order[i], scratch, k);
+    x_segments = scratch.xs.count;
+    y_segments = scratch.ys.count;
     free_area_1 = free_area_2 = free_area_3 = 0.0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine_2d/chromosome_2d.h"
@@ -18,6 +19,25 @@ struct t_skyline {
 
     // One segment over the whole side, depth 0, with room for the segments n pieces can make.
     void start(int32_t side, int32_t n);
+};
+
+// The placed sizes (along x, along y) that found no position on a pair of skylines since a piece
+// was last placed on them. Every test of a position grows stricter with the size, so a size at
+// least as large on both axes finds none either, and the search for it can be left out: most parts
+// of a large list meet a sheet that is already full.
+struct t_position_misses {
+    std::vector<std::pair<int32_t, int32_t>> sizes;  // none covers another
+
+    void clear() { sizes.clear(); }
+    bool covers(int32_t along_x, int32_t along_y) const;
+    void add(int32_t along_x, int32_t along_y);
+};
+
+// What a decoding works with besides the chromosome; kept by a search from one decoding to the next.
+struct t_nested_scratch {
+    t_skyline xs;
+    t_skyline ys;
+    t_position_misses misses;
 };
 
 // The walk from segment m over the segments that a piece of size `need`, with a kerf after it,
@@ -60,7 +80,7 @@ public:
     // Places the parts in gene order into this chromosome's pieces array; k is the kerf.
     void decode(const t_parts_array_2d_int& parts, int32_t k);
     // The same with the caller's skylines, which keep their room from one decoding to the next.
-    void decode(const t_parts_array_2d_int& parts, int32_t k, t_skyline& xs, t_skyline& ys);
+    void decode(const t_parts_array_2d_int& parts, int32_t k, t_nested_scratch& scratch);
     t_position find_position(const t_part_2d_int& part, uint8_t gene, const t_skyline& xs,
                              const t_skyline& ys, int32_t k) const;
 
@@ -96,7 +116,7 @@ public:
     void decode_from_guillotine(const t_cut_2d_int_chromosome_guillotine& g,
                                 const t_parts_array_2d_int& parts, int32_t k);
     void decode_from_guillotine(const t_cut_2d_int_chromosome_guillotine& g,
-                                const t_parts_array_2d_int& parts, int32_t k, t_skyline& xs, t_skyline& ys);
+                                const t_parts_array_2d_int& parts, int32_t k, t_nested_scratch& scratch);
     t_position find_compacted_position(const t_cut_2d_int_chromosome_guillotine& g, int32_t j, int32_t limit,
                                        const t_skyline& xs, const t_skyline& ys, int32_t k) const;
 
@@ -105,13 +125,13 @@ public:
 
 private:
     // No pieces, both skylines flat.
-    void start_layout(t_skyline& xs, t_skyline& ys);
+    void start_layout(t_nested_scratch& scratch);
     // Searches a position for the part at list position q from its rotation gene and places it
     // there; the gene takes the rotation used.
-    void try_to_place(const t_parts_array_2d_int& parts, int32_t q, t_skyline& xs, t_skyline& ys, int32_t k);
-    void place_piece(const t_part_2d_int& part, uint8_t rotation, int32_t x, int32_t y, t_skyline& xs,
-                     t_skyline& ys, int32_t k);
-    void add_piece(const t_piece_2d_int& piece, t_skyline& xs, t_skyline& ys, int32_t k);
+    void try_to_place(const t_parts_array_2d_int& parts, int32_t q, t_nested_scratch& scratch, int32_t k);
+    void place_piece(const t_part_2d_int& part, uint8_t rotation, int32_t x, int32_t y,
+                     t_nested_scratch& scratch, int32_t k);
+    void add_piece(const t_piece_2d_int& piece, t_nested_scratch& scratch, int32_t k);
 };
 
 // True, with the best replaced, when (x, y) lies nearer the top edge, or as near and nearer the

@@ -194,16 +194,17 @@ t_cut_2d_int_chromosome_nested::t_position t_cut_2d_int_chromosome_nested::find_
 
 void t_cut_2d_int_chromosome_nested::decode_from_guillotine(const t_cut_2d_int_chromosome_guillotine& g,
                                                             const t_parts_array_2d_int& parts, int32_t k) {
-    t_skyline xs;
-    t_skyline ys;
-    decode_from_guillotine(g, parts, k, xs, ys);
+    t_nested_scratch scratch;
+    decode_from_guillotine(g, parts, k, scratch);
 }
 
 void t_cut_2d_int_chromosome_nested::decode_from_guillotine(const t_cut_2d_int_chromosome_guillotine& g,
                                                             const t_parts_array_2d_int& parts, int32_t k,
-                                                            t_skyline& xs, t_skyline& ys) {
+                                                            t_nested_scratch& scratch) {
     const int32_t n = part_count;
-    start_layout(xs, ys);
+    start_layout(scratch);
+    const t_skyline& xs = scratch.xs;
+    const t_skyline& ys = scratch.ys;
     order = g.order;
     rotation = g.rotation;
     placed = g.placed;
@@ -218,7 +219,7 @@ void t_cut_2d_int_chromosome_nested::decode_from_guillotine(const t_cut_2d_int_c
             moved.x2 = pos.x + from.length;
             moved.y2 = pos.y + from.width;
             placed_area += rect_area(from.length, from.width);
-            add_piece(moved, xs, ys, k);
+            add_piece(moved, scratch, k);
             continue;
         }
         // Pieces name their part by its own index; the placed marks go by list position.
@@ -230,7 +231,7 @@ void t_cut_2d_int_chromosome_nested::decode_from_guillotine(const t_cut_2d_int_c
     }
     if (piece_count < n) {
         for (int32_t i = 0; i < n; ++i)
-            if (placed[order[i]] == byte_not_given) try_to_place(parts, order[i], xs, ys, k);
+            if (placed[order[i]] == byte_not_given) try_to_place(parts, order[i], scratch, k);
     }
     x_segments = xs.count;
     y_segments = ys.count;

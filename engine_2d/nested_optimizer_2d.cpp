@@ -83,7 +83,7 @@ void t_nested_optimizer_2d_int::search_pass(const t_stock_2d_int& work, const t_
 
     const auto decode = [&](t_chromosome& c) {
         c.pieces.swap(scratch);
-        c.decode(parts, kerf, xs_, ys_);
+        c.decode(parts, kerf, decoding_);
         c.pieces.swap(scratch);
     };
     // The best takes c's figures and the pieces c was decoded into.
@@ -155,7 +155,7 @@ void t_nested_optimizer_2d_int::build_start_layout(const t_stock_2d_int& work,
 
     start_layout_.set_up(n, work.length, work.width, capacity, parameters.waste_type);
     start_layout_.allocate_layout();
-    start_layout_.decode_from_guillotine(g, parts, kerf, xs_, ys_);
+    start_layout_.decode_from_guillotine(g, parts, kerf, decoding_);
     start_layout_.build_free_rectangles(work, kerf, spare_rects_);
 }
 

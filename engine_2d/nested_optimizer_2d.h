@@ -72,8 +72,7 @@ private:
     t_augumented_sheet_2d_int start_guillotine_layout_;
     std::vector<t_piece_2d_int> scratch_pieces_;
     std::vector<t_waste_2d_int> spare_rects_;
-    t_skyline xs_;
-    t_skyline ys_;
+    t_nested_scratch decoding_;
     t_parts_array_2d_int turned_parts_;
     t_parts_array_2d_int taken_;
     t_augumented_sheet_2d_int sub_layout_;
