@@ -37,7 +37,7 @@ void sort_order(const t_part_2d_int* list, int32_t* order, int32_t first, int32_
 }
 
 struct t_part_block {
-    int32_t start = 0;
+    int32_t start = 0;  // where the block's entries stand in the list
     int32_t size = 0;
     double area = 0.0;  // total over the block's entries
 };
@@ -53,15 +53,14 @@ std::vector<t_part_block> part_blocks(const t_part_2d_int* list, int32_t n) {
     return blocks;
 }
 
-// Exchanges blocks r and r + 1: their ranges in the order and their records; block r keeps its start.
-void exchange_blocks(int32_t* order, std::vector<t_part_block>& blocks, std::size_t r) {
-    t_part_block& a = blocks[r];
-    t_part_block& b = blocks[r + 1];
-    const int32_t start = a.start;
-    std::rotate(order + start, order + start + a.size, order + start + a.size + b.size);
-    std::swap(a, b);
-    a.start = start;
-    b.start = start + a.size;
+// The order is the blocks' entries, block after block. Blocks are exchanged by their records
+// alone and the order is written once at the end: exchanging the ranges in the order each time
+// cost as much as a search on a long list.
+void write_block_order(int32_t* order, const std::vector<t_part_block>& blocks) {
+    int32_t next = 0;
+    for (const t_part_block& b : blocks)
+        for (int32_t e = 0; e < b.size; ++e)
+            order[next++] = b.start + e;
 }
 
 void fill_identity(int32_t* order, int32_t n) {
@@ -79,10 +78,11 @@ void order_blocks(const t_part_2d_int* list, int32_t* order, int32_t n, ComesAft
         exchanged = false;
         for (std::size_t k = 0; k + 1 < blocks.size(); ++k) {
             if (!comes_after(blocks[k], blocks[k + 1])) continue;
-            exchange_blocks(order, blocks, k);
+            std::swap(blocks[k], blocks[k + 1]);
             exchanged = true;
         }
     }
+    write_block_order(order, blocks);
 }
 
 }  // namespace
@@ -145,8 +145,9 @@ void shuffle_part_blocks(const t_part_2d_int* list, int32_t* order, int32_t n, t
     const int64_t steps = a * (a - 1) / 2;
     for (int64_t s = 0; s < steps; ++s) {
         const uint32_t r = random.next_in_range(0, static_cast<uint32_t>(a - 1));
-        exchange_blocks(order, blocks, r);
+        std::swap(blocks[r], blocks[r + 1]);
     }
+    write_block_order(order, blocks);
 }
 
 int compare_ints(const int32_t* a, const int32_t* b) {
