@@ -152,19 +152,29 @@ void t_block_chromosome_2d::compute_runs(const t_parts_array_2d_int& parts,
                                          bool (*may_rotate)(const t_part_2d_int&)) {
     const int32_t n = part_count;
     if (n <= 0) return;
+    // Each mutation runs this over the whole list: the later neighbour's figures are carried over
+    // from the step before rather than looked up again.
+    struct t_neighbour {
+        int32_t length, width, placed_length, placed_width;
+        bool may_rotate;
+    };
+    const auto neighbour = [&](int32_t position) {
+        const int32_t g = order[position];
+        const t_part_2d_int& p = parts[g];
+        return t_neighbour{p.length, p.width, placed_length(p, rotation[g]), placed_width(p, rotation[g]),
+                           may_rotate(p)};
+    };
     same_size_run[n - 1] = 1;
     turnable_run[n - 1] = 1;
+    t_neighbour q = neighbour(n - 1);
     for (int32_t j = n - 2; j >= 0; --j) {
-        const int32_t g = order[j];
-        const int32_t h = order[j + 1];
-        const t_part_2d_int& p = parts[g];
-        const t_part_2d_int& q = parts[h];
-        const bool same = placed_length(p, rotation[g]) == placed_length(q, rotation[h]) &&
-                          placed_width(p, rotation[g]) == placed_width(q, rotation[h]);
+        const t_neighbour p = neighbour(j);
+        const bool same = p.placed_length == q.placed_length && p.placed_width == q.placed_width;
         same_size_run[j] = same ? same_size_run[j + 1] + 1 : 1;
         const bool equal_either_way =
             (p.length == q.length && p.width == q.width) || (p.length == q.width && p.width == q.length);
-        turnable_run[j] = may_rotate(p) && may_rotate(q) && equal_either_way ? turnable_run[j + 1] + 1 : 1;
+        turnable_run[j] = p.may_rotate && q.may_rotate && equal_either_way ? turnable_run[j + 1] + 1 : 1;
+        q = p;
     }
 }
 
@@ -191,18 +201,43 @@ void t_block_chromosome_2d::start_decoding() {
     std::fill(placed.begin(), placed.end(), byte_not_given);
 }
 
-t_block_chromosome_2d::t_room t_block_chromosome_2d::free_room() const {
-    // With no free rectangle nothing fits.
-    t_room room;
-    room.length = room.width = room.shorter_side = room.longer_side = INT32_MIN;
-    for (int32_t ri = 0; ri < free_rect_count; ++ri) {
-        const t_waste_2d_int& r = free_rects[ri];
-        room.length = std::max(room.length, r.length);
-        room.width = std::max(room.width, r.width);
-        room.shorter_side = std::max(room.shorter_side, std::min(r.length, r.width));
-        room.longer_side = std::max(room.longer_side, std::max(r.length, r.width));
+t_block_chromosome_2d::t_room t_block_chromosome_2d::smallest_part(const t_parts_array_2d_int& parts) {
+    t_room smallest;
+    smallest.shorter_side = smallest.longer_side = INT32_MAX;
+    for (const t_part_2d_int& p : parts.items) {
+        smallest.shorter_side = std::min(smallest.shorter_side, std::min(p.length, p.width));
+        smallest.longer_side = std::min(smallest.longer_side, std::max(p.length, p.width));
     }
-    return room;
+    return smallest;
+}
+
+void t_block_chromosome_2d::work_out_runs(const t_parts_array_2d_int& parts, int32_t i,
+                                          bool (*may_rotate)(const t_part_2d_int&), t_known_runs& known) {
+    const auto same_size = [&](int32_t j) {
+        const t_part_2d_int& p = parts[order[j]];
+        const t_part_2d_int& q = parts[order[j + 1]];
+        return placed_length(p, rotation[order[j]]) == placed_length(q, rotation[order[j + 1]]) &&
+               placed_width(p, rotation[order[j]]) == placed_width(q, rotation[order[j + 1]]);
+    };
+    const auto turnable = [&](int32_t j) {
+        const t_part_2d_int& p = parts[order[j]];
+        const t_part_2d_int& q = parts[order[j + 1]];
+        const bool equal_either_way =
+            (p.length == q.length && p.width == q.width) || (p.length == q.width && p.width == q.length);
+        return may_rotate(p) && may_rotate(q) && equal_either_way;
+    };
+    const auto work_out = [&](std::vector<int32_t>& run, int32_t& known_until, auto linked) {
+        if (i < known_until) return;
+        int32_t end = i;
+        while (end + 1 < part_count && linked(end))
+            ++end;
+        run[end] = 1;
+        for (int32_t j = end - 1; j >= i; --j)
+            run[j] = run[j + 1] + 1;
+        known_until = end + 1;
+    };
+    work_out(same_size_run, known.same_size, same_size);
+    work_out(turnable_run, known.turnable, turnable);
 }
 
 void t_block_chromosome_2d::place_block_piece(const t_parts_array_2d_int& parts, int32_t part_position,

@@ -88,8 +88,10 @@ protected:
 // parts follow it.
 class t_block_chromosome_2d : public t_chromosome_2d {
 public:
-    std::vector<int32_t> same_size_run;  // per position: equal placed sizes from here on (>= 1)
-    std::vector<int32_t> turnable_run;   // per position: turnable parts of one size from here on
+    // Per position: equal placed sizes from here on (>= 1), and turnable parts of one size from here
+    // on. compute_runs gives them all; a decoding works them out at the positions it searches.
+    std::vector<int32_t> same_size_run;
+    std::vector<int32_t> turnable_run;
     uint8_t try_both_orientations = 0;   // 1: the turned block is tried even when the straight fits
 
     // The block for the gene at a position: the chosen free rectangle (-1 none), columns along x,
@@ -125,21 +127,30 @@ protected:
     // The decoding loop of the block engines. From an empty layout (the whole sheet the one free
     // rectangle) the gene positions are taken in order; find(i, part) gives the block for position
     // i, and a block found turns the rotation genes of its parts when it lies turned, adds its area
-    // and is laid out by lay(i, choice, size); the next position follows the block.
-    template <class Find, class Lay>
-    void decode_blocks(const t_parts_array_2d_int& parts, int32_t k, Find find, Lay lay) {
+    // and is laid out by lay(i, choice, size); the next position follows the block. usable(r) says
+    // whether the engine lays blocks into free rectangle r at all; may_rotate is its part test.
+    //
+    // Most parts of a large list meet a sheet that is already full, so the loop first compares a
+    // part with the largest usable free rectangles and leaves out the search where it cannot fit
+    // either way, and ends when not even the smallest part could. The runs of equal parts are
+    // worked out only at the positions searched.
+    template <class Usable, class Find, class Lay>
+    void decode_blocks(const t_parts_array_2d_int& parts, int32_t k, bool (*may_rotate)(const t_part_2d_int&),
+                       Usable usable, Find find, Lay lay) {
         start_decoding();
-        t_room room = free_room();
+        const t_room smallest = smallest_part(parts);
+        t_room room = free_room(usable);
+        t_known_runs known;
         int32_t i = 0;
         while (i < part_count) {
+            if (smallest.shorter_side > room.shorter_side || smallest.longer_side > room.longer_side) break;
             const int32_t g = order[i];
             const t_part_2d_int& p = parts[g];
-            // Most parts of a large list meet a sheet that is already full: a piece that no free
-            // rectangle could hold either way finds no block, and the search for one is left out.
             if (!room.may_hold(placed_length(p, rotation[g]), placed_width(p, rotation[g]))) {
                 ++i;
                 continue;
             }
+            work_out_runs(parts, i, may_rotate, known);
             const t_block_choice choice = find(i, p);
             if (choice.rectangle < 0) {
                 ++i;
@@ -156,25 +167,48 @@ protected:
             size.width = choice.rows * size.b + (choice.rows - 1) * k;
             placed_area += static_cast<double>(pieces_in_block) * rect_area(size.a, size.b);
             lay(i, choice, size);
-            room = free_room();
+            room = free_room(usable);
             i += pieces_in_block;
         }
         free_area_statistics();
     }
-    // The largest sizes among the counted free rectangles: what a piece needs to fit one of them,
-    // lying either way.
+    // The largest sizes among the usable free rectangles: what a piece needs to fit one of them,
+    // lying either way. Of the part list: its smallest shorter and longer sides.
     struct t_room {
-        int32_t length = 0;
-        int32_t width = 0;
-        int32_t shorter_side = 0;
-        int32_t longer_side = 0;
+        int32_t length = INT32_MIN;
+        int32_t width = INT32_MIN;
+        int32_t shorter_side = INT32_MIN;
+        int32_t longer_side = INT32_MIN;
 
         bool may_hold(int32_t a, int32_t b) const {
             if (std::min(a, b) > shorter_side || std::max(a, b) > longer_side) return false;
             return (a <= length && b <= width) || (b <= length && a <= width);
         }
     };
-    t_room free_room() const;
+    template <class Usable>
+    t_room free_room(Usable usable) const {
+        t_room room;
+        for (int32_t ri = 0; ri < free_rect_count; ++ri) {
+            const t_waste_2d_int& r = free_rects[ri];
+            if (!usable(r)) continue;
+            room.length = std::max(room.length, r.length);
+            room.width = std::max(room.width, r.width);
+            room.shorter_side = std::max(room.shorter_side, std::min(r.length, r.width));
+            room.longer_side = std::max(room.longer_side, std::max(r.length, r.width));
+        }
+        return room;
+    }
+    static t_room smallest_part(const t_parts_array_2d_int& parts);
+    // The positions below which the runs of a decoding are known.
+    struct t_known_runs {
+        int32_t same_size = 0;
+        int32_t turnable = 0;
+    };
+    // Makes both runs at position i known: each is worked out over the whole stretch it belongs to.
+    // A run depends only on the positions from its own on, and a decoding turns the genes only of
+    // positions it has left behind, so the runs are those compute_runs gives before the decoding.
+    void work_out_runs(const t_parts_array_2d_int& parts, int32_t i, bool (*may_rotate)(const t_part_2d_int&),
+                       t_known_runs& known);
     // An empty layout: the whole sheet as the one free rectangle, nothing placed.
     void start_decoding();
     // The piece of the part at a list position, a x b with its corner at (x, y); the part is placed.

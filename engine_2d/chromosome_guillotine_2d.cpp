@@ -155,7 +155,7 @@ void t_cut_2d_int_chromosome_guillotine::mutate(const t_parts_array_2d_int& part
         const uint32_t r = random.next_in_range(0, range);
         direction[r] ^= 1;
     });
-    compute_runs(parts);
+    // The runs are left to the decoding, which works them out where it searches.
 }
 
 void t_cut_2d_int_chromosome_guillotine::copy_genes(const t_cut_2d_int_chromosome_guillotine& other) {
@@ -290,7 +290,7 @@ void t_cut_2d_int_chromosome_guillotine::decode(const t_parts_array_2d_int& part
     const int32_t k = parameters.cutter_thickness;
 
     decode_blocks(
-        parts, k,
+        parts, k, guillotine_may_rotate, [](const t_waste_2d_int&) { return true; },
         [&](int32_t i, const t_part_2d_int& p) { return find_block(i, p, parameters, sheet, divisors); },
         [&](int32_t i, const t_block_choice& choice, const t_block_size& size) {
             const int32_t g = order[i];

@@ -81,7 +81,7 @@ void t_cut_2d_int_chromosome_n_stages::compute_runs(const t_parts_array_2d_int& 
 void t_cut_2d_int_chromosome_n_stages::mutate(const t_parts_array_2d_int& parts, double rate,
                                               int32_t parent_position, t_random_generator& random) {
     mutation_steps(parts, rate, parent_position >= 5, n_stages_may_rotate, random, [](uint32_t) {});
-    compute_runs(parts);
+    // The runs are left to the decoding, which works them out where it searches.
 }
 
 void t_cut_2d_int_chromosome_n_stages::assign(const t_cut_2d_int_chromosome_n_stages& other) {
@@ -126,12 +126,12 @@ t_cut_2d_int_chromosome_n_stages::t_block_choice t_cut_2d_int_chromosome_n_stage
     for (int32_t ri = 0; ri < free_rect_count; ++ri) {
         const t_waste_2d_int& r = free_rects[ri];
         if (r.level + 1 > stages) continue;
-        const t_trim_allowances t = trim_allowances(r, sheet, k);
-        const int32_t l = r.length - t.left;
-        const int32_t w = r.width - t.top;
         if (!fits_free_rectangle(as_placed, 0, r, sheet, parameters) &&
             !(may_rotate && fits_free_rectangle(as_placed, 1, r, sheet, parameters)))
             continue;
+        const t_trim_allowances t = trim_allowances(r, sheet, k);
+        const int32_t l = r.length - t.left;
+        const int32_t w = r.width - t.top;
         const uint8_t d = static_cast<uint8_t>((r.level + first_direction) % 2);
         const bool last = is_last_stage(r.level, r.stage_flag, stages);
         const int32_t u_room = l + k - t.right;
@@ -213,7 +213,7 @@ void t_cut_2d_int_chromosome_n_stages::decode(const t_parts_array_2d_int& parts,
     const auto thickness = [k](int32_t size) { return size < 0 ? size + k : k; };
 
     decode_blocks(
-        parts, k,
+        parts, k, n_stages_may_rotate, [&](const t_waste_2d_int& r) { return r.level + 1 <= parameters.number_of_stages; },
         [&](int32_t i, const t_part_2d_int& p) { return find_block(i, p, parameters, sheet, divisors); },
         [&](int32_t i, const t_block_choice& choice, const t_block_size& size) {
             const int32_t c = choice.columns;

@@ -1,6 +1,7 @@
 #include "engine_2d/chromosome_nested_2d.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "foundation/geometry.h"
@@ -55,18 +56,23 @@ void t_skyline::start(int32_t side, int32_t n) {
     count = 1;
 }
 
+// The sizes form a staircase: along x ascending, so along y descending (none covers another).
 bool t_position_misses::covers(int32_t along_x, int32_t along_y) const {
-    for (const std::pair<int32_t, int32_t>& s : sizes)
-        if (s.first <= along_x && s.second <= along_y) return true;
-    return false;
+    // Of the sizes no longer along x, the last is the least along y.
+    const auto after = std::upper_bound(sizes.begin(), sizes.end(), along_x,
+                                        [](int32_t x, const std::pair<int32_t, int32_t>& s) { return x < s.first; });
+    return after != sizes.begin() && std::prev(after)->second <= along_y;
 }
 
 void t_position_misses::add(int32_t along_x, int32_t along_y) {
     if (covers(along_x, along_y)) return;
-    std::erase_if(sizes, [&](const std::pair<int32_t, int32_t>& s) {
-        return along_x <= s.first && along_y <= s.second;
-    });
-    sizes.emplace_back(along_x, along_y);
+    // The sizes it covers follow each other from the first at least as long along x.
+    const auto first = std::lower_bound(sizes.begin(), sizes.end(), along_x,
+                                        [](const std::pair<int32_t, int32_t>& s, int32_t x) { return s.first < x; });
+    auto last = first;
+    while (last != sizes.end() && last->second >= along_y)
+        ++last;
+    sizes.insert(sizes.erase(first, last), {along_x, along_y});
 }
 
 bool is_better_position(uint8_t rotation, int32_t x, int32_t y, uint8_t& best_rotation, int32_t& best_x,
