@@ -360,6 +360,62 @@ TEST(facade_2d, a_second_run_reads_its_own_sheets_not_the_last_runs) {
     EXPECT_EQ(caller.finished_calls, 2);
 }
 
+// Every value read from two results agrees.
+void expect_same_sheets(const std::vector<t_read_sheet>& a, const std::vector<t_read_sheet>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    const auto same_cut = [](const t_read_cut& x, const t_read_cut& y) {
+        return x.x1 == y.x1 && x.y1 == y.y1 && x.x2 == y.x2 && x.y2 == y.y2 && x.thickness == y.thickness &&
+               x.level == y.level && x.extra == y.extra && x.position == y.position;
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(i);
+        const t_read_sheet& s = a[i];
+        const t_read_sheet& t = b[i];
+        EXPECT_EQ(s.stock_index, t.stock_index);
+        EXPECT_EQ(s.waste_area, t.waste_area);
+        EXPECT_EQ(s.cut_length, t.cut_length);
+        ASSERT_EQ(s.pieces.size(), t.pieces.size());
+        for (std::size_t j = 0; j < s.pieces.size(); ++j) {
+            const t_read_piece& p = s.pieces[j];
+            const t_read_piece& q = t.pieces[j];
+            EXPECT_TRUE(p.x1 == q.x1 && p.y1 == q.y1 && p.x2 == q.x2 && p.y2 == q.y2 && p.rotated == q.rotated &&
+                        p.part_index == q.part_index)
+                << "piece " << j;
+        }
+        ASSERT_EQ(s.wastes.size(), t.wastes.size());
+        for (std::size_t j = 0; j < s.wastes.size(); ++j) {
+            const t_read_waste& v = s.wastes[j];
+            const t_read_waste& w = t.wastes[j];
+            EXPECT_TRUE(v.x1 == w.x1 && v.y1 == w.y1 && v.x2 == w.x2 && v.y2 == w.y2 && v.is_trim == w.is_trim)
+                << "waste " << j;
+        }
+        ASSERT_EQ(s.cuts.size(), t.cuts.size());
+        for (std::size_t j = 0; j < s.cuts.size(); ++j)
+            EXPECT_TRUE(same_cut(s.cuts[j], t.cuts[j])) << "cut " << j;
+        ASSERT_EQ(s.relative_cuts.size(), t.relative_cuts.size());
+        for (std::size_t j = 0; j < s.relative_cuts.size(); ++j)
+            EXPECT_TRUE(same_cut(s.relative_cuts[j], t.relative_cuts[j])) << "relative cut " << j;
+    }
+}
+
+TEST(facade_2d, a_run_after_a_larger_job_repeats_a_fresh_run) {
+    // The engines behind the facade keep their memory from run to run: what a larger job left in
+    // it must not reach the next result.
+    for (t_run_kind kind : {t_run_kind::guillotine, t_run_kind::nested, t_run_kind::n_stages}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        t_facade_caller reused;
+        load_job(reused.facade, generated_job(60, 3));
+        start_run(reused.facade, kind);
+        load_job(reused.facade, generated_job(30, 8));
+        start_run(reused.facade, kind);
+        t_facade_caller fresh;
+        load_job(fresh.facade, generated_job(30, 8));
+        start_run(fresh.facade, kind);
+        ASSERT_FALSE(fresh.sheets.empty());
+        expect_same_sheets(reused.sheets, fresh.sheets);
+    }
+}
+
 TEST(facade_2d, getters_outside_the_result_write_nothing_or_the_documented_zero) {
     t_facade_caller caller;
     one_part_job(caller.facade, 1);

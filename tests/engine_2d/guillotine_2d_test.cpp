@@ -11,10 +11,11 @@
 
 namespace {
 
-// A chromosome of the parts in list order, decoded on the sheet.
+// A chromosome of the parts in list order, decoded on the sheet. Without runs_given the runs of
+// equal parts hold 1 everywhere, and the decoder has to work them out itself.
 t_cut_2d_int_chromosome_guillotine decoded(const t_parts_array_2d_int& parts, const t_stock_2d_int& sheet,
                                            const t_parameters_2d_int& parameters, uint8_t direction,
-                                           uint8_t remainder_rule = 0) {
+                                           uint8_t remainder_rule = 0, bool runs_given = true) {
     t_factorization_array divisors;
     divisors.extend(parts.count());
     t_cut_2d_int_chromosome_guillotine c;
@@ -23,7 +24,7 @@ t_cut_2d_int_chromosome_guillotine decoded(const t_parts_array_2d_int& parts, co
     std::iota(c.order.begin(), c.order.end(), 0);
     std::fill(c.direction.begin(), c.direction.end(), direction);
     c.remainder_rule = remainder_rule;
-    c.compute_runs(parts);
+    if (runs_given) c.compute_runs(parts);
     c.decode(parts, sheet, divisors, parameters);
     c.compact_free_rectangles();
     return c;
@@ -137,6 +138,13 @@ std::vector<guillotine_case> guillotine_cases() {
     };
 }
 
+t_augumented_sheet_2d_int run_guillotine(t_guillotine_optimizer_2d_int& engine, const guillotine_case& c,
+                                         int32_t seed) {
+    engine.parameters = search_parameters(c.kerf, c.level);
+    t_progress_probe probe;
+    return run_on_sheet(engine, c.parts, c.sheet, seed, probe);
+}
+
 t_augumented_sheet_2d_int run_guillotine(const guillotine_case& c, int32_t seed,
                                          double* rate_after = nullptr) {
     t_guillotine_optimizer_2d_int engine;
@@ -168,6 +176,31 @@ TEST(guillotine_optimizer, the_same_seed_gives_the_same_layout) {
     for (const guillotine_case& c : guillotine_cases()) {
         SCOPED_TRACE(c.name);
         expect_same_layout(run_guillotine(c, 11), run_guillotine(c, 11));
+    }
+}
+
+TEST(guillotine_optimizer, a_reused_engine_lays_out_as_a_fresh_one) {
+    // The engine keeps its population and arrays from run to run; larger and smaller jobs in turn
+    // leave it records past every count.
+    const std::vector<guillotine_case> cases = guillotine_cases();
+    t_guillotine_optimizer_2d_int engine;
+    for (std::size_t i : {0, 2, 1, 0, 0}) {
+        SCOPED_TRACE(cases[i].name);
+        expect_same_layout(run_guillotine(engine, cases[i], 13), run_guillotine(cases[i], 13));
+    }
+}
+
+TEST(guillotine_decoder, works_out_the_runs_of_equal_parts_itself) {
+    const t_stock_2d_int sheet = sheet_of(1000, 700);
+    const t_parameters_2d_int parameters = search_parameters(4, 1);
+    for (const guillotine_case& c : guillotine_cases()) {
+        SCOPED_TRACE(c.name);
+        t_augumented_sheet_2d_int given = result_for(c.parts.count());
+        t_augumented_sheet_2d_int worked_out = result_for(c.parts.count());
+        decoded(c.parts, sheet, parameters, 1).copy_layout_to(given);
+        decoded(c.parts, sheet, parameters, 1, 0, false).copy_layout_to(worked_out);
+        EXPECT_GT(given.piece_count, 0);
+        expect_same_layout(given, worked_out);
     }
 }
 

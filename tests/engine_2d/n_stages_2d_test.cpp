@@ -11,15 +11,16 @@
 
 namespace {
 
+// Without runs_given the runs of equal parts hold 1 everywhere: the decoder works them out itself.
 t_cut_2d_int_chromosome_n_stages decoded(const t_parts_array_2d_int& parts, const t_stock_2d_int& sheet,
-                                         const t_parameters_2d_int& parameters) {
+                                         const t_parameters_2d_int& parameters, bool runs_given = true) {
     t_factorization_array divisors;
     divisors.extend(parts.count());
     t_cut_2d_int_chromosome_n_stages c;
     c.set_up(parts.count(), sheet.length, sheet.width, parts.count(), 0, parameters.first_direction);
     c.allocate_layout();
     std::iota(c.order.begin(), c.order.end(), 0);
-    c.compute_runs(parts);
+    if (runs_given) c.compute_runs(parts);
     c.decode(parts, sheet, divisors, parameters);
     c.compact_free_rectangles();
     return c;
@@ -125,6 +126,14 @@ std::vector<n_stages_case> n_stages_cases() {
     };
 }
 
+t_augumented_sheet_2d_int run_n_stages(t_n_stages_optimizer_2d_int& engine, const n_stages_case& c,
+                                       int32_t seed, int32_t level = 3) {
+    engine.parameters = staged(c.kerf, c.stages, c.first_direction);
+    engine.parameters.optimization_level = level;
+    t_progress_probe probe;
+    return run_on_sheet(engine, c.parts, c.sheet, seed, probe);
+}
+
 t_augumented_sheet_2d_int run_n_stages(const n_stages_case& c, int32_t seed, int32_t level = 3) {
     t_n_stages_optimizer_2d_int engine;
     engine.parameters = staged(c.kerf, c.stages, c.first_direction);
@@ -149,6 +158,28 @@ TEST(n_stages_optimizer, the_same_seed_gives_the_same_layout) {
     for (const n_stages_case& c : n_stages_cases()) {
         SCOPED_TRACE(c.name);
         expect_same_layout(run_n_stages(c, 9, 4), run_n_stages(c, 9, 4));
+    }
+}
+
+TEST(n_stages_optimizer, a_reused_engine_lays_out_as_a_fresh_one) {
+    const std::vector<n_stages_case> cases = n_stages_cases();
+    t_n_stages_optimizer_2d_int engine;
+    for (std::size_t i : {0, 2, 1, 0, 0}) {
+        SCOPED_TRACE(cases[i].name);
+        expect_same_layout(run_n_stages(engine, cases[i], 9, 4), run_n_stages(cases[i], 9, 4));
+    }
+}
+
+TEST(n_stages_decoder, works_out_the_runs_of_equal_parts_itself) {
+    for (const n_stages_case& c : n_stages_cases()) {
+        SCOPED_TRACE(c.name);
+        const t_parameters_2d_int parameters = staged(c.kerf, c.stages, c.first_direction);
+        t_augumented_sheet_2d_int given = result_for(c.parts.count());
+        t_augumented_sheet_2d_int worked_out = result_for(c.parts.count());
+        decoded(c.parts, c.sheet, parameters).copy_layout_to(given);
+        decoded(c.parts, c.sheet, parameters, false).copy_layout_to(worked_out);
+        EXPECT_GT(given.piece_count, 0);
+        expect_same_layout(given, worked_out);
     }
 }
 

@@ -204,6 +204,41 @@ TEST(nested_optimizer, the_same_seed_gives_the_same_layout) {
     }
 }
 
+TEST(nested_optimizer, a_reused_engine_lays_out_as_a_fresh_one) {
+    // The engine keeps its populations, arrays and guillotine start engine from run to run.
+    const std::vector<nested_case> cases = nested_cases();
+    t_nested_optimizer_2d_int engine;
+    t_progress_probe probe;
+    for (std::size_t i : {0, 2, 1, 0, 0}) {
+        SCOPED_TRACE(cases[i].name);
+        expect_same_layout(run_nested(cases[i], 6, engine, probe), run_nested(cases[i], 6));
+    }
+}
+
+TEST(nested_decoder, position_misses_keep_the_least_sizes_that_found_nothing) {
+    t_position_misses misses;
+    EXPECT_FALSE(misses.covers(1000, 1000));
+    misses.add(50, 40);
+    misses.add(30, 60);
+    EXPECT_TRUE(misses.covers(50, 40));
+    EXPECT_TRUE(misses.covers(60, 45));
+    EXPECT_TRUE(misses.covers(35, 70));
+    EXPECT_FALSE(misses.covers(40, 50));
+    EXPECT_FALSE(misses.covers(29, 1000));
+    EXPECT_FALSE(misses.covers(1000, 39));
+    // A size covered by one already there changes nothing; a smaller one replaces those it covers.
+    misses.add(60, 50);
+    misses.add(20, 100);
+    misses.add(25, 45);
+    const std::vector<std::pair<int32_t, int32_t>> want = {{20, 100}, {25, 45}, {50, 40}};
+    EXPECT_EQ(misses.sizes, want);
+    EXPECT_TRUE(misses.covers(40, 50));
+    misses.add(10, 10);
+    EXPECT_EQ(misses.sizes.size(), 1u);
+    misses.clear();
+    EXPECT_FALSE(misses.covers(1000, 1000));
+}
+
 TEST(nested_optimizer, trims_shift_the_layout_and_come_first_as_trim_strips) {
     const nested_case c{"trims", make_parts({{300, 200, 2}}), sheet_of(1000, 500, {10, 10, 10, 10}), 4, 2};
     const t_augumented_sheet_2d_int out = run_nested(c, 1);
