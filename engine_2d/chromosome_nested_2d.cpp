@@ -260,8 +260,25 @@ void t_cut_2d_int_chromosome_nested::decode(const t_parts_array_2d_int& parts, i
     const int32_t n = part_count;
     start_layout(scratch);
     std::fill(placed.begin(), placed.end(), byte_not_given);
-    for (int32_t i = 0; i < n; ++i)
+    // A square of the list's smallest side lies within every part either way: once it finds no
+    // position, no part after it can, and the decoding ends.
+    t_part_2d_int smallest;
+    smallest.length = INT32_MAX;
+    for (const t_part_2d_int& p : parts.items)
+        smallest.length = std::min(smallest.length, std::min(p.length, p.width));
+    smallest.width = smallest.length;
+    smallest.may_rotate = 0;
+    bool smallest_tried = false;
+    for (int32_t i = 0; i < n; ++i) {
+        const int32_t pieces_before = piece_count;
         try_to_place(parts, order[i], scratch, k);
+        if (piece_count != pieces_before) {
+            smallest_tried = false;
+        } else if (!smallest_tried) {
+            smallest_tried = true;
+            if (!find_position(smallest, 0, scratch.xs, scratch.ys, k).found) break;
+        }
+    }
     x_segments = scratch.xs.count;
     y_segments = scratch.ys.count;
     free_area_1 = free_area_2 = free_area_3 = 0.0;

@@ -68,19 +68,21 @@ void fill_identity(int32_t* order, int32_t n) {
 }
 
 // Bubble sort of the blocks: neighbours are exchanged while `comes_after` says the first of the two
-// belongs behind the second, until a pass exchanges nothing.
+// belongs behind the second, until a pass exchanges nothing. Past a pass's last exchange the blocks
+// stand where they end, so the next pass stops there.
 template <class ComesAfter>
 void order_blocks(const t_part_2d_int* list, int32_t* order, int32_t n, ComesAfter comes_after) {
     fill_identity(order, n);
     std::vector<t_part_block> blocks = part_blocks(list, n);
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (std::size_t k = 0; k + 1 < blocks.size(); ++k) {
+    std::size_t unsorted = blocks.size();
+    while (unsorted > 1) {
+        std::size_t last_exchange = 0;
+        for (std::size_t k = 0; k + 1 < unsorted; ++k) {
             if (!comes_after(blocks[k], blocks[k + 1])) continue;
             std::swap(blocks[k], blocks[k + 1]);
-            exchanged = true;
+            last_exchange = k + 1;
         }
+        unsorted = last_exchange;
     }
     write_block_order(order, blocks);
 }

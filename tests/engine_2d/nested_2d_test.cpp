@@ -79,6 +79,21 @@ TEST(nested_decoder, rotations_tried_and_parts_that_fit_nowhere) {
     EXPECT_EQ(c.piece_count, 1);
 }
 
+TEST(nested_decoder, a_part_that_finds_no_position_leaves_the_parts_after_it_their_turn) {
+    // The strip left below the first piece holds no 30 x 30 square, but the part after it, 8 wide,
+    // fits there turned.
+    const t_parts_array_2d_int parts = make_parts({{100, 40}, {30, 30}, {8, 90, 1, 1}});
+    const t_cut_2d_int_chromosome_nested c = decoded(parts, 100, 50, 0);
+    ASSERT_EQ(c.piece_count, 2);
+    EXPECT_EQ(c.placed[1], byte_not_given);
+    EXPECT_EQ(c.placed[2], 0);
+    EXPECT_EQ(c.rotation[2], 1);
+    EXPECT_EQ(c.pieces[1].x1, 0);
+    EXPECT_EQ(c.pieces[1].y1, 40);
+    EXPECT_EQ(c.pieces[1].length, 90);
+    EXPECT_EQ(c.pieces[1].width, 8);
+}
+
 TEST(nested_chromosome, mutation_keeps_the_order_of_the_first_five_parents_children) {
     const t_parts_array_2d_int parts = make_parts({{10, 5, 25, 1}});
     for (int32_t parent : {0, 4, 5}) {

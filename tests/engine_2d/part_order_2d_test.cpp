@@ -76,6 +76,17 @@ TEST(part_order_2d, block_rules_move_whole_blocks) {
     EXPECT_EQ(order, (std::vector<int32_t>{2, 3, 4, 0, 1, 6, 5}));
 }
 
+TEST(part_order_2d, block_rules_keep_blocks_of_equal_rank_in_list_order) {
+    // Blocks: E (100), A (300), F (100), B (300), G (200), H (50), each a single entry.
+    const std::vector<t_part_2d_int> list = {part(10, 10), part(10, 30), part(20, 5), part(30, 10),
+                                             part(20, 10), part(5, 10)};
+    std::vector<int32_t> order(6);
+    order_part_blocks_by_area(list.data(), order.data(), 6);
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 3, 4, 0, 2, 5}));
+    order_part_blocks_by_count(list.data(), order.data(), 6);
+    EXPECT_EQ(order, (std::vector<int32_t>{1, 3, 4, 0, 2, 5}));
+}
+
 TEST(part_order_2d, block_rules_on_two_blocks_and_on_one) {
     const std::vector<t_part_2d_int> two = {part(10, 10), part(10, 10), part(5, 10), part(5, 10),
                                             part(5, 10)};
