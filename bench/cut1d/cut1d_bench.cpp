@@ -11,10 +11,6 @@
 // Scale: workshop-like jobs made here (30 piece types, 2 stock lengths, blade 3) of 1k to 40k
 // pieces, each in a child process so that its peak resident size is its own.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/child_case.h"
 #include "engine_1d/cut1d_interface.h"
 #include "foundation/random_generator.h"
 
@@ -242,28 +239,17 @@ t_job workshop_job(int32_t pieces) {
     return job;
 }
 
-long peak_mib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
 void run_scale(int32_t level, int32_t seed) {
     std::printf("\n%-16s %7s %6s %8s %10s %9s %s\n", "scale job", "pieces", "bars", "placed", "ms", "peak MiB",
                 "check");
     std::fflush(stdout);
     for (int32_t n : {1000, 5000, 20000, 40000}) {
-        const pid_t child = fork();
-        if (child == 0) {
+        run_in_child([&] {
             const t_job job = workshop_job(n);
             const t_outcome out = solve(job, level, seed);
             std::printf("%-16s %7d %6zu %8d %10.1f %9ld %s\n", job.name.c_str(), n, out.bars.size(), out.placed,
                         out.ms, peak_mib(), out.fault.empty() ? "ok" : out.fault.c_str());
-            std::fflush(stdout);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+        });
     }
 }
 

@@ -8,10 +8,6 @@
 // row per piece (as an imported list may come). Each job runs in a child process so that its peak
 // resident size is its own. Every result is checked: each demanded piece cut exactly once.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/child_case.h"
 #include "foundation/random_generator.h"
 #include "model/cutting_engine.h"
 #include "model/materials.h"
@@ -29,12 +26,6 @@ int32_t progress_calls = 0;
 
 void count_progress() {
     ++progress_calls;
-}
-
-long peak_mib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 void add_part(t_cutting_engine& e, int32_t length, uint32_t quantity, const char* material) {
@@ -113,13 +104,7 @@ std::string check(const t_cutting_engine& e) {
 }
 
 template <class Fill>
-void bench(const char* name, int32_t level, int32_t seed, Fill fill) {
-    const pid_t child = fork();
-    if (child != 0) {
-        int status = 0;
-        waitpid(child, &status, 0);
-        return;
-    }
+void bench_case(const char* name, int32_t level, int32_t seed, Fill fill) {
     auto engine = std::make_unique<t_cutting_engine>();
     t_bars_type_array materials;
     fill(*engine);
@@ -149,8 +134,11 @@ void bench(const char* name, int32_t level, int32_t seed, Fill fill) {
                 engine->parts.count_pieces(), engine->results_1d.count, static_cast<long long>(bars),
                 engine->totals_1d.size_of_parts_percent, run_ms, statistics_ms, progress_calls, peak_mib(),
                 (std::string("code ") + std::to_string(result.code) + ", " + check(*engine)).c_str());
-    std::fflush(stdout);
-    _exit(0);
+}
+
+template <class Fill>
+void bench(const char* name, int32_t level, int32_t seed, Fill fill) {
+    run_in_child([&] { bench_case(name, level, seed, fill); });
 }
 
 }  // namespace

@@ -3,16 +3,13 @@
 // process so that its peak resident size is its own. Run by hand from a Release build:
 //   build/release/bench/engine_1d/bench_single_bar_fill [repeats]
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/support/child_case.h"
 #include "engine_1d/optimizer_single_bar_1d.h"
 #include "foundation/random_generator.h"
 
@@ -25,12 +22,6 @@ struct bench_case {
 };
 
 void note_bar(void*, void*) {}
-
-long peak_kib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 // Candidate sets drawn once: lengths between a fortieth and a quarter of the bar, longest
 // first as the run hands them over, ties kept adjacent.
@@ -108,14 +99,7 @@ int main(int argc, char** argv) {
     std::printf("single-bar subset-sum fill, blade 0, %d repeated fills per case\n", repeats);
     std::fflush(stdout);
     for (const bench_case& c : cases) {
-        const pid_t child = fork();
-        if (child == 0) {
-            run_case(c, repeats);
-            std::fflush(stdout);
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
+        run_in_child([&] { run_case(c, repeats); });
     }
     return 0;
 }

@@ -13,10 +13,6 @@
 // cuts, waste area and cut length): a change meant only to make the optimiser faster must leave it
 // as it was for every seed.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -26,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/child_case.h"
 #include "engine_2d/cut_2d_int_interface.h"
 #include "foundation/random_generator.h"
 
@@ -205,12 +202,6 @@ std::string check(const t_job& job, const t_outcome& out) {
     return "";
 }
 
-long peak_mib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
 const char* run_name(char run) {
     return run == 'g' ? "guillotine" : run == 'n' ? "nested" : "n-stages";
 }
@@ -295,14 +286,7 @@ int main(int argc, char** argv) {
     for (int32_t size : sizes)
         for (int32_t level : levels)
             for (char run : runs) {
-                const pid_t child = fork();
-                if (child == 0) {
-                    run_case(size, level, run, seed, fingerprint);
-                    std::_Exit(0);
-                }
-                int status = 0;
-                waitpid(child, &status, 0);
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                if (!run_in_child([&] { run_case(size, level, run, seed, fingerprint); }))
                     std::printf("| %5d | %5d | %-10s | the child failed |\n", size, level, run_name(run));
             }
     return 0;

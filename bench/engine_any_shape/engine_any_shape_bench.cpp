@@ -12,10 +12,6 @@
 // no point of a piece's outline inside another piece (outside its holes), and each part placed at
 // most once. Used area is the net area of the pieces over the area of the sheets used.
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -25,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/child_case.h"
 #include "engine_any_shape/tolvane2d_interface.h"
 #include "foundation/geometry.h"
 #include "foundation/random_generator.h"
@@ -321,12 +318,6 @@ std::string check(const t_job& job, const t_outcome& out) {
     return "";
 }
 
-long peak_mib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
 void set_contour_part(t_Tolvane2D_interface& f, int32_t i, const t_part& p) {
     const int32_t holes = static_cast<int32_t>(p.holes.size());
     if (p.outline.circle)
@@ -424,14 +415,7 @@ int main(int argc, char** argv) {
     for (int32_t size : sizes)
         for (int32_t level : levels)
             for (int32_t count : threads) {
-                const pid_t child = fork();
-                if (child == 0) {
-                    run_case(size, level, count, seed);
-                    std::_Exit(0);
-                }
-                int status = 0;
-                waitpid(child, &status, 0);
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                if (!run_in_child([&] { run_case(size, level, count, seed); }))
                     std::printf("| %5d | %5d | %7d | the child failed |\n", size, level, count);
             }
     return 0;
