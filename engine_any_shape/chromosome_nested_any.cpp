@@ -199,8 +199,13 @@ void t_chromosome_nested_any::decode(const t_parts_any_array& parts, const t_sto
                                      t_solution_single_sheet_any& layout, const t_parameters_any& parameters,
                                      uint8_t mirror_parts, uint8_t quarter_turn) const {
     const t_my_point turn_centre;
+    // Where the raster's (0, 0) lies in the turned sheet. A round sheet's raster is of the circle
+    // its border leaves, whose box starts the border further in than the whole circle's.
     const t_my_point origin =
-        sheet.kind == any_kind_circle ? sheet.transformed_circle.box.min : sheet.transformed_outline.box.min;
+        sheet.kind == any_kind_circle
+            ? t_my_point(sheet.transformed_circle.center.x - sheet.final_circle.center.x,
+                         sheet.transformed_circle.center.y - sheet.final_circle.center.y)
+            : sheet.transformed_outline.box.min;
     const double d = parameters.cutter_diameter;
     layout.pieces.clear();
     layout.pieces.resize(static_cast<std::size_t>(placed_count));

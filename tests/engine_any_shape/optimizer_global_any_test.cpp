@@ -130,6 +130,25 @@ TEST(any_shape_run, a_sheet_moves_to_the_origin_and_round_sheets_lose_their_bord
     EXPECT_EQ(job.sheet_rasters.rasters[2].row_count(), 70);
 }
 
+TEST(any_shape_run, pieces_on_a_round_sheet_stay_inside_its_border) {
+    // A disc of radius 50 about (50, 50) whose outer 5 may not be used: every piece lies within
+    // radius 45 of the centre, from every corner.
+    for (const int8_t corner : {0, 2}) {
+        t_any_caller job;
+        job.facade.set_starting_corner(corner);
+        job.facade.set_cutter_diameter(0);
+        job.facade.set_number_of_parts(3);
+        for (int32_t i = 0; i < 3; ++i)
+            job.circle_part(i, 5, i + 1);
+        job.facade.set_number_of_stock_sheets(1);
+        job.facade.set_stock_sheet(0, 1, 0, 50, 50, 50, 0, 5, 0, 9);
+        job.start();
+        ASSERT_EQ(job.piece_total(), 3) << int(corner);
+        for (const t_read_piece_any& p : job.sheets[0].pieces)
+            EXPECT_LE(std::hypot(p.centre_x - 50, p.centre_y - 50) + p.radius, 45 + 1e-3) << int(corner);
+    }
+}
+
 TEST(any_shape_run, equal_parts_share_their_orientation_rasters) {
     t_search_fixture job;
     job.add_rectangle_part(10, 4, 90);
