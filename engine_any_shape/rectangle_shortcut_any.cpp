@@ -240,7 +240,11 @@ void run_rectangle_shortcut(t_optimizer_global_any& optimizer) {
     for (int32_t i = 0; i < parts.count(); ++i) {
         const t_part_any& part = parts.parts[i];
         const t_my_box& box = part_box(part);
-        facade->set_part(i, round_to_int((box.width + grow) * s), round_to_int((box.height + grow) * s),
+        // A part with no area goes over with no size, which the 2D optimiser leaves unplaced, as
+        // the search would: grown by the cut it would take a slot and come back as a piece.
+        const bool usable = part_is_usable_any(part, parameters.precision);
+        facade->set_part(i, usable ? round_to_int((box.width + grow) * s) : 0,
+                         usable ? round_to_int((box.height + grow) * s) : 0,
                          step_allows_quarter_turn(part.rotation_step) ? 1 : 0, part.id);
     }
     const t_stock_any_array& sheets = optimizer.sheets;

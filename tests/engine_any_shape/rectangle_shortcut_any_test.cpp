@@ -217,4 +217,19 @@ TEST(rectangle_shortcut, unplaced_parts_and_unused_sheets_are_marked_as_in_every
     EXPECT_EQ(result_sheet_of_sheet, (std::vector<int32_t>{0, 2}));
 }
 
+TEST(rectangle_shortcut, a_part_of_no_size_stays_unplaced_as_in_the_search) {
+    t_any_caller job;
+    job.facade.set_cutter_type(0);
+    job.facade.set_cutter_diameter(2);
+    job.facade.set_number_of_parts(2);
+    job.rectangle_part(0, 10, 20, 0, 1);
+    job.rectangle_part(1, 0, 0, 0, 2);
+    job.facade.set_number_of_stock_sheets(1);
+    job.rectangle_sheet(0, 0, 0, 100, 50, 1);
+    job.start();
+    EXPECT_EQ(job.placed_pieces, 1);
+    ASSERT_EQ(job.piece_total(), 1);
+    EXPECT_EQ(job.sheets[0].pieces[0].part_id, 1);
+}
+
 }  // namespace
