@@ -11,14 +11,6 @@ namespace {
 
 constexpr double angle_eps = 1e-6;
 
-// Counts are 32-bit in the records; a sum past that is held at the largest count rather than
-// wrapped into a negative one.
-int32_t held_count(int64_t n) {
-    if (n > INT32_MAX) return INT32_MAX;
-    if (n < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(n);
-}
-
 // The first record of that material; null when there is none.
 template <class R>
 R* find_material(std::vector<R>& records, const my_w_string& material) {
@@ -54,6 +46,12 @@ void add_times_quantity(std::vector<R>& records, const R& one, uint32_t q,
 }
 
 }  // namespace
+
+int32_t held_count(int64_t n) {
+    if (n > INT32_MAX) return INT32_MAX;
+    if (n < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(n);
+}
 
 double percent_of(const fractional_double& part, const fractional_double& whole) {
     const double w = whole.to_double();

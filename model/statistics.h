@@ -21,6 +21,10 @@ struct t_waste_fractional_2d;
 // Every sum over solutions counts each solution as many times as its quantity. Fraction sums stay
 // exact; prices, percentages and counts are plain numbers.
 
+// Counts are 32-bit in the records; a sum past that is held at the largest count rather than
+// wrapped into a negative one.
+int32_t held_count(int64_t n);
+
 // part / whole in percent; 0 where there is no whole (a solution of no size read from a project).
 double percent_of(const fractional_double& part, const fractional_double& whole);
 
@@ -187,7 +191,7 @@ void sum_material_totals(Materials& materials, Totals& t,
         t.reused_waste.add_assign(m.reused_waste);
         t.garbage_waste.add_assign(m.garbage_waste);
         t.size_of_stock.add_assign(m.size_of_stock);
-        t.count_parts += m.count_parts;
+        t.count_parts = held_count(int64_t(t.count_parts) + m.count_parts);
         t.price_of_parts += m.price_of_parts;
         t.price_of_stock += m.price_of_stock;
         for (const auto& [from, to] : extra)

@@ -46,7 +46,7 @@ void t_cutting_engine::compute_totals_any() {
         m.size_of_parts_percent = percent_of(m.size_of_parts, m.size_of_stock);
         t.size_of_parts.add_assign(m.size_of_parts);
         t.size_of_stock.add_assign(m.size_of_stock);
-        t.count_parts += m.count_parts;
+        t.count_parts = held_count(int64_t(t.count_parts) + m.count_parts);
         t.price_of_parts += m.price_of_parts;
         t.price_of_stock += m.price_of_stock;
     }

@@ -205,3 +205,21 @@ TEST_F(sheet_results, nesting_statistics_copy_the_parts_and_stock_their_ids_name
     engine.compute_statistics_any();
     EXPECT_EQ(engine.used_stock_any.count(), 0);
 }
+
+TEST_F(sheet_results, piece_counts_past_32_bits_are_held_in_the_totals) {
+    // Two materials of nearly two thousand million pieces each, as a project's quantities may give.
+    t_material_utilization_2d sheet_use;
+    sheet_use.count_parts = 1;
+    t_material_utilization_any nest_use;
+    nest_use.count_parts = 1;
+    for (const char16_t* material : {u"MDF", u"ply"}) {
+        sheet_use.material = material;
+        engine.material_use_2d.add_figures(sheet_use, 2000000000u);
+        nest_use.material = material;
+        engine.material_use_any.add_figures(nest_use, 2000000000);
+    }
+    engine.compute_totals_2d();
+    engine.compute_totals_any();
+    EXPECT_EQ(engine.totals_2d.count_parts, INT32_MAX);
+    EXPECT_EQ(engine.totals_any.count_parts, INT32_MAX);
+}
