@@ -250,3 +250,23 @@ TEST_F(engine_2d_path, sheet_errors_come_first_and_materials_with_outlines_are_l
     EXPECT_EQ(engine.results_2d.count, 0);
     EXPECT_EQ(engine.placed_pieces_2d, 0);
 }
+
+TEST_F(engine_2d_path, a_part_without_grain_lies_either_way_on_a_grained_sheet) {
+    // The first part gives no rotation permission, so the group goes by grain. The part without a
+    // grain fits the grained sheet only as it is: handed over as "no grain" it is placed; handed
+    // over as "not given" it would have to lie turned and would not fit.
+    t_part_fractional_or_true_shape& plain_part = add_sheet_part(engine, "900", "300", 1);
+    plain_part.allow_rotation = -1;
+    plain_part.grain = -1;
+    t_part_fractional_or_true_shape& grained = add_sheet_part(engine, "300", "200", 1);
+    grained.grain = 2;
+    add_sheet(engine, "1000", "500", 2).grain = 1;
+
+    ASSERT_EQ(run().code, run_code_success);
+    ASSERT_EQ(handed.parts.size(), 2u);
+    EXPECT_EQ(handed.parts[0].grain, 0);
+    EXPECT_EQ(handed.parts[1].grain, 2) << "a part's own grain goes over as it is";
+    ASSERT_EQ(handed.stock.size(), 2u);
+    EXPECT_EQ(handed.stock[0].grain, 1);
+    EXPECT_EQ(engine.placed_pieces_2d, 2);
+}
