@@ -139,7 +139,7 @@ void t_cutting_engine::accept_results() {
         if (stock.items[l].quantity == 0) continue;
         for (std::size_t later = l + 1; later < stock.items.size(); ++later) {
             if (!stock.items[later].equals(stock.items[l])) continue;
-            stock.items[l].quantity += stock.items[later].quantity;
+            stock.items[l].quantity = held_quantity_sum(stock.items[l].quantity, stock.items[later].quantity);
             stock.items[later].quantity = 0;
         }
     }

@@ -26,7 +26,7 @@ int32_t t_job_list<R>::add_quantity(const R& r, uint32_t n) {
     saved = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].equals(r)) {
-            items[i].quantity += n;
+            items[i].quantity = held_quantity_sum(items[i].quantity, n);
             return static_cast<int32_t>(i);
         }
     }
@@ -44,7 +44,8 @@ bool t_job_list<R>::group_identical() {
         std::size_t j = static_cast<std::size_t>(i) + 1;
         while (j < items.size()) {
             if (items[static_cast<std::size_t>(i)].equals(items[j])) {
-                items[static_cast<std::size_t>(i)].quantity += items[j].quantity;
+                R& kept = items[static_cast<std::size_t>(i)];
+                kept.quantity = held_quantity_sum(kept.quantity, items[j].quantity);
                 items.erase(items.begin() + static_cast<std::ptrdiff_t>(j));
                 merged = true;
             } else {

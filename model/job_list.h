@@ -76,3 +76,8 @@ inline int8_t use_flag(int32_t v) {
 inline uint32_t quantity_from_file(int32_t v) {
     return v < 0 ? 0u : static_cast<uint32_t>(v);
 }
+
+// Two quantities of one row merged: held at the largest count rather than wrapped to a few pieces.
+inline uint32_t held_quantity_sum(uint32_t a, uint32_t b) {
+    return b > UINT32_MAX - a ? UINT32_MAX : a + b;
+}

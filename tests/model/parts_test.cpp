@@ -164,6 +164,17 @@ TEST(parts, group_identical_merges_into_the_earlier_part) {
     EXPECT_EQ(list.saved, 1);
 }
 
+TEST(parts, merged_quantities_are_held_at_the_largest_count_not_wrapped) {
+    t_parts_fractional_or_true_shape_array list;
+    list.add_quantity(part("100", "0"), 3);
+    list.add_quantity(part("100", "0"), UINT32_MAX - 1);
+    EXPECT_EQ(list.items[0].quantity, UINT32_MAX);
+    list.items.push_back(part("100", "0", 5));
+    ASSERT_TRUE(list.group_identical());
+    ASSERT_EQ(list.count(), 1);
+    EXPECT_EQ(list.items[0].quantity, UINT32_MAX);
+}
+
 TEST(parts, adding_appending_and_counting) {
     t_parts_fractional_or_true_shape_array list;
     EXPECT_EQ(list.add_quantity(part("100", "0"), 5), 0);
