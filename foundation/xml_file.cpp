@@ -27,6 +27,12 @@ void xml_read_text_or_empty(pugi::xml_node element, my_w_string& text) {
     if (!xml_read_text(element, text)) text.assign_utf8("");
 }
 
+bool load_xml_file(pugi::xml_document& document, const std::string& path) {
+    // By default the parser drops a text of blanks alone, so a name of " " would read back empty.
+    return static_cast<bool>(
+        document.load_file(path.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single));
+}
+
 bool save_xml_file(const pugi::xml_document& document, const std::string& path) {
     std::ostringstream bytes;
     document.save(bytes, "\t");

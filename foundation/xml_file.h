@@ -18,6 +18,10 @@ bool xml_read_text(pugi::xml_node element, my_w_string& text);
 // As xml_read_text, but an absent element empties the text.
 void xml_read_text_or_empty(pugi::xml_node element, my_w_string& text);
 
+// Loads the file into document; false when it cannot be read or parsed. An element whose text is
+// blanks alone keeps it, as xml_append_text wrote it.
+bool load_xml_file(pugi::xml_document& document, const std::string& path);
+
 // Writes the document with one tab a level through the atomic writer, so a failed save leaves
 // the old file whole.
 bool save_xml_file(const pugi::xml_document& document, const std::string& path);

@@ -130,7 +130,7 @@ bool t_job_list<R>::save_section_file(const std::string& path, const char* secti
 template <class R>
 bool t_job_list<R>::load_section_file(const std::string& path, const char* section, bool mark_saved) {
     pugi::xml_document document;
-    if (!document.load_file(path.c_str())) return false;
+    if (!load_xml_file(document, path)) return false;
     pugi::xml_node list = document.child("data").child(section);
     if (!list) return false;
     if (mark_saved) saved = 1;

@@ -120,7 +120,7 @@ bool t_bars_type_array::save_file(const std::string& path) {
 
 bool t_bars_type_array::load_file(const std::string& path) {
     pugi::xml_document document;
-    if (!document.load_file(path.c_str())) return false;
+    if (!load_xml_file(document, path)) return false;
     pugi::xml_node linear = document.child("data").child("materials").child("linear");
     if (!linear) return false;
     set_locale(LC_NUMERIC, "C");

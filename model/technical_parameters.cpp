@@ -7,6 +7,7 @@
 
 #include "foundation/atomic_file.h"
 #include "foundation/c_locale.h"
+#include "foundation/xml_file.h"
 #include "foundation/xml_numbers.h"
 #include "foundation/xml_values.h"
 
@@ -265,7 +266,7 @@ bool t_technical_parameters_fractional::save_file(const std::string& path, bool 
 
 bool t_technical_parameters_fractional::load_file(const std::string& path) {
     pugi::xml_document document;
-    if (!document.load_file(path.c_str())) return false;
+    if (!load_xml_file(document, path)) return false;
     pugi::xml_node element = document.child("data").child("technical_parameters");
     if (!element) return false;
     set_locale(LC_NUMERIC, "C");

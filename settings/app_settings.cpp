@@ -28,7 +28,7 @@ bool t_app_settings::save_file(const std::string& path, bool write_1d, bool writ
 
 bool t_app_settings::load_file(const std::string& path) {
     pugi::xml_document document;
-    if (!document.load_file(path.c_str())) return false;
+    if (!load_xml_file(document, path)) return false;
     const pugi::xml_node data = document.child("data");
     if (!data) return false;
     set_locale(LC_NUMERIC, "C");

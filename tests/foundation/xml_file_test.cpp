@@ -42,4 +42,21 @@ TEST_F(xml_file, saves_with_tab_indentation_and_a_failed_save_keeps_the_old_file
     EXPECT_EQ(read_file(path("a.xml")), first);
 }
 
+TEST_F(xml_file, a_text_of_blanks_alone_loads_as_saved) {
+    pugi::xml_document document;
+    pugi::xml_node data = document.append_child("data");
+    for (const char* text : {" ", "\t", " \n "})
+        xml_append_text(data, "name", text);
+    ASSERT_TRUE(save_xml_file(document, path("a.xml")));
+
+    pugi::xml_document back;
+    ASSERT_TRUE(load_xml_file(back, path("a.xml")));
+    pugi::xml_node name = back.child("data").child("name");
+    for (const char* text : {" ", "\t", " \n "}) {
+        EXPECT_STREQ(name.child_value(), text);
+        name = name.next_sibling("name");
+    }
+    EXPECT_FALSE(load_xml_file(back, path("missing.xml")));
+}
+
 }  // namespace

@@ -239,6 +239,23 @@ TEST_F(parts_file, round_trip_and_the_saved_flag) {
     EXPECT_EQ(back.saved, 0) << "loading over parts drops them, which is a change";
 }
 
+TEST_F(parts_file, texts_of_blanks_alone_read_back_as_written) {
+    t_parts_fractional_or_true_shape_array list;
+    list.items.resize(1);
+    list.items[0].length.parse_text("100");
+    list.items[0].label = u" ";
+    list.items[0].material = u"  ";
+    list.items[0].customer = u"\t";
+    ASSERT_TRUE(list.save_file(path("parts.xml")));
+
+    t_parts_fractional_or_true_shape_array back;
+    ASSERT_TRUE(back.load_file(path("parts.xml")));
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_TRUE(back.items[0].label.equals_wchars(u" "));
+    EXPECT_TRUE(back.items[0].material.equals_wchars(u"  ")) << "the part would lose its material";
+    EXPECT_TRUE(back.items[0].customer.equals_wchars(u"\t"));
+}
+
 TEST_F(parts_file, an_empty_list_saves_an_empty_parts_element) {
     t_parts_fractional_or_true_shape_array list;
     ASSERT_TRUE(list.save_file(path("parts.xml")));
