@@ -98,16 +98,19 @@ t_http_result http_get(const t_http_request& request) {
 
     QVariant code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     result.http_status_code = code.isValid() ? code.toInt() : 0;
-    if (decided) {
-        if (result.status != t_http_status::ok) result.data.clear();
+    if (decided && result.status != t_http_status::ok) {
+        result.data.clear();
         return result;
     }
 
     const QNetworkReply::NetworkError error = reply->error();
+    // Checked also when enough bytes came: the first bytes of a long error page are no reply.
     if (result.http_status_code >= 400) {
         result.status = t_http_status::http_error;
         result.error_text = QStringLiteral("HTTP %1").arg(result.http_status_code);
         result.data.clear();
+    } else if (decided) {
+        return result;
     } else if (error == QNetworkReply::NoError) {
         read_some();
         result.status = t_http_status::ok;

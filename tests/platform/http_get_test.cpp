@@ -115,6 +115,14 @@ TEST(http_get, error_pages_and_broken_replies_are_failures) {
         EXPECT_TRUE(r.data.isEmpty()) << "an error page is not the file asked for";
     }
     {
+        // An error page longer than the bytes wanted fills them before the reply ends.
+        t_test_server server(t_test_server::t_mode::answer, "HTTP/1.1 404 Not Found", version_reply(2000));
+        t_http_result r = http_get({server.url(), 512, 5000, {}});
+        EXPECT_EQ(r.status, t_http_status::http_error);
+        EXPECT_EQ(r.http_status_code, 404);
+        EXPECT_TRUE(r.data.isEmpty());
+    }
+    {
         // The server promises 400 bytes and hangs up after 40.
         t_test_server server(t_test_server::t_mode::break_off, "HTTP/1.1 200 OK", version_reply(400));
         t_http_result r = http_get({server.url(), 512, 5000, {}});
