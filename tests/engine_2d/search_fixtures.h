@@ -15,7 +15,7 @@
 #include "foundation/callback.h"
 #include "foundation/random_generator.h"
 
-struct t_part_spec {
+struct t_part_row {
     int32_t length;
     int32_t width;
     int32_t count = 1;
@@ -23,9 +23,9 @@ struct t_part_spec {
 };
 
 // A part list as the driver builds it: equal parts next to each other, own index = position.
-inline t_parts_array_2d_int make_parts(std::initializer_list<t_part_spec> specs) {
+inline t_parts_array_2d_int make_parts(std::initializer_list<t_part_row> rows) {
     t_parts_array_2d_int parts;
-    for (const t_part_spec& s : specs)
+    for (const t_part_row& s : rows)
         for (int32_t i = 0; i < s.count; ++i) {
             t_part_2d_int p;
             p.length = s.length;

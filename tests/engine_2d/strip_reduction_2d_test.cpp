@@ -9,7 +9,7 @@
 
 namespace {
 
-struct t_sheet_spec {
+struct t_sheet_row {
     int32_t length;
     int32_t width;
     t_trim_2d_int trims;
@@ -17,7 +17,7 @@ struct t_sheet_spec {
 
 void set_facade_job(t_cut_2d_int_interface& f, int32_t kerf,
                     std::initializer_list<std::array<int32_t, 2>> parts,
-                    std::initializer_list<t_sheet_spec> sheets, uint8_t may_rotate = 1) {
+                    std::initializer_list<t_sheet_row> sheets, uint8_t may_rotate = 1) {
     f.set_cutter_thickness(kerf);
     f.set_number_of_parts(static_cast<int32_t>(parts.size()));
     int32_t i = 0;
@@ -27,7 +27,7 @@ void set_facade_job(t_cut_2d_int_interface& f, int32_t kerf,
     }
     f.set_number_of_stock_sheets(static_cast<int32_t>(sheets.size()));
     i = 0;
-    for (const t_sheet_spec& s : sheets) {
+    for (const t_sheet_row& s : sheets) {
         f.set_stock_sheet(i, s.length, s.width, s.trims.top, s.trims.left, s.trims.bottom, s.trims.right,
                           70 + i, 0, 255, 1.0);
         ++i;
@@ -59,7 +59,7 @@ TEST(strip_test_2d, a_job_is_a_strip_job_only_when_the_parts_span_every_sheet) {
     struct t_case {
         const char* what;
         std::vector<std::array<int32_t, 2>> parts;
-        std::vector<t_sheet_spec> sheets;
+        std::vector<t_sheet_row> sheets;
         int32_t kind;
     };
     const t_case cases[] = {
@@ -84,7 +84,7 @@ TEST(strip_test_2d, a_job_is_a_strip_job_only_when_the_parts_span_every_sheet) {
             part.width = p[1];
             o.parts.items.push_back(part);
         }
-        for (const t_sheet_spec& s : c.sheets)
+        for (const t_sheet_row& s : c.sheets)
             o.stock.push_back(make_stock(s.length, s.width, s.trims));
         EXPECT_EQ(o.strip_kind(), c.kind);
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct piece_spec {
+struct piece_row {
     const char* length;
     double a1 = 90;
     double a2 = 90;
@@ -18,17 +18,17 @@ struct piece_spec {
     const char* customer = "";
 };
 
-t_solution_fractional_1d pattern(std::initializer_list<piece_spec> specs, const char* leftover = "340") {
+t_solution_fractional_1d pattern(std::initializer_list<piece_row> rows, const char* leftover = "340") {
     t_solution_fractional_1d s;
     s.length = size("6000");
     s.waste.length = size(leftover);
-    for (const piece_spec& spec : specs) {
+    for (const piece_row& row : rows) {
         t_piece_fractional_1d p;
-        p.length = size(spec.length);
-        p.a1 = spec.a1;
-        p.a2 = spec.a2;
-        p.label = spec.label;
-        p.customer = spec.customer;
+        p.length = size(row.length);
+        p.a1 = row.a1;
+        p.a2 = row.a2;
+        p.label = row.label;
+        p.customer = row.customer;
         s.pieces.push_back(p);
     }
     return s;
