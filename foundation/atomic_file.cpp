@@ -57,7 +57,9 @@ t_write_result write_file_atomically(const std::string& path, std::string_view b
     if (g_fault == t_write_fault::on_rename ? (errno = EIO, true) : ::rename(temp.c_str(), path.c_str()) != 0) {
         int error = errno;
         ::unlink(temp.c_str());
-        return failure("cannot replace " + path, error);
+        t_write_result r = failure("cannot replace " + path, error);
+        r.replace_failed = true;
+        return r;
     }
     t_write_result ok;
     ok.ok = true;

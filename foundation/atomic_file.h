@@ -10,6 +10,8 @@
 struct t_write_result {
     bool ok = false;
     std::string reason;  // why it failed, for the message shown to the user
+    // The new bytes were whole on disk and only putting them in place of the old file failed.
+    bool replace_failed = false;
 };
 
 t_write_result write_file_atomically(const std::string& path, std::string_view bytes);

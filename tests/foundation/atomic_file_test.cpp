@@ -54,6 +54,7 @@ TEST_F(atomic_file, a_failed_write_keeps_the_old_file_whole) {
         t_write_result r = write_file_atomically(target, "new contents");
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.reason.empty());
+        EXPECT_EQ(r.replace_failed, fault == t_write_fault::on_rename);
         EXPECT_EQ(read_all(target), "old contents");
         EXPECT_EQ(files_in_dir(), 1u) << "no temporary file is left behind";
     }

@@ -1,0 +1,83 @@
+#include "platform/xlsx_file.h"
+
+#include "foundation/atomic_file.h"
+
+#include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace {
+
+t_workbook_result failed(int32_t code, std::string reason) {
+    t_workbook_result r;
+    r.code = code;
+    r.reason = std::move(reason);
+    return r;
+}
+
+// A file of our own in the temporary folder, removed when we are done with it.
+class t_private_temp_file {
+public:
+    t_private_temp_file() {
+        std::error_code ec;
+        std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+        if (ec) dir = "/tmp";
+        path_ = (dir / "sarnel-workbook-XXXXXX").string();
+        const int fd = ::mkstemp(path_.data());  // readable by us alone
+        if (fd < 0) {
+            error_ = errno;
+            path_.clear();
+            return;
+        }
+        ::close(fd);
+    }
+    ~t_private_temp_file() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    t_private_temp_file(const t_private_temp_file&) = delete;
+    t_private_temp_file& operator=(const t_private_temp_file&) = delete;
+
+    const std::string& path() const { return path_; }
+    int error() const { return error_; }
+
+private:
+    std::string path_;
+    int error_ = 0;
+};
+
+}  // namespace
+
+t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill) {
+    t_private_temp_file temp;
+    if (temp.path().empty())
+        return failed(excel_not_saved,
+                      std::string("cannot create a temporary file: ") + std::strerror(temp.error()));
+
+    lxw_workbook* workbook = workbook_new(temp.path().c_str());
+    if (workbook == nullptr) return failed(excel_not_saved, "cannot start a workbook");
+    const lxw_error filled = fill ? fill(workbook) : LXW_NO_ERROR;
+    if (filled != LXW_NO_ERROR) {
+        lxw_workbook_free(workbook);
+        return failed(excel_not_saved, std::string("a cell was refused: ") + lxw_strerror(filled));
+    }
+    const lxw_error closed = workbook_close(workbook);  // frees the workbook whatever it returns
+    if (closed != LXW_NO_ERROR)
+        return failed(excel_not_saved, std::string("cannot write the workbook: ") + lxw_strerror(closed));
+
+    std::ifstream in(temp.path(), std::ios::binary);
+    if (!in) return failed(excel_not_saved, "cannot read the workbook back");
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return failed(excel_not_saved, "cannot read the workbook back");
+
+    const t_write_result written = write_file_atomically(path, bytes);
+    if (written.ok) return failed(excel_ok, {});
+    std::error_code ec;
+    const bool target_exists = std::filesystem::exists(path, ec);
+    return failed(written.replace_failed && target_exists ? excel_cannot_replace : excel_not_saved,
+                  written.reason);
+}

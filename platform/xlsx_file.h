@@ -1,0 +1,31 @@
+#pragma once
+
+#include <xlsxwriter.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// Every XLSX workbook the program writes goes through write_xlsx_file: libxlsxwriter builds the
+// workbook in a private temporary file, and its bytes then replace the target through the atomic
+// writer, so a failed save leaves an old file byte for byte.
+
+// Result codes of the workbook operations, as the windows test them.
+inline constexpr int32_t excel_ok = 0;
+inline constexpr int32_t excel_not_saved = 1;       // not built or not written; an old file is whole
+inline constexpr int32_t excel_cannot_replace = 4;  // written, but an existing target stayed in place
+
+struct t_workbook_result {
+    int32_t code = excel_not_saved;
+    std::string reason;  // why it failed, for the log; empty on success
+    bool ok() const { return code == excel_ok; }
+};
+
+// Adds the sheets and cells to the workbook. Returns LXW_NO_ERROR, or the first error a
+// worksheet_… call gave, and the workbook is then not saved: libxlsxwriter refuses a cell (a text
+// over 32,767 characters, a row past the last) yet would still close the workbook without it.
+using t_workbook_filler = std::function<lxw_error(lxw_workbook* workbook)>;
+
+// path is UTF-8. excel_cannot_replace only when a file of that name exists and the new one was
+// written but could not be put in its place.
+t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill);

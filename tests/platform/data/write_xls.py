@@ -1,0 +1,21 @@
+# Writes an XLS workbook with xlwt from a JSON list of cells given as the second argument:
+# {"row": 0, "col": 0, "kind": "text" | "rich" | "number" | "bool", "value": ...}; rich text
+# takes "value" as a list of runs. An optional third argument names a second sheet to add.
+import json
+import sys
+
+import xlwt
+
+book = xlwt.Workbook()
+sheet = book.add_sheet("First")
+for cell in json.loads(sys.argv[2]):
+    kind, value = cell["kind"], cell["value"]
+    if kind == "rich":
+        sheet.write_rich_text(cell["row"], cell["col"], [(run, xlwt.easyfont("")) for run in value])
+    elif kind == "bool":
+        sheet.write(cell["row"], cell["col"], bool(value))
+    else:
+        sheet.write(cell["row"], cell["col"], value)
+if len(sys.argv) > 3:
+    book.add_sheet(sys.argv[3]).write(0, 0, "second sheet")
+book.save(sys.argv[1])

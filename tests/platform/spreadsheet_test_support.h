@@ -1,0 +1,88 @@
+#pragma once
+
+// Workbooks written and read back by independent programs (openpyxl, xlwt through the system's
+// python3), and a folder of the test's own that is also the temporary folder, so a test sees
+// every file a save leaves behind.
+
+#include "foundation/atomic_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+// Runs a script of tests/platform/data with the system's python3; its standard output, or
+// nothing when it failed (the failure is reported).
+inline QByteArray run_data_script(const char* script, const QStringList& arguments) {
+    QProcess p;
+    p.start("/usr/bin/python3", QStringList{QStringLiteral(SARNEL_TEST_DATA_DIR "/") + script} + arguments);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << script << " failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+// What openpyxl finds in a workbook: {"sheets": [...], "cells": {"A1": {"value", "type", "bold",
+// "italic", "format"}}, "images": [{"col", "row", "width", "height", "format"}]}.
+inline QJsonObject read_back_xlsx(const QString& path) {
+    return QJsonDocument::fromJson(run_data_script("read_xlsx.py", {path})).object();
+}
+
+// An XLS file written by xlwt; cells as read by data/write_xls.py.
+inline void write_xls(const QString& path, const QJsonArray& cells, const QString& second_sheet = {}) {
+    QStringList arguments{path, QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact))};
+    if (!second_sheet.isEmpty()) arguments << second_sheet;
+    run_data_script("write_xls.py", arguments);
+}
+
+inline QByteArray file_bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+inline bool write_bytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+class spreadsheet_fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkdir("tmp"));
+        const char* old = std::getenv("TMPDIR");
+        old_tmpdir = old ? old : "";
+        had_tmpdir = old != nullptr;
+        setenv("TMPDIR", (dir.path() + "/tmp").toLocal8Bit().constData(), 1);
+    }
+    void TearDown() override {
+        set_write_fault_for_tests(t_write_fault::none);
+        if (had_tmpdir) {
+            setenv("TMPDIR", old_tmpdir.c_str(), 1);
+        } else {
+            unsetenv("TMPDIR");
+        }
+    }
+    QString file(const char* name) const { return dir.filePath(name); }
+    std::string path(const char* name) const { return file(name).toStdString(); }
+    // The names in the test's folder and in its temporary folder, the latter after a "tmp/".
+    QStringList files_left() const {
+        QStringList names = QDir(dir.path()).entryList(QDir::Files);
+        for (const QString& name : QDir(dir.path() + "/tmp").entryList(QDir::Files))
+            names << "tmp/" + name;
+        return names;
+    }
+
+    QTemporaryDir dir;
+    std::string old_tmpdir;
+    bool had_tmpdir = false;
+};
