@@ -178,6 +178,7 @@ void load_texts_afrikaans() {
     SARNEL_TEXT(txt_waste_2, "Afval");
     SARNEL_TEXT(txt_width, "Breedte");
     SARNEL_TEXT(txt_cannot_save_file, "Kan nie die lêer stoor nie");
+    SARNEL_TEXT(txt_file_exists_replace, "Die lêer bestaan reeds. Wil u dit vervang?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office is nie op u rekenaar geïnstalleer nie, of 'n verkeerde weergawe is "
                 "geïnstalleer!");

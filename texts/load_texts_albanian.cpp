@@ -179,6 +179,7 @@ void load_texts_albanian() {
     SARNEL_TEXT(txt_waste_2, "Mbetje");
     SARNEL_TEXT(txt_width, "Gjerësia");
     SARNEL_TEXT(txt_cannot_save_file, "Skedari nuk mund të ruhet");
+    SARNEL_TEXT(txt_file_exists_replace, "Skedari ekziston tashmë. Dëshironi ta zëvendësoni?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office nuk është i instaluar në kompjuterin tuaj ose është instaluar një version "
                 "i pasaktë!");

@@ -172,6 +172,7 @@ void load_texts_arabic() {
     SARNEL_TEXT(txt_waste_2, "الهدر");
     SARNEL_TEXT(txt_width, "العرض");
     SARNEL_TEXT(txt_cannot_save_file, "تعذر حفظ الملف");
+    SARNEL_TEXT(txt_file_exists_replace, "الملف موجود بالفعل. هل تريد استبداله؟");
     SARNEL_TEXT(txt_office_not_installed,
                 "برنامج Microsoft Office غير مثبت على حاسوبك أو أن الإصدار المثبت غير صحيح!");
     SARNEL_TEXT(txt_angles_not_true, "بسبب فرض الرسم بارتفاع ثابت، لا تُرسم بعض الزوايا بقيمها الحقيقية!");

@@ -177,6 +177,7 @@ void load_texts_bulgarian() {
     SARNEL_TEXT(txt_waste_2, "Отпадък");
     SARNEL_TEXT(txt_width, "Ширина");
     SARNEL_TEXT(txt_cannot_save_file, "Файлът не може да бъде записан");
+    SARNEL_TEXT(txt_file_exists_replace, "Файлът вече съществува. Искате ли да го замените?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office не е инсталиран на компютъра ви или е инсталирана неподходяща версия!");
     SARNEL_TEXT(txt_angles_not_true,

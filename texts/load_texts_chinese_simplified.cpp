@@ -165,6 +165,7 @@ void load_texts_chinese_simplified() {
     SARNEL_TEXT(txt_waste_2, "废料");
     SARNEL_TEXT(txt_width, "宽度");
     SARNEL_TEXT(txt_cannot_save_file, "无法保存文件");
+    SARNEL_TEXT(txt_file_exists_replace, "文件已存在。是否要替换它？");
     SARNEL_TEXT(txt_office_not_installed, "您的计算机未安装 Microsoft Office，或安装的版本不正确！");
     SARNEL_TEXT(txt_angles_not_true, "由于强制使用固定高度绘制，部分角度未按实际值绘制！");
     SARNEL_TEXT(txt_name, "名称");

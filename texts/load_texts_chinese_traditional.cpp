@@ -165,6 +165,7 @@ void load_texts_chinese_traditional() {
     SARNEL_TEXT(txt_waste_2, "廢料");
     SARNEL_TEXT(txt_width, "寬度");
     SARNEL_TEXT(txt_cannot_save_file, "無法儲存檔案");
+    SARNEL_TEXT(txt_file_exists_replace, "檔案已存在。是否要取代它？");
     SARNEL_TEXT(txt_office_not_installed, "您的電腦未安裝 Microsoft Office，或安裝的版本不正確！");
     SARNEL_TEXT(txt_angles_not_true, "由於強制以固定高度繪製，部分角度並未依實際值繪製！");
     SARNEL_TEXT(txt_name, "名稱");

@@ -176,6 +176,7 @@ void load_texts_croatian() {
     SARNEL_TEXT(txt_waste_2, "Otpad");
     SARNEL_TEXT(txt_width, "Širina");
     SARNEL_TEXT(txt_cannot_save_file, "Datoteku nije moguće spremiti");
+    SARNEL_TEXT(txt_file_exists_replace, "Datoteka već postoji. Želite li je zamijeniti?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office nije instaliran na vašem računalu ili je instalirana neodgovarajuća "
                 "verzija!");

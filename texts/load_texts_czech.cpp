@@ -174,6 +174,7 @@ void load_texts_czech() {
     SARNEL_TEXT(txt_waste_2, "Odpad");
     SARNEL_TEXT(txt_width, "Šířka");
     SARNEL_TEXT(txt_cannot_save_file, "Soubor nelze uložit");
+    SARNEL_TEXT(txt_file_exists_replace, "Soubor již existuje. Chcete jej nahradit?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office není ve vašem počítači nainstalován nebo je nainstalována nesprávná "
                 "verze!");

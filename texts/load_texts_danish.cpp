@@ -175,6 +175,7 @@ void load_texts_danish() {
     SARNEL_TEXT(txt_waste_2, "Spild");
     SARNEL_TEXT(txt_width, "Bredde");
     SARNEL_TEXT(txt_cannot_save_file, "Filen kan ikke gemmes");
+    SARNEL_TEXT(txt_file_exists_replace, "Filen findes allerede. Vil du erstatte den?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office er ikke installeret på din computer, eller der er installeret en forkert "
                 "version!");

@@ -178,6 +178,7 @@ void load_texts_dutch() {
     SARNEL_TEXT(txt_waste_2, "Afval");
     SARNEL_TEXT(txt_width, "Breedte");
     SARNEL_TEXT(txt_cannot_save_file, "Kan het bestand niet opslaan");
+    SARNEL_TEXT(txt_file_exists_replace, "Het bestand bestaat al. Wilt u het vervangen?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office is niet op uw computer geïnstalleerd of er is een onjuiste versie "
                 "geïnstalleerd!");

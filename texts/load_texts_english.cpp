@@ -178,6 +178,7 @@ void load_texts_english() {
     SARNEL_TEXT(txt_waste_2, "Waste");
     SARNEL_TEXT(txt_width, "Width");
     SARNEL_TEXT(txt_cannot_save_file, "Cannot save the file");
+    SARNEL_TEXT(txt_file_exists_replace, "The file already exists. Do you want to replace it?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office is not installed onto your computer or an incorrect version is installed!");
     SARNEL_TEXT(txt_angles_not_true,

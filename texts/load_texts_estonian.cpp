@@ -175,6 +175,7 @@ void load_texts_estonian() {
     SARNEL_TEXT(txt_waste_2, "Jääk");
     SARNEL_TEXT(txt_width, "Laius");
     SARNEL_TEXT(txt_cannot_save_file, "Faili ei saa salvestada");
+    SARNEL_TEXT(txt_file_exists_replace, "Fail on juba olemas. Kas soovite selle asendada?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office ei ole teie arvutisse paigaldatud või on paigaldatud vale versioon!");
     SARNEL_TEXT(txt_angles_not_true,

@@ -202,6 +202,9 @@ void load_texts_farsi() {
     SARNEL_TEXT(txt_waste_2, "ضایعات");
     SARNEL_TEXT(txt_width, "عرض");
     SARNEL_TEXT(txt_cannot_save_file, "ذخیره فایل ممکن نیست");
+    SARNEL_TEXT(txt_file_exists_replace,
+                "این فایل از قبل وجود دارد. آیا می‌خواهید آن را جایگزین "
+                "کنید؟");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office روی رایانه شما نصب نیست یا نسخه نادرستی "
                 "از آن نصب شده است!");

@@ -176,6 +176,7 @@ void load_texts_finnish() {
     SARNEL_TEXT(txt_waste_2, "Hukka");
     SARNEL_TEXT(txt_width, "Leveys");
     SARNEL_TEXT(txt_cannot_save_file, "Tiedostoa ei voi tallentaa");
+    SARNEL_TEXT(txt_file_exists_replace, "Tiedosto on jo olemassa. Haluatko korvata sen?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Officea ei ole asennettu tietokoneellesi tai asennettu versio on väärä!");
     SARNEL_TEXT(txt_angles_not_true,

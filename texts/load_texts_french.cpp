@@ -181,6 +181,7 @@ void load_texts_french() {
     SARNEL_TEXT(txt_waste_2, "Chute");
     SARNEL_TEXT(txt_width, "Largeur");
     SARNEL_TEXT(txt_cannot_save_file, "Impossible d'enregistrer le fichier");
+    SARNEL_TEXT(txt_file_exists_replace, "Le fichier existe déjà. Voulez-vous le remplacer ?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office n'est pas installé sur votre ordinateur ou une version incorrecte est "
                 "installée !");

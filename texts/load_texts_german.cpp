@@ -179,6 +179,7 @@ void load_texts_german() {
     SARNEL_TEXT(txt_waste_2, "Abfall");
     SARNEL_TEXT(txt_width, "Breite");
     SARNEL_TEXT(txt_cannot_save_file, "Die Datei kann nicht gespeichert werden");
+    SARNEL_TEXT(txt_file_exists_replace, "Die Datei existiert bereits. Möchten Sie sie ersetzen?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office ist auf Ihrem Computer nicht installiert, oder es ist eine falsche "
                 "Version installiert!");

@@ -180,6 +180,7 @@ void load_texts_greek() {
     SARNEL_TEXT(txt_waste_2, "Φύρα");
     SARNEL_TEXT(txt_width, "Πλάτος");
     SARNEL_TEXT(txt_cannot_save_file, "Δεν είναι δυνατή η αποθήκευση του αρχείου");
+    SARNEL_TEXT(txt_file_exists_replace, "Το αρχείο υπάρχει ήδη. Θέλετε να το αντικαταστήσετε;");
     SARNEL_TEXT(txt_office_not_installed,
                 "Το Microsoft Office δεν είναι εγκατεστημένο στον υπολογιστή σας ή είναι εγκατεστημένη "
                 "λάθος έκδοση!");

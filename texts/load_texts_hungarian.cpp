@@ -177,6 +177,7 @@ void load_texts_hungarian() {
     SARNEL_TEXT(txt_waste_2, "Hulladék");
     SARNEL_TEXT(txt_width, "Szélesség");
     SARNEL_TEXT(txt_cannot_save_file, "A fájl nem menthető");
+    SARNEL_TEXT(txt_file_exists_replace, "A fájl már létezik. Le szeretné cserélni?");
     SARNEL_TEXT(txt_office_not_installed,
                 "A Microsoft Office nincs telepítve a számítógépére, vagy nem megfelelő verzió van "
                 "telepítve!");

@@ -176,6 +176,7 @@ void load_texts_indonesian() {
     SARNEL_TEXT(txt_waste_2, "Sisa");
     SARNEL_TEXT(txt_width, "Lebar");
     SARNEL_TEXT(txt_cannot_save_file, "Tidak dapat menyimpan berkas");
+    SARNEL_TEXT(txt_file_exists_replace, "Berkas sudah ada. Apakah Anda ingin menggantinya?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office tidak terpasang di komputer Anda atau versi yang terpasang tidak sesuai!");
     SARNEL_TEXT(txt_angles_not_true,

@@ -180,6 +180,7 @@ void load_texts_italian() {
     SARNEL_TEXT(txt_waste_2, "Sfrido");
     SARNEL_TEXT(txt_width, "Larghezza");
     SARNEL_TEXT(txt_cannot_save_file, "Impossibile salvare il file");
+    SARNEL_TEXT(txt_file_exists_replace, "Il file esiste già. Si desidera sostituirlo?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office non è installato sul computer oppure è installata una versione non "
                 "corretta!");

@@ -172,6 +172,7 @@ void load_texts_korean() {
     SARNEL_TEXT(txt_waste_2, "잔재");
     SARNEL_TEXT(txt_width, "폭");
     SARNEL_TEXT(txt_cannot_save_file, "파일을 저장할 수 없습니다");
+    SARNEL_TEXT(txt_file_exists_replace, "파일이 이미 있습니다. 바꾸시겠습니까?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office가 컴퓨터에 설치되어 있지 않거나 잘못된 버전이 설치되어 있습니다!");
     SARNEL_TEXT(txt_angles_not_true,

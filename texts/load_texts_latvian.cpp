@@ -179,6 +179,7 @@ void load_texts_latvian() {
     SARNEL_TEXT(txt_waste_2, "Atgriezumi");
     SARNEL_TEXT(txt_width, "Platums");
     SARNEL_TEXT(txt_cannot_save_file, "Nevar saglabāt failu");
+    SARNEL_TEXT(txt_file_exists_replace, "Fails jau pastāv. Vai vēlaties to aizstāt?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office jūsu datorā nav instalēts vai ir instalēta nepareiza versija!");
     SARNEL_TEXT(txt_angles_not_true,

@@ -177,6 +177,7 @@ void load_texts_lithuanian() {
     SARNEL_TEXT(txt_waste_2, "Atliekos");
     SARNEL_TEXT(txt_width, "Plotis");
     SARNEL_TEXT(txt_cannot_save_file, "Nepavyksta įrašyti failo");
+    SARNEL_TEXT(txt_file_exists_replace, "Failas jau yra. Ar norite jį pakeisti?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Jūsų kompiuteryje neįdiegta Microsoft Office arba įdiegta netinkama versija!");
     SARNEL_TEXT(txt_angles_not_true,

@@ -180,6 +180,7 @@ void load_texts_malaysian() {
     SARNEL_TEXT(txt_waste_2, "Sisa");
     SARNEL_TEXT(txt_width, "Lebar");
     SARNEL_TEXT(txt_cannot_save_file, "Tidak dapat menyimpan fail");
+    SARNEL_TEXT(txt_file_exists_replace, "Fail sudah wujud. Adakah anda mahu menggantikannya?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office tidak dipasang pada komputer anda atau versi yang dipasang tidak betul!");
     SARNEL_TEXT(txt_angles_not_true,

@@ -176,6 +176,7 @@ void load_texts_norwegian() {
     SARNEL_TEXT(txt_waste_2, "Svinn");
     SARNEL_TEXT(txt_width, "Bredde");
     SARNEL_TEXT(txt_cannot_save_file, "Kan ikke lagre filen");
+    SARNEL_TEXT(txt_file_exists_replace, "Filen finnes allerede. Vil du erstatte den?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office er ikke installert på datamaskinen, eller en feil versjon er installert!");
     SARNEL_TEXT(txt_angles_not_true,

@@ -180,6 +180,7 @@ void load_texts_polish() {
     SARNEL_TEXT(txt_waste_2, "Odpad");
     SARNEL_TEXT(txt_width, "Szerokość");
     SARNEL_TEXT(txt_cannot_save_file, "Nie można zapisać pliku");
+    SARNEL_TEXT(txt_file_exists_replace, "Plik już istnieje. Czy chcesz go zastąpić?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Pakiet Microsoft Office nie jest zainstalowany na tym komputerze lub zainstalowano "
                 "niewłaściwą wersję!");

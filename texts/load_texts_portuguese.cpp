@@ -181,6 +181,7 @@ void load_texts_portuguese() {
     SARNEL_TEXT(txt_waste_2, "Desperdício");
     SARNEL_TEXT(txt_width, "Largura");
     SARNEL_TEXT(txt_cannot_save_file, "Não é possível salvar o arquivo");
+    SARNEL_TEXT(txt_file_exists_replace, "O arquivo já existe. Deseja substituí-lo?");
     SARNEL_TEXT(txt_office_not_installed,
                 "O Microsoft Office não está instalado no seu computador ou está instalada uma versão "
                 "incorreta!");

@@ -181,6 +181,7 @@ void load_texts_romanian() {
     SARNEL_TEXT(txt_waste_2, "Deșeu");
     SARNEL_TEXT(txt_width, "Lăţime");
     SARNEL_TEXT(txt_cannot_save_file, "Fișierul nu poate fi salvat");
+    SARNEL_TEXT(txt_file_exists_replace, "Fișierul există deja. Doriți să îl înlocuiți?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office nu este instalat pe calculatorul dumneavoastră sau este instalată o "
                 "versiune incorectă!");

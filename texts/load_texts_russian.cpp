@@ -178,6 +178,7 @@ void load_texts_russian() {
     SARNEL_TEXT(txt_waste_2, "Отходы");
     SARNEL_TEXT(txt_width, "Ширина");
     SARNEL_TEXT(txt_cannot_save_file, "Не удаётся сохранить файл");
+    SARNEL_TEXT(txt_file_exists_replace, "Файл уже существует. Заменить его?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office не установлен на вашем компьютере или установлена неподходящая версия!");
     SARNEL_TEXT(txt_angles_not_true,

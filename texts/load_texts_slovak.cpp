@@ -177,6 +177,7 @@ void load_texts_slovak() {
     SARNEL_TEXT(txt_waste_2, "Odpad");
     SARNEL_TEXT(txt_width, "Šírka");
     SARNEL_TEXT(txt_cannot_save_file, "Súbor sa nedá uložiť");
+    SARNEL_TEXT(txt_file_exists_replace, "Súbor už existuje. Chcete ho nahradiť?");
     SARNEL_TEXT(
         txt_office_not_installed,
         "Microsoft Office nie je nainštalovaný vo vašom počítači alebo je nainštalovaná nesprávna verzia!");

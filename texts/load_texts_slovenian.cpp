@@ -178,6 +178,7 @@ void load_texts_slovenian() {
     SARNEL_TEXT(txt_waste_2, "Odpad");
     SARNEL_TEXT(txt_width, "Širina");
     SARNEL_TEXT(txt_cannot_save_file, "Datoteke ni mogoče shraniti");
+    SARNEL_TEXT(txt_file_exists_replace, "Datoteka že obstaja. Ali jo želite zamenjati?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office ni nameščen v vašem računalniku ali pa je nameščena napačna različica!");
     SARNEL_TEXT(

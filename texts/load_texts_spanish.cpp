@@ -180,6 +180,7 @@ void load_texts_spanish() {
     SARNEL_TEXT(txt_waste_2, "Desperdicio");
     SARNEL_TEXT(txt_width, "Ancho");
     SARNEL_TEXT(txt_cannot_save_file, "No se puede guardar el archivo");
+    SARNEL_TEXT(txt_file_exists_replace, "El archivo ya existe. ¿Desea reemplazarlo?");
     SARNEL_TEXT(txt_office_not_installed,
                 "¡Microsoft Office no está instalado en su equipo o la versión instalada no es correcta!");
     SARNEL_TEXT(

@@ -178,6 +178,7 @@ void load_texts_swedish() {
     SARNEL_TEXT(txt_waste_2, "Spill");
     SARNEL_TEXT(txt_width, "Bredd");
     SARNEL_TEXT(txt_cannot_save_file, "Det går inte att spara filen");
+    SARNEL_TEXT(txt_file_exists_replace, "Filen finns redan. Vill du ersätta den?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office är inte installerat på datorn, eller så är fel version installerad!");
     SARNEL_TEXT(txt_angles_not_true,

@@ -169,6 +169,7 @@ void load_texts_thai() {
     SARNEL_TEXT(txt_waste_2, "เศษ");
     SARNEL_TEXT(txt_width, "ความกว้าง");
     SARNEL_TEXT(txt_cannot_save_file, "ไม่สามารถบันทึกไฟล์ได้");
+    SARNEL_TEXT(txt_file_exists_replace, "มีไฟล์นี้อยู่แล้ว ต้องการแทนที่หรือไม่?");
     SARNEL_TEXT(txt_office_not_installed,
                 "ไม่ได้ติดตั้ง Microsoft Office ในคอมพิวเตอร์ของคุณ หรือติดตั้งเวอร์ชันที่ไม่ถูกต้อง!");
     SARNEL_TEXT(txt_angles_not_true, "เนื่องจากบังคับให้วาดด้วยความสูงคงที่ มุมบางมุมจึงไม่ได้วาดตามค่าจริง!");

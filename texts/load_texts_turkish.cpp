@@ -179,6 +179,7 @@ void load_texts_turkish() {
     SARNEL_TEXT(txt_waste_2, "Fire");
     SARNEL_TEXT(txt_width, "Genişlik");
     SARNEL_TEXT(txt_cannot_save_file, "Dosya kaydedilemiyor");
+    SARNEL_TEXT(txt_file_exists_replace, "Dosya zaten var. Değiştirmek istiyor musunuz?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Bilgisayarınızda Microsoft Office yüklü değil ya da yanlış bir sürüm yüklü!");
     SARNEL_TEXT(txt_angles_not_true,

@@ -178,6 +178,7 @@ void load_texts_ukrainian() {
     SARNEL_TEXT(txt_waste_2, "Відходи");
     SARNEL_TEXT(txt_width, "Ширина");
     SARNEL_TEXT(txt_cannot_save_file, "Не вдається зберегти файл");
+    SARNEL_TEXT(txt_file_exists_replace, "Файл уже існує. Замінити його?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office не встановлено на вашому комп’ютері або встановлено невідповідну версію!");
     SARNEL_TEXT(

@@ -180,6 +180,7 @@ void load_texts_vietnamese() {
     SARNEL_TEXT(txt_waste_2, "Phế liệu");
     SARNEL_TEXT(txt_width, "Chiều rộng");
     SARNEL_TEXT(txt_cannot_save_file, "Không thể lưu tệp");
+    SARNEL_TEXT(txt_file_exists_replace, "Tệp đã tồn tại. Bạn có muốn thay thế không?");
     SARNEL_TEXT(txt_office_not_installed,
                 "Microsoft Office chưa được cài đặt trên máy tính của bạn hoặc đã cài sai phiên bản!");
     SARNEL_TEXT(txt_angles_not_true,

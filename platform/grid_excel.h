@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+class t_grid;
+
+// Workbooks in and out of a grid. No spreadsheet application takes part: workbooks are read and
+// written directly (every XLSX through platform/xlsx_file.h).
+//
+// What the callers do with the results:
+// - adjust_excel_extension false: the user declined to replace a file; stop, write nothing.
+// - import_grid_from_excel non-zero: the file cannot be read; show txt_error, ": ", the path.
+// - export_grid_to_excel non-zero: show txt_cannot_save_file, ": ", the path.
+
+// The version of the workbook format written: true, and 16 (the format of version 12 on).
+bool excel_major_version(int32_t& version);
+
+// A name ending in ".xls" or ".xlsx" (in any case) gets ".xlsx", the format written here; other
+// names are left alone. When that makes it name another file that exists, the user is asked
+// whether to replace it (the file dialog asked about the name before it changed): No gives false
+// and leaves the name as it was.
+bool adjust_excel_extension(QString& file_name, QWidget* parent = nullptr);
