@@ -1,10 +1,12 @@
 # Helpers shared by every folder of the tree.
 
 # One library target per source folder: every .cpp of the folder, includes spelled from the
-# repository root ("foundation/numeric.h").
+# repository root ("foundation/numeric.h"). A program's main.cpp is left out: the folder's
+# program and its tests link the library.
 function(sarnel_add_library name)
     cmake_parse_arguments(ARG "QT" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
         # A folder whose code has not come yet.
         add_library(${name} INTERFACE)
