@@ -22,6 +22,8 @@ bool t_app_settings::save_file(const std::string& path, bool write_1d, bool writ
     xml_append_text(data, "Version", version);
     interface_settings.write_xml(data.append_child("interface_settings"));
     interface_layout.write_xml(data.append_child("interface_layout"), write_1d, write_2d, write_any);
+    xml_append_text(data, "maker_web_site", maker_web_site.c_str());
+    xml_append_text(data, "support_email", support_email.c_str());
     set_locale(LC_NUMERIC, "");
     return save_xml_file(document, path);
 }
@@ -34,8 +36,15 @@ bool t_app_settings::load_file(const std::string& path) {
     set_locale(LC_NUMERIC, "C");
     if (pugi::xml_node e = data.child("interface_settings")) interface_settings.read_xml(e);
     if (pugi::xml_node e = data.child("interface_layout")) interface_layout.read_xml(e);
+    maker_web_site = data.child("maker_web_site").child_value();
+    support_email = data.child("support_email").child_value();
     set_locale(LC_NUMERIC, "");
     return true;
+}
+
+std::string maker_site_address(const std::string& site, const char* scheme, const char* path) {
+    if (site.empty()) return std::string();
+    return std::string(scheme) + "://" + site + path;
 }
 
 bool load_settings_from_working_folder(t_app_settings& settings, const std::string& working_folder) {

@@ -391,6 +391,39 @@ TEST_F(settings_file, a_long_language_name_is_cut_at_a_character_boundary) {
     EXPECT_EQ(std::string(s.interface_settings.language), name.substr(0, 198));
 }
 
+// The maker's site and e-mail address are set by a deployer in the file itself; every exit writes
+// them back as they were, beside the interface settings that a project load replaces.
+TEST_F(settings_file, the_makers_site_and_address_survive_a_load_and_save) {
+    t_app_settings s;
+    s.maker_web_site = "example.invalid:8080";
+    s.support_email = "help@example.invalid";
+    const std::string text = saved_text(s);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(text.c_str()));
+    EXPECT_STREQ(document.child("data").child_value("maker_web_site"), "example.invalid:8080");
+    EXPECT_STREQ(document.child("data").child_value("support_email"), "help@example.invalid");
+    EXPECT_FALSE(document.child("data").child("interface_settings").child("maker_web_site"));
+
+    t_app_settings r;
+    ASSERT_TRUE(r.load_file(file));
+    EXPECT_EQ(r.maker_web_site, "example.invalid:8080");
+    EXPECT_EQ(r.support_email, "help@example.invalid");
+    EXPECT_EQ(saved_text(r), text);
+
+    // A file of an older build has neither: the settings then know no site.
+    write_text(file, "<data><interface_settings><num_digits>1</num_digits></interface_settings></data>");
+    ASSERT_TRUE(r.load_file(file));
+    EXPECT_EQ(r.maker_web_site, "");
+    EXPECT_EQ(r.support_email, "");
+}
+
+TEST(app_settings, addresses_on_the_makers_site) {
+    EXPECT_EQ(maker_site_address("example.invalid:8080", "http", "/sn1d_version.txt"),
+              "http://example.invalid:8080/sn1d_version.txt");
+    EXPECT_EQ(maker_site_address("example.invalid", "https", "/"), "https://example.invalid/");
+    EXPECT_EQ(maker_site_address("", "https", "/sarnel1d.htm"), "");
+}
+
 TEST_F(settings_file, unreadable_files_change_nothing) {
     t_app_settings s;
     s.interface_settings.num_digits = 9;
