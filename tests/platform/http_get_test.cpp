@@ -1,48 +1,12 @@
 #include "platform/http_get.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/test_http_server.h"
 
 #include <QElapsedTimer>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A one-page web server on 127.0.0.1, served by the same event loop the GET waits in.
-class t_test_server {
-public:
-    enum class t_mode { answer, stay_silent, break_off };
-
-    t_test_server(t_mode mode, QByteArray status_line, QByteArray body) : mode_(mode) {
-        response_ = status_line +
-                    "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
-                    "\r\nConnection: close\r\n\r\n";
-        response_ += mode == t_mode::break_off ? body.left(body.size() / 10) : body;
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(socket); });
-            }
-        });
-    }
-    QString url(const QString& path = "/sn1d_version.txt") const {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
-    }
-    const QByteArray& request() const { return request_; }
-
-private:
-    void serve(QTcpSocket* socket) {
-        request_ += socket->readAll();
-        if (!request_.contains("\r\n\r\n") || mode_ == t_mode::stay_silent) return;
-        socket->write(response_);
-        socket->disconnectFromHost();
-    }
-
-    t_mode mode_;
-    QByteArray response_, request_;
-    QTcpServer server_;
-};
 
 QByteArray version_reply(int size) {
     QByteArray body = "11.14.5.0\r\n";
@@ -53,7 +17,7 @@ QByteArray version_reply(int size) {
 
 TEST(http_get, returns_the_first_bytes_of_a_long_reply) {
     const QByteArray body = version_reply(600);
-    t_test_server server(t_test_server::t_mode::answer, "HTTP/1.1 200 OK", body);
+    t_test_http_server server(t_test_http_server::t_mode::answer, "HTTP/1.1 200 OK", body);
     t_http_request request;
     request.url = server.url();
     request.max_bytes = 512;
@@ -71,7 +35,7 @@ TEST(http_get, returns_the_first_bytes_of_a_long_reply) {
 TEST(http_get, a_short_reply_comes_whole) {
     for (int size : {0, 9, 512}) {
         const QByteArray body = version_reply(size).left(size);
-        t_test_server server(t_test_server::t_mode::answer, "HTTP/1.1 200 OK", body);
+        t_test_http_server server(t_test_http_server::t_mode::answer, "HTTP/1.1 200 OK", body);
         t_http_result r = http_get({server.url(), 512, 5000, {}});
         ASSERT_EQ(r.status, t_http_status::ok) << size << " " << r.error_text.toStdString();
         EXPECT_EQ(r.data, body) << size;
@@ -79,12 +43,8 @@ TEST(http_get, a_short_reply_comes_whole) {
 }
 
 TEST(http_get, a_closed_port_fails_at_once) {
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
-        port = probe.serverPort();
-    }
+    const uint16_t port = closed_local_port();
+    ASSERT_NE(port, 0);
     QElapsedTimer clock;
     clock.start();
     t_http_result r =
@@ -96,7 +56,7 @@ TEST(http_get, a_closed_port_fails_at_once) {
 }
 
 TEST(http_get, a_server_that_never_answers_times_out) {
-    t_test_server server(t_test_server::t_mode::stay_silent, {}, {});
+    t_test_http_server server(t_test_http_server::t_mode::stay_silent, {}, {});
     QElapsedTimer clock;
     clock.start();
     t_http_result r = http_get({server.url(), 512, 300, {}});
@@ -104,11 +64,24 @@ TEST(http_get, a_server_that_never_answers_times_out) {
     EXPECT_GE(clock.elapsed(), 290);
     EXPECT_LT(clock.elapsed(), 3000);
     EXPECT_TRUE(r.data.isEmpty());
+    EXPECT_EQ(r.http_status_code, 0);
+}
+
+// The status line came, the body did not: the time-out tells this apart from a silent server by
+// the status code it keeps.
+TEST(http_get, a_reply_that_stalls_in_its_body_times_out_with_its_status) {
+    t_test_http_server server(t_test_http_server::t_mode::stall_in_body, "HTTP/1.1 200 OK",
+                              version_reply(400));
+    t_http_result r = http_get({server.url(), 512, 300, {}});
+    EXPECT_EQ(r.status, t_http_status::timed_out);
+    EXPECT_EQ(r.http_status_code, 200);
+    EXPECT_TRUE(r.data.isEmpty());
 }
 
 TEST(http_get, error_pages_and_broken_replies_are_failures) {
     {
-        t_test_server server(t_test_server::t_mode::answer, "HTTP/1.1 404 Not Found", "<html>missing</html>");
+        t_test_http_server server(t_test_http_server::t_mode::answer, "HTTP/1.1 404 Not Found",
+                                  "<html>missing</html>");
         t_http_result r = http_get({server.url(), 512, 5000, {}});
         EXPECT_EQ(r.status, t_http_status::http_error);
         EXPECT_EQ(r.http_status_code, 404);
@@ -116,7 +89,8 @@ TEST(http_get, error_pages_and_broken_replies_are_failures) {
     }
     {
         // An error page longer than the bytes wanted fills them before the reply ends.
-        t_test_server server(t_test_server::t_mode::answer, "HTTP/1.1 404 Not Found", version_reply(2000));
+        t_test_http_server server(t_test_http_server::t_mode::answer, "HTTP/1.1 404 Not Found",
+                                  version_reply(2000));
         t_http_result r = http_get({server.url(), 512, 5000, {}});
         EXPECT_EQ(r.status, t_http_status::http_error);
         EXPECT_EQ(r.http_status_code, 404);
@@ -124,7 +98,8 @@ TEST(http_get, error_pages_and_broken_replies_are_failures) {
     }
     {
         // The server promises 400 bytes and hangs up after 40.
-        t_test_server server(t_test_server::t_mode::break_off, "HTTP/1.1 200 OK", version_reply(400));
+        t_test_http_server server(t_test_http_server::t_mode::break_off, "HTTP/1.1 200 OK",
+                                  version_reply(400));
         t_http_result r = http_get({server.url(), 512, 5000, {}});
         EXPECT_EQ(r.status, t_http_status::read_failed) << r.error_text.toStdString();
         EXPECT_TRUE(r.data.isEmpty());
