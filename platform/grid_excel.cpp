@@ -1,6 +1,8 @@
 #include "platform/grid_excel.h"
 
+#include "platform/grid.h"
 #include "platform/message_dialogs.h"
+#include "platform/sheet_reader.h"
 #include "texts/text_slots.h"
 
 #include <QFileInfo>
@@ -30,4 +32,18 @@ bool adjust_excel_extension(QString& file_name, QWidget* parent) {
     }
     file_name = adjusted;
     return true;
+}
+
+int32_t import_grid_from_excel(t_grid& grid, const QString& path) {
+    t_sheet_texts sheet;
+    if (!read_first_sheet(path, sheet).ok) return excel_unreadable;
+    t_grid_update_bracket bracket(grid);
+    grid.set_row_count(sheet.rows + 1);
+    grid.set_column_count(sheet.columns + 1);
+    for (int32_t i = 1; i <= sheet.rows; ++i) {
+        grid.set_cell_int(0, i, i);
+        for (int32_t j = 1; j <= sheet.columns; ++j)
+            grid.set_cell_text(j, i, sheet.at(i - 1, j - 1));
+    }
+    return excel_ok;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/excel_codes.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -23,3 +25,9 @@ bool excel_major_version(int32_t& version);
 // whether to replace it (the file dialog asked about the name before it changed): No gives false
 // and leaves the name as it was.
 bool adjust_excel_extension(QString& file_name, QWidget* parent = nullptr);
+
+// The first sheet of a workbook (XLSX, XLSM or XLS) into the grid: its used range from row 1 and
+// column 1 on, each row's number in column 0, every cell of the range as text (an empty one as
+// empty text), so nothing of an earlier import stays. The fixed rows and columns are left alone.
+// excel_ok, or excel_unreadable with the grid unchanged.
+int32_t import_grid_from_excel(t_grid& grid, const QString& path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/excel_codes.h"
+
 #include <xlsxwriter.h>
 
 #include <cstdint>
@@ -9,11 +11,6 @@
 // Every XLSX workbook the program writes goes through write_xlsx_file: libxlsxwriter builds the
 // workbook in a private temporary file, and its bytes then replace the target through the atomic
 // writer, so a failed save leaves an old file byte for byte.
-
-// Result codes of the workbook operations, as the windows test them.
-inline constexpr int32_t excel_ok = 0;
-inline constexpr int32_t excel_not_saved = 1;       // not built or not written; an old file is whole
-inline constexpr int32_t excel_cannot_replace = 4;  // written, but an existing target stayed in place
 
 struct t_workbook_result {
     int32_t code = excel_not_saved;

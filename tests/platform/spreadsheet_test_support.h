@@ -6,6 +6,9 @@
 
 #include "foundation/atomic_file.h"
 
+#include <minizip/zip.h>
+#include <xlsxwriter.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,7 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Runs a script of tests/platform/data with the system's python3; its standard output, or
 // nothing when it failed (the failure is reported).
@@ -42,6 +48,38 @@ inline void write_xls(const QString& path, const QJsonArray& cells, const QStrin
     QStringList arguments{path, QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact))};
     if (!second_sheet.isEmpty()) arguments << second_sheet;
     run_data_script("write_xls.py", arguments);
+}
+
+// An XLSX workbook written by openpyxl; cells {"B3": "text" or number, ...}.
+inline void write_xlsx_by_openpyxl(const QString& path, const QJsonObject& cells) {
+    run_data_script("write_xlsx.py",
+                    {path, QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact))});
+}
+
+// An XLSX workbook written straight by libxlsxwriter into its first sheet; in constant-memory
+// mode it writes every text as an inline string.
+inline void write_xlsx_by_libxlsxwriter(const QString& path, const std::function<void(lxw_worksheet*)>& fill,
+                                        bool constant_memory = false) {
+    lxw_workbook_options options{};
+    options.constant_memory = constant_memory ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* book = workbook_new_opt(path.toUtf8().constData(), &options);
+    ASSERT_NE(book, nullptr);
+    fill(workbook_add_worksheet(book, nullptr));
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+}
+
+// A ZIP file of the given entries, deflated, for workbooks made by hand.
+inline void write_zip(const QString& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    zipFile zip = zipOpen64(path.toUtf8().constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& [name, content] : entries) {
+        ASSERT_EQ(zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                        Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1),
+                  ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
 }
 
 inline QByteArray file_bytes(const QString& path) {

@@ -1,0 +1,389 @@
+// Workbooks into a grid: XLSX made by libxlsxwriter, openpyxl and by hand, XLS made by xlwt.
+
+#include "platform/grid.h"
+#include "platform/grid_excel.h"
+#include "platform/sheet_reader.h"
+
+#include "tests/platform/spreadsheet_test_support.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The data rows as "a|b|c" lines from column 1 on; column 0 is checked on its own.
+QString data_rows(const t_grid& grid) {
+    QStringList lines;
+    for (int row = 1; row < grid.row_count(); ++row) {
+        QStringList cells;
+        for (int col = 1; col < grid.column_count(); ++col)
+            cells << grid.cell_text(col, row);
+        lines << cells.join(u'|');
+    }
+    return lines.join(u'\n');
+}
+
+// Column 0 numbers the rows 1, 2, 3 ... as whole numbers.
+void expect_row_numbers(const t_grid& grid) {
+    for (int row = 1; row < grid.row_count(); ++row) {
+        ASSERT_EQ(grid.cell(0, row).index(), 2u) << row;
+        EXPECT_EQ(std::get<int64_t>(grid.cell(0, row)), row);
+    }
+}
+
+const char* const main_ns =
+    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+const char* const rels_ns = "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"";
+const char* const rel_sheet = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+const char* const rel_strings =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings";
+
+using t_entries = std::vector<std::pair<std::string, std::string>>;
+
+// A workbook of one sheet: the sheet's XML inside <worksheet>, and the shared strings' <si> items.
+t_entries hand_made(const std::string& sheet_body, const std::string& string_items = "<si><t>zero</t></si>") {
+    return {
+        {"xl/workbook.xml",
+         std::string("<workbook ") + main_ns +
+             "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         std::string("<Relationships ") + rels_ns + "><Relationship Id=\"rId1\" Type=\"" + rel_sheet +
+             "\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" + rel_strings +
+             "\" Target=\"sharedStrings.xml\"/></Relationships>"},
+        {"xl/sharedStrings.xml", std::string("<sst ") + main_ns + ">" + string_items + "</sst>"},
+        {"xl/worksheets/sheet1.xml",
+         std::string("<worksheet ") + main_ns + ">" + sheet_body + "</worksheet>"},
+    };
+}
+
+class excel_import : public spreadsheet_fixture {
+protected:
+    void SetUp() override {
+        spreadsheet_fixture::SetUp();
+        grid = std::make_unique<t_grid>();
+        grid->set_column_count(3);
+        grid->set_row_count(3);
+        grid->set_fixed_columns(1);
+        grid->set_cell_text(1, 0, "Header");
+        grid->set_cell_text(1, 1, "earlier");
+        grid->set_cell_text(2, 2, "import");
+    }
+    // A failed import leaves the grid as SetUp made it.
+    void expect_grid_untouched() const {
+        EXPECT_EQ(grid->row_count(), 3);
+        EXPECT_EQ(grid->column_count(), 3);
+        EXPECT_EQ(data_rows(*grid), "earlier|\n|import");
+        EXPECT_FALSE(grid->cell_has_value(0, 1));
+    }
+
+    std::unique_ptr<t_grid> grid;
+};
+
+TEST_F(excel_import, the_used_range_fills_the_grid_and_a_second_import_leaves_nothing_of_the_first) {
+    write_xlsx_by_openpyxl(file("b3.xlsx"),
+                           QJsonObject{{"B3", "B3"}, {"C3", 2.5}, {"D3", "D3"}, {"B4", "B4"}, {"D5", "D5"}});
+    ASSERT_EQ(import_grid_from_excel(*grid, file("b3.xlsx")), excel_ok);
+    EXPECT_EQ(grid->row_count(), 4);
+    EXPECT_EQ(grid->column_count(), 4);
+    EXPECT_EQ(grid->fixed_rows(), 1);
+    EXPECT_EQ(grid->fixed_columns(), 1);
+    EXPECT_EQ(grid->cell_text(1, 0), "Header") << "fixed rows are left alone";
+    EXPECT_EQ(data_rows(*grid), "B3|2.5|D3\nB4||\n||D5");
+    expect_row_numbers(*grid);
+    EXPECT_EQ(grid->cell(2, 2).index(), 1u) << "an empty cell of the range holds empty text";
+
+    write_xlsx_by_libxlsxwriter(file("a1.xlsx"),
+                                [](lxw_worksheet* s) { worksheet_write_string(s, 0, 0, "x", nullptr); });
+    ASSERT_EQ(import_grid_from_excel(*grid, file("a1.xlsx")), excel_ok);
+    EXPECT_EQ(grid->row_count(), 2);
+    EXPECT_EQ(grid->column_count(), 2);
+    EXPECT_EQ(data_rows(*grid), "x");
+
+    // An empty sheet is one empty cell, as the used range of an empty sheet is.
+    write_xlsx_by_libxlsxwriter(file("empty.xlsx"), [](lxw_worksheet*) {});
+    ASSERT_EQ(import_grid_from_excel(*grid, file("empty.xlsx")), excel_ok);
+    EXPECT_EQ(grid->row_count(), 2);
+    EXPECT_EQ(grid->column_count(), 2);
+    EXPECT_EQ(grid->cell(1, 1).index(), 1u);
+    EXPECT_EQ(grid->cell_text(1, 1), "");
+    expect_row_numbers(*grid);
+}
+
+// Cells formatted but empty above and left of the values start the range there, as the file's
+// dimension says.
+TEST_F(excel_import, formatted_empty_cells_move_the_start_of_the_range) {
+    // libxlsxwriter keeps a blank cell only when it has a format.
+    lxw_workbook* book = workbook_new(file("formatted.xlsx").toUtf8().constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    worksheet_write_blank(sheet, 0, 0, bold);
+    worksheet_write_string(sheet, 2, 2, "C3", nullptr);
+    worksheet_write_string(sheet, 3, 3, "D4", nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    ASSERT_EQ(import_grid_from_excel(*grid, file("formatted.xlsx")), excel_ok);
+    EXPECT_EQ(data_rows(*grid), "|||\n|||\n||C3|\n|||D4");
+}
+
+struct t_value_case {
+    const char* what;
+    std::function<void(lxw_worksheet*, lxw_row_t)> write_xlsx;
+    QJsonObject xls;  // row and column are added
+    const char* text;
+    const char* text_in_german;
+    const char* text_of_xls;  // where libfreexl reads it otherwise
+};
+
+const std::vector<t_value_case>& value_cases() {
+    static const std::vector<t_value_case> cases = {
+        {"string",
+         [](lxw_worksheet* s, lxw_row_t r) { worksheet_write_string(s, r, 0, "Stahl ä", nullptr); },
+         {{"kind", "text"}, {"value", "Stahl ä"}},
+         "Stahl ä",
+         "Stahl ä",
+         "Stahl ä"},
+        {"rich text",
+         [](lxw_worksheet* s, lxw_row_t r) {
+             lxw_rich_string_tuple ab = {nullptr, const_cast<char*>("ab")};
+             lxw_rich_string_tuple c = {nullptr, const_cast<char*>("c")};
+             lxw_rich_string_tuple* runs[] = {&ab, &c, nullptr};
+             worksheet_write_rich_string(s, r, 0, runs, nullptr);
+         },
+         {{"kind", "rich"}, {"value", QJsonArray{"ab", "c"}}},
+         "abc",
+         "abc",
+         "abc"},
+        {"real",
+         [](lxw_worksheet* s, lxw_row_t r) { worksheet_write_number(s, r, 0, 12.5, nullptr); },
+         {{"kind", "number"}, {"value", 12.5}},
+         "12.5",
+         "12,5",
+         "12.5"},
+        {"whole",
+         [](lxw_worksheet* s, lxw_row_t r) { worksheet_write_number(s, r, 0, 1500, nullptr); },
+         {{"kind", "number"}, {"value", 1500}},
+         "1500",
+         "1500",
+         "1500"},
+        {"15 digits",
+         [](lxw_worksheet* s, lxw_row_t r) { worksheet_write_number(s, r, 0, 0.1 + 0.2, nullptr); },
+         {{"kind", "number"}, {"value", 0.1 + 0.2}},
+         "0.3",
+         "0,3",
+         "0.3"},
+        // xlwt writes no formula result, and libfreexl reads none.
+        {"formula",
+         [](lxw_worksheet* s, lxw_row_t r) { worksheet_write_formula_num(s, r, 0, "=3+4", nullptr, 7); },
+         {{"kind", "formula"}, {"value", "3+4"}},
+         "7",
+         "7",
+         ""},
+        {"boolean",
+         [](lxw_worksheet* s, lxw_row_t r) { worksheet_write_boolean(s, r, 0, 1, nullptr); },
+         {{"kind", "bool"}, {"value", true}},
+         "TRUE",
+         "TRUE",
+         "1"},
+    };
+    return cases;
+}
+
+// One table over the three ways a workbook holds values: XLSX with shared strings, XLSX with
+// inline strings, and XLS; each in the C locale and in German.
+TEST_F(excel_import, values_read_as_the_grid_shows_them_in_xlsx_and_xls) {
+    const std::vector<t_value_case>& cases = value_cases();
+    auto fill = [&](lxw_worksheet* s) {
+        for (size_t i = 0; i < cases.size(); ++i)
+            cases[i].write_xlsx(s, static_cast<lxw_row_t>(i));
+    };
+    write_xlsx_by_libxlsxwriter(file("shared.xlsx"), fill);
+    write_xlsx_by_libxlsxwriter(file("inline.xlsx"), fill, true);
+    QJsonArray xls_cells;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        QJsonObject cell = cases[i].xls;
+        cell["row"] = static_cast<int>(i);
+        cell["col"] = 0;
+        xls_cells.append(cell);
+    }
+    write_xls(file("values.xls"), xls_cells, "Second");
+
+    const QLocale old_locale;
+    for (const bool german : {false, true}) {
+        QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+        for (const char* name : {"shared.xlsx", "inline.xlsx", "values.xls"}) {
+            const bool xls = QString(name).endsWith(".xls");
+            ASSERT_EQ(import_grid_from_excel(*grid, file(name)), excel_ok) << name;
+            ASSERT_EQ(grid->row_count(), static_cast<int>(cases.size()) + 1) << name;
+            for (size_t i = 0; i < cases.size(); ++i) {
+                const t_value_case& c = cases[i];
+                const char* expected = xls && std::strcmp(c.text_of_xls, c.text) != 0 ? c.text_of_xls
+                                       : german                                       ? c.text_in_german
+                                                                                      : c.text;
+                EXPECT_EQ(grid->cell_text(1, static_cast<int>(i) + 1), QString::fromUtf8(expected))
+                    << name << ", " << c.what << (german ? ", German" : "");
+            }
+        }
+    }
+    QLocale::setDefault(old_locale);
+}
+
+struct t_hand_case {
+    const char* what;
+    t_entries entries;
+    const char* rows;  // data_rows of the grid after the import
+};
+
+// Workbooks as other writers make them, each one ZIP made by hand.
+TEST_F(excel_import, hand_made_workbooks_read_as_their_writers_meant) {
+    t_entries two_sheets = hand_made("");
+    // The first sheet in the workbook's order is the second part, named absolutely.
+    two_sheets[0].second = std::string("<workbook ") + main_ns +
+                           "><sheets><sheet name=\"First\" sheetId=\"2\" r:id=\"rId7\"/>"
+                           "<sheet name=\"Later\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    two_sheets[1].second = std::string("<Relationships ") + rels_ns + "><Relationship Id=\"rId1\" Type=\"" +
+                           rel_sheet +
+                           "\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId7\" Type=\"" +
+                           rel_sheet + "\" Target=\"/xl/worksheets/sheet2.xml\"/></Relationships>";
+    two_sheets[3].second =
+        std::string("<worksheet ") + main_ns +
+        "><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>later</t></is></c></row>"
+        "</sheetData></worksheet>";
+    two_sheets.push_back(
+        {"xl/worksheets/sheet2.xml",
+         std::string("<worksheet ") + main_ns +
+             "><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>first</t></is></c></row>"
+             "</sheetData></worksheet>"});
+
+    t_entries prefixed = {
+        {"xl/workbook.xml",
+         "<x:workbook xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+         "xmlns:rel=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><x:sheets>"
+         "<x:sheet name=\"S\" sheetId=\"1\" rel:id=\"rId1\"/></x:sheets></x:workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         std::string("<Relationships ") + rels_ns + "><Relationship Id=\"rId1\" Type=\"" + rel_sheet +
+             "\" Target=\"./worksheets/../worksheets/s.xml\"/><Relationship Id=\"rId2\" Type=\"" +
+             rel_strings + "\" Target=\"strings.xml\"/></Relationships>"},
+        {"xl/strings.xml",
+         "<x:sst xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+         "<x:si><x:t>shared</x:t></x:si><x:si><x:r><x:t>ri</x:t></x:r><x:r><x:t>ch</x:t></x:r>"
+         "<x:rPh><x:t>phonetic</x:t></x:rPh></x:si></x:sst>"},
+        {"xl/worksheets/s.xml",
+         "<x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><x:sheetData>"
+         "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c><x:c r=\"B1\" t=\"s\"><x:v>1</x:v></x:c>"
+         "<x:c r=\"C1\"><x:v>2.5</x:v></x:c></x:row></x:sheetData></x:worksheet>"},
+    };
+
+    const t_hand_case cases[] = {
+        {"first sheet in workbook order", two_sheets, "first"},
+        {"prefixed names, relative target with dots, shared strings named by the relationship", prefixed,
+         "shared|rich|2.5"},
+        {"cells and rows without a reference follow the one before",
+         hand_made(
+             "<sheetData><row r=\"2\"><c><v>1</v></c><c t=\"inlineStr\"><is><t>x</t></is></c></row>"
+             "<row><c r=\"C3\"><v>5</v></c><c><v>6</v></c></row><row><c><v>7</v></c></row></sheetData>"),
+         "1|x||\n||5|6\n7|||"},
+        {"a dimension that does not hold the values is not the range",
+         hand_made(
+             "<dimension ref=\"A1\"/><sheetData><row r=\"3\"><c r=\"C3\"><v>1</v></c><c r=\"D3\"><v>2</v></c>"
+             "</row><row r=\"4\"><c r=\"D4\" t=\"inlineStr\"><is><t>d4</t></is></c></row></sheetData>"),
+         "1|2\n|d4"},
+        {"a dimension above and left of the values starts the range",
+         hand_made(
+             "<dimension ref=\"B2:C3\"/><sheetData><row r=\"3\"><c r=\"C3\"><v>1</v></c></row></sheetData>"),
+         "|\n|1"},
+        {"a shared-string index past the list reads empty",
+         hand_made("<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>99</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+                   "</row></sheetData>",
+                   "<si><t>zero</t></si><si><t>one</t></si>"),
+         "|one"},
+        {"errors, booleans, formula texts and cells without value",
+         hand_made("<sheetData><row r=\"1\"><c r=\"A1\" t=\"e\"><f>1/0</f><v>#DIV/0!</v></c>"
+                   "<c r=\"B1\" t=\"b\"><v>0</v></c><c r=\"C1\" t=\"str\"><f>\"a\"&amp;\"b\"</f><v>ab</v></c>"
+                   "<c r=\"D1\" s=\"1\"/><c r=\"E1\"><f>A1</f></c></row></sheetData>"),
+         "#DIV/0!|FALSE|ab"},
+        {"characters written as escapes, and blanks kept",
+         hand_made("<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+                   "</row></sheetData>",
+                   "<si><t>line_x000A_break _x005F_x0041_</t></si><si><t xml:space=\"preserve\"> </t></si>"),
+         "line\nbreak _x0041_| "},
+    };
+    for (const t_hand_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_zip(file("hand.xlsx"), c.entries);
+        ASSERT_EQ(import_grid_from_excel(*grid, file("hand.xlsx")), excel_ok);
+        EXPECT_EQ(data_rows(*grid), QString::fromUtf8(c.rows));
+        expect_row_numbers(*grid);
+        QFile::remove(file("hand.xlsx"));
+    }
+}
+
+// Whatever is wrong with the file, the import fails and the grid keeps what it had.
+TEST_F(excel_import, a_file_that_cannot_be_read_leaves_the_grid_unchanged) {
+    write_xlsx_by_libxlsxwriter(file("whole.xlsx"), [](lxw_worksheet* s) {
+        for (lxw_row_t r = 0; r < 50; ++r)
+            worksheet_write_string(s, r, 0, "some text to make the file long enough", nullptr);
+    });
+    const QByteArray whole = file_bytes(file("whole.xlsx"));
+    ASSERT_TRUE(write_bytes(file("truncated.xlsx"), whole.left(whole.size() / 2)));
+    ASSERT_TRUE(write_bytes(file("csv.xlsx"), "Length;Quantity\r\n1500;2\r\n"));
+    ASSERT_TRUE(
+        write_bytes(file("truncated.xls"), QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "rest"));
+    write_zip(file("far_cell.xlsx"),
+              hand_made("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                        "<row r=\"1048576\"><c r=\"XFD1048576\"><v>2</v></c></row></sheetData>"));
+    write_zip(file("bad_reference.xlsx"),
+              hand_made("<sheetData><row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row></sheetData>"));
+    write_zip(file("bad_xml.xlsx"),
+              hand_made("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></sheetData>"));
+    t_entries no_rels = hand_made("");
+    no_rels.erase(no_rels.begin() + 1);
+    write_zip(file("no_rels.xlsx"), no_rels);
+    t_entries huge = hand_made("<sheetData/>");
+    write_zip(file("no_workbook.xlsx"), {huge[1], huge[2], huge[3]});
+
+    const char* names[] = {"truncated.xlsx", "csv.xlsx",           "truncated.xls",
+                           "far_cell.xlsx",  "bad_reference.xlsx", "bad_xml.xlsx",
+                           "no_rels.xlsx",   "no_workbook.xlsx",   "missing.xlsx"};
+    for (const char* name : names) {
+        EXPECT_EQ(import_grid_from_excel(*grid, file(name)), excel_unreadable) << name;
+        expect_grid_untouched();
+    }
+    t_sheet_texts sheet;
+    const t_sheet_read_result far = read_first_sheet(file("far_cell.xlsx"), sheet);
+    EXPECT_NE(far.reason.find("too large"), std::string::npos) << far.reason;
+}
+
+// A part that inflates past the cap is refused from the size the ZIP gives, before anything
+// is inflated.
+TEST_F(excel_import, a_part_inflating_past_the_cap_is_refused) {
+    zipFile zip = zipOpen64(file("bomb.xlsx").toUtf8().constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const auto& entry : hand_made("")) {
+        if (entry.first == "xl/worksheets/sheet1.xml") continue;
+        zipOpenNewFileInZip64(zip, entry.first.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              1, 1);
+        zipWriteInFileInZip(zip, entry.second.data(), static_cast<unsigned>(entry.second.size()));
+        zipCloseFileInZip(zip);
+    }
+    ASSERT_EQ(zipOpenNewFileInZip64(zip, "xl/worksheets/sheet1.xml", nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                    Z_DEFLATED, 1, 1),
+              ZIP_OK);
+    const std::string blanks(1 << 20, ' ');
+    for (uint64_t written = 0; written <= workbook_max_part_bytes; written += blanks.size())
+        ASSERT_EQ(zipWriteInFileInZip(zip, blanks.data(), static_cast<unsigned>(blanks.size())), ZIP_OK);
+    ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+    ASSERT_LT(QFileInfo(file("bomb.xlsx")).size(), 4 << 20);
+
+    t_sheet_texts sheet;
+    const t_sheet_read_result read = read_first_sheet(file("bomb.xlsx"), sheet);
+    EXPECT_FALSE(read.ok);
+    EXPECT_NE(read.reason.find("inflates past 256 MiB"), std::string::npos) << read.reason;
+    EXPECT_EQ(import_grid_from_excel(*grid, file("bomb.xlsx")), excel_unreadable);
+    expect_grid_untouched();
+}
+
+}  // namespace
