@@ -31,3 +31,18 @@ bool adjust_excel_extension(QString& file_name, QWidget* parent = nullptr);
 // empty text), so nothing of an earlier import stays. The fixed rows and columns are left alone.
 // excel_ok, or excel_unreadable with the grid unchanged.
 int32_t import_grid_from_excel(t_grid& grid, const QString& path);
+
+// Whether the export carries the cells' pictures (the results grid's drawings) or texts alone.
+enum class t_excel_pictures { leave_out, include };
+
+// The grid into a new workbook of one sheet, "Sheet1", replacing the file whole or not at all.
+// Grid column c goes to sheet column c, so hidden columns stay empty. First the fixed rows that
+// hold a text, bold, then every data row, with the cells' bold and italic; a check-box cell
+// without value as 1 or 0; an empty cell writes nothing. Whole and real values become numbers,
+// and so does a text that is a plain decimal in the user's format ("2.50" is 2.5 shown with two
+// decimals); any other text stays text ("12 3/8", "007"), so nothing turns into a date. With
+// pictures, each cell's picture lies over its cell, the row and column grown to hold it.
+// excel_ok, excel_not_saved (a cell refused, or the workbook not written) or
+// excel_cannot_replace; on failure an old file keeps its bytes.
+int32_t export_grid_to_excel(const t_grid& grid, const QString& path,
+                             t_excel_pictures pictures = t_excel_pictures::leave_out);

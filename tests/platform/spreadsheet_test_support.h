@@ -38,7 +38,8 @@ inline QByteArray run_data_script(const char* script, const QStringList& argumen
 }
 
 // What openpyxl finds in a workbook: {"sheets": [...], "cells": {"A1": {"value", "type", "bold",
-// "italic", "format"}}, "images": [{"col", "row", "width", "height", "format"}]}.
+// "italic", "format"}}, "images": [{"col", "row", "width", "height", "format"}], "row_heights":
+// {"3": points}, "column_widths": {"D": characters}}.
 inline QJsonObject read_back_xlsx(const QString& path) {
     return QJsonDocument::fromJson(run_data_script("read_xlsx.py", {path})).object();
 }

@@ -1,6 +1,7 @@
 # Reads a workbook with openpyxl, an independent reader, and prints what a test checks as JSON:
 # the sheet names, and for the first sheet every cell that holds a value (value, type, bold,
-# italic, number format), the hidden columns, and the pictures with the cell they are anchored at.
+# italic, number format), the pictures with the cell they are anchored at, and the rows and
+# columns given a size of their own (heights in points, widths in characters).
 import json
 import sys
 
@@ -25,4 +26,7 @@ for image in sheet._images:
     anchor = image.anchor._from
     images.append({"col": anchor.col, "row": anchor.row, "width": image.width, "height": image.height,
                    "format": image.format})
-print(json.dumps({"sheets": book.sheetnames, "cells": cells, "images": images}))
+row_heights = {str(i): d.height for i, d in sheet.row_dimensions.items() if d.height is not None}
+column_widths = {key: d.width for key, d in sheet.column_dimensions.items() if d.customWidth}
+print(json.dumps({"sheets": book.sheetnames, "cells": cells, "images": images, "row_heights": row_heights,
+                  "column_widths": column_widths}))

@@ -1,0 +1,233 @@
+// A grid into a workbook, read back by openpyxl and by our own import.
+
+#include "platform/grid.h"
+#include "platform/grid_excel.h"
+
+#include "tests/platform/spreadsheet_test_support.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+class excel_export : public spreadsheet_fixture {
+protected:
+    // As a window fills its grid: a header row, a numbered fixed column with check boxes in the
+    // data rows, a hidden column and a column of check boxes.
+    void SetUp() override {
+        spreadsheet_fixture::SetUp();
+        grid = std::make_unique<t_grid>();
+        grid->set_column_count(5);
+        grid->set_row_count(4);
+        grid->set_fixed_columns(1);
+        const char* captions[] = {"#", "Length", "Hidden", "Label", "Use"};
+        for (int col = 0; col < 5; ++col)
+            grid->set_cell_text(col, 0, captions[col]);
+        grid->set_column_visible(2, false);
+        grid->set_column_check_boxes(4, true, false);
+        const char* lengths[] = {"12.5", "2.50", "1500"};
+        const char* labels[] = {"12 3/8", "007", "3/8"};
+        for (int row = 1; row <= 3; ++row) {
+            grid->set_cell_int(0, row, row);
+            grid->set_cell_text(1, row, lengths[row - 1]);
+            grid->set_cell_text(2, row, "never seen");
+            grid->set_cell_text(3, row, labels[row - 1]);
+        }
+        grid->set_cell_checked(4, 1, true);
+        grid->set_cell_bold(3, 2, true);
+        grid->set_cell_italic(1, 3, true);
+    }
+
+    std::unique_ptr<t_grid> grid;
+};
+
+TEST_F(excel_export, the_sheet_holds_the_visible_cells_as_numbers_and_texts) {
+    ASSERT_EQ(export_grid_to_excel(*grid, file("grid.xlsx")), excel_ok);
+    const QJsonObject book = read_back_xlsx(file("grid.xlsx"));
+    EXPECT_EQ(book["sheets"].toArray(), QJsonArray{"Sheet1"});
+    const QJsonObject cells = book["cells"].toObject();
+    auto cell = [&](const char* ref) { return cells[ref].toObject(); };
+
+    EXPECT_EQ(cell("A1")["value"].toString(), "#");
+    EXPECT_TRUE(cell("A1")["bold"].toBool());
+    EXPECT_TRUE(cell("D1")["bold"].toBool());
+    for (const char* ref : {"C1", "C2", "C3", "C4"})
+        EXPECT_FALSE(cells.contains(ref)) << "a hidden column stays empty: " << ref;
+
+    EXPECT_EQ(cell("A2")["type"].toString(), "int");
+    EXPECT_EQ(cell("A2")["value"].toInt(), 1);
+    EXPECT_EQ(cell("B2")["type"].toString(), "float");
+    EXPECT_EQ(cell("B2")["value"].toDouble(), 12.5);
+    EXPECT_EQ(cell("B3")["value"].toDouble(), 2.5);
+    EXPECT_EQ(cell("B3")["format"].toString(), "0.00") << "2.50 keeps its two decimals";
+    EXPECT_EQ(cell("B4")["type"].toString(), "int");
+    EXPECT_TRUE(cell("B4")["italic"].toBool());
+    EXPECT_FALSE(cell("B4")["bold"].toBool());
+    EXPECT_EQ(cell("D2")["value"].toString(), "12 3/8");
+    EXPECT_EQ(cell("D3")["value"].toString(), "007");
+    EXPECT_TRUE(cell("D3")["bold"].toBool());
+    EXPECT_EQ(cell("D4")["value"].toString(), "3/8") << "a fraction is no date";
+    EXPECT_EQ(cell("E2")["value"].toInt(), 1);
+    EXPECT_EQ(cell("E3")["value"].toInt(), 0);
+    EXPECT_FALSE(cell("E2")["bold"].toBool());
+
+    // Our own import reads every visible text back at its sheet column (grid column + 1, as the
+    // import adds its row numbers), and the numbers as the grid shows them.
+    t_grid back;
+    ASSERT_EQ(import_grid_from_excel(back, file("grid.xlsx")), excel_ok);
+    ASSERT_EQ(back.row_count(), 5);
+    ASSERT_EQ(back.column_count(), 6);
+    const QStringList rows[] = {{"#", "Length", "", "Label", "Use"},
+                                {"1", "12.5", "", "12 3/8", "1"},
+                                {"2", "2.5", "", "007", "0"},
+                                {"3", "1500", "", "3/8", "0"}};
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 5; ++col)
+            EXPECT_EQ(back.cell_text(col + 1, row + 1), rows[row][col]) << row << ", " << col;
+}
+
+TEST_F(excel_export, a_header_row_without_text_is_left_out) {
+    for (int col = 0; col < 5; ++col)
+        grid->set_cell_text(col, 0, "");
+    grid->set_cell_text(2, 0, "only in the hidden column");
+    ASSERT_EQ(export_grid_to_excel(*grid, file("grid.xlsx")), excel_ok);
+    const QJsonObject cells = read_back_xlsx(file("grid.xlsx"))["cells"].toObject();
+    EXPECT_EQ(cells["A1"]["value"].toInt(), 1);
+    EXPECT_FALSE(cells["A1"]["bold"].toBool());
+    EXPECT_EQ(cells["D1"]["value"].toString(), "12 3/8");
+}
+
+struct t_text_case {
+    t_grid_value value;
+    const char* type;  // what openpyxl reads: "str", "int" or "float"
+    double number;     // for numbers
+    const char* format;
+};
+
+// How each text is taken, in the C locale and in German: a plain decimal in the user's own
+// format is a number showing the same decimals, anything else stays the text it was.
+TEST_F(excel_export, a_text_becomes_a_number_only_when_it_is_a_plain_decimal_of_the_user) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<t_text_case> c_cases = {
+        {QString("12.5"), "float", 12.5, "0.0"},
+        {QString("2.50"), "float", 2.5, "0.00"},
+        {QString("-3"), "int", -3, "General"},
+        {QString("+4"), "int", 4, "General"},
+        {QString("0"), "int", 0, "General"},
+        {QString("0.05"), "float", 0.05, "0.00"},
+        {QString("123456789012345"), "int", 123456789012345.0, "General"},
+        {QString("1234567890123456"), "str", 0, "General"},  // more digits than a number keeps
+        {QString("0.1234567890123456"), "str", 0, "General"},
+        {QString("007"), "str", 0, "General"},
+        {QString("00.5"), "str", 0, "General"},
+        {QString("12 3/8"), "str", 0, "General"},
+        {QString("3/8"), "str", 0, "General"},
+        {QString("1,500"), "str", 0, "General"},
+        {QString("12,5"), "str", 0, "General"},
+        {QString("1e5"), "str", 0, "General"},
+        {QString(".5"), "str", 0, "General"},
+        {QString("12."), "str", 0, "General"},
+        {QString(" 12"), "str", 0, "General"},
+        {QString("2024-01-31"), "str", 0, "General"},
+        {QString("Steel"), "str", 0, "General"},
+        {int64_t{42}, "int", 42, "General"},
+        {int64_t{1} << 60, "str", 0, "General"},  // past what a number keeps exactly
+        {1.0 / 3.0, "float", 1.0 / 3.0, "General"},
+        {nan, "str", 0, "General"},
+    };
+    const std::vector<t_text_case> german_cases = {
+        {QString("12,5"), "float", 12.5, "0.0"},
+        {QString("2,50"), "float", 2.5, "0.00"},
+        {QString("12.5"), "str", 0, "General"},
+        {QString("1.500"), "str", 0, "General"},
+    };
+    const QLocale old_locale;
+    for (const bool german : {false, true}) {
+        QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+        const std::vector<t_text_case>& cases = german ? german_cases : c_cases;
+        t_grid texts;
+        texts.set_column_count(1);
+        texts.set_row_count(static_cast<int>(cases.size()) + 1);
+        for (size_t i = 0; i < cases.size(); ++i)
+            texts.set_cell(0, static_cast<int>(i) + 1, cases[i].value);
+        ASSERT_EQ(export_grid_to_excel(texts, file("texts.xlsx")), excel_ok);
+        const QJsonObject cells = read_back_xlsx(file("texts.xlsx"))["cells"].toObject();
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const t_text_case& c = cases[i];
+            const QString shown = grid_value_text(c.value);
+            const QJsonObject cell = cells[QString("A%1").arg(i + 1)].toObject();
+            EXPECT_EQ(cell["type"].toString(), c.type) << shown.toStdString();
+            if (QString(c.type) == "str") {
+                EXPECT_EQ(cell["value"].toString(), shown);
+            } else {
+                EXPECT_EQ(cell["value"].toDouble(), c.number) << shown.toStdString();
+            }
+            EXPECT_EQ(cell["format"].toString(), c.format) << shown.toStdString();
+        }
+    }
+    QLocale::setDefault(old_locale);
+}
+
+// A failed export, for whatever reason, leaves an existing file byte for byte and nothing else.
+TEST_F(excel_export, a_failed_export_keeps_the_old_file) {
+    struct t_case {
+        const char* what;
+        t_write_fault fault;
+        bool long_label;
+        int32_t code;
+    };
+    const t_case cases[] = {
+        {"the write fails", t_write_fault::on_write, false, excel_not_saved},
+        {"the old file cannot be replaced", t_write_fault::on_rename, false, excel_cannot_replace},
+        {"a label past what a cell holds", t_write_fault::none, true, excel_not_saved},
+    };
+    const QByteArray old_bytes("the old workbook");
+    ASSERT_TRUE(write_bytes(file("grid.xlsx"), old_bytes));
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        grid->set_cell_text(3, 3, c.long_label ? QString(40000, u'x') : QString("3/8"));
+        set_write_fault_for_tests(c.fault);
+        EXPECT_EQ(export_grid_to_excel(*grid, file("grid.xlsx")), c.code);
+        set_write_fault_for_tests(t_write_fault::none);
+        EXPECT_EQ(file_bytes(file("grid.xlsx")), old_bytes);
+        EXPECT_EQ(files_left(), QStringList{"grid.xlsx"});
+    }
+}
+
+// With pictures, each cell picture lies over its own cell; without, the sheet has none.
+TEST_F(excel_export, cell_pictures_go_over_their_cells_when_asked_for) {
+    QPixmap drawing(120, 40);
+    drawing.fill(Qt::white);
+    {
+        QPainter painter(&drawing);
+        painter.fillRect(10, 10, 60, 20, Qt::darkBlue);
+    }
+    grid->set_cell_image(3, 2, drawing);
+
+    ASSERT_EQ(export_grid_to_excel(*grid, file("plain.xlsx")), excel_ok);
+    EXPECT_TRUE(read_back_xlsx(file("plain.xlsx"))["images"].toArray().isEmpty());
+
+    ASSERT_EQ(export_grid_to_excel(*grid, file("pictures.xlsx"), t_excel_pictures::include), excel_ok);
+    const QJsonObject book = read_back_xlsx(file("pictures.xlsx"));
+    const QJsonArray images = book["images"].toArray();
+    ASSERT_EQ(images.size(), 1);
+    EXPECT_EQ(images[0]["col"].toInt(), 3) << "column D";
+    EXPECT_EQ(images[0]["row"].toInt(), 2) << "row 3, the second data row";
+    EXPECT_EQ(images[0]["format"].toString(), "png");
+    EXPECT_NEAR(images[0]["width"].toDouble(), 120, 1);
+    EXPECT_NEAR(images[0]["height"].toDouble(), 40, 1);
+    EXPECT_EQ(book["cells"]["D3"]["value"].toString(), "007") << "the cell keeps its text under the picture";
+    // Its row and column grew to hold it: 40 pixels are 30 points; 120 pixels some 16 characters.
+    EXPECT_EQ(book["row_heights"].toObject().keys(), QStringList{"3"});
+    EXPECT_EQ(book["row_heights"]["3"].toDouble(), 30);
+    EXPECT_EQ(book["column_widths"].toObject().keys(), QStringList{"D"});
+    EXPECT_GT(book["column_widths"]["D"].toDouble(), 16);
+}
+
+}  // namespace
