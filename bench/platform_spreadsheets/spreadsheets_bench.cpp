@@ -1,0 +1,173 @@
+// Workbooks in and out of a grid, as the import window and the tables' "save as Excel" use them:
+// an XLSX of 10,000 rows by 10 columns read into a grid, and a grid of 10,000 rows by 20 columns
+// written out. Half the cells are numbers (lengths, some with decimals), half texts (labels and
+// lengths with fractions, as shared strings). Each case runs in a child process of its own, so
+// its peak resident size is its own; every round checks what came through.
+//
+//   bench_platform_spreadsheets [rows [import columns [export columns]]]   defaults: 10000 10 20
+
+#include "bench/support/child_case.h"
+#include "platform/grid.h"
+#include "platform/grid_excel.h"
+#include "platform/sheet_reader.h"
+
+#include <xlsxwriter.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr int rounds = 5;  // on a busy machine the smallest time is the one to quote
+
+// The cell at (row, column) from 0, the same in the workbook made and the grid filled.
+struct t_bench_cell {
+    bool is_number;
+    double number;
+    std::string text;
+};
+
+t_bench_cell bench_cell(int row, int column) {
+    uint32_t x = static_cast<uint32_t>(row) * 2654435761u ^ static_cast<uint32_t>(column) * 40503u;
+    x = x * 1664525u + 1013904223u;
+    if (column % 2 == 0) return {true, static_cast<double>((x >> 8) % 20000) + ((x & 1) ? 0.5 : 0.0), {}};
+    if ((x & 3) == 0) return {false, 0, std::to_string((x >> 8) % 20000) + " 3/8"};
+    return {false, 0, "Label " + std::to_string((x >> 8) % 1000)};
+}
+
+bool make_workbook(const std::string& path, int rows, int columns) {
+    lxw_workbook* book = workbook_new(path.c_str());
+    if (book == nullptr) return false;
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const t_bench_cell cell = bench_cell(r, c);
+            if (cell.is_number) {
+                worksheet_write_number(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                                       cell.number, nullptr);
+            } else {
+                worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
+                                       cell.text.c_str(), nullptr);
+            }
+        }
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
+
+QString grid_text(const t_bench_cell& cell) {
+    return cell.is_number ? grid_value_text(cell.number) : QString::fromStdString(cell.text);
+}
+
+double ms(QElapsedTimer& clock) {
+    const double t = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    return t;
+}
+
+void import_case(const QString& path, int rows, int columns) {
+    int argc = 1;
+    char name[] = "bench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    const long base = peak_mib();
+    double best_read = 1e300;  // the workbook alone, without the grid
+    for (int round = 1; round <= rounds; ++round) {
+        t_sheet_texts sheet;
+        QElapsedTimer clock;
+        clock.start();
+        if (!read_first_sheet(path, sheet).ok) _exit(3);
+        best_read = std::min(best_read, ms(clock));
+    }
+    double best = 1e300;
+    for (int round = 1; round <= rounds; ++round) {
+        t_grid grid;
+        QElapsedTimer clock;
+        clock.start();
+        if (import_grid_from_excel(grid, path) != excel_ok) _exit(3);
+        best = std::min(best, ms(clock));
+        bool same = grid.row_count() == rows + 1 && grid.column_count() == columns + 1;
+        for (int r = 0; same && r < rows; ++r)
+            for (int c = 0; same && c < columns; ++c)
+                same = grid.cell_text(c + 1, r + 1) == grid_text(bench_cell(r, c));
+        if (!same) {
+            std::printf("import: READ BACK DIFFERS\n");
+            _exit(4);
+        }
+    }
+    std::printf(
+        "import %6d x %2d XLSX (%5.1f MiB)   best %8.1f ms (reading alone %.1f ms)   peak %5ld MiB (Qt alone "
+        "%ld MiB)\n",
+        rows, columns, static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0), best, best_read,
+        peak_mib(), base);
+}
+
+void export_case(const QString& path, int rows, int columns) {
+    int argc = 1;
+    char name[] = "bench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    const long base = peak_mib();
+    t_grid grid;
+    {
+        t_grid_update_bracket bracket(grid);
+        grid.set_column_count(columns);
+        grid.set_row_count(rows + 1);
+        for (int c = 0; c < columns; ++c)
+            grid.set_cell_text(c, 0, QStringLiteral("Column %1").arg(c));
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                grid.set_cell_text(c, r + 1, grid_text(bench_cell(r, c)));
+    }
+    const long filled = peak_mib();
+    double best = 1e300;
+    for (int round = 1; round <= rounds; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        if (export_grid_to_excel(grid, path) != excel_ok) _exit(5);
+        best = std::min(best, ms(clock));
+    }
+    // The workbook read back holds what the grid showed.
+    t_sheet_texts sheet;
+    if (!read_first_sheet(path, sheet).ok || sheet.rows != rows + 1 || sheet.columns != columns) _exit(6);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (sheet.at(r + 1, c) != grid.cell_text(c, r + 1)) {
+                std::printf("export: READ BACK DIFFERS\n");
+                _exit(7);
+            }
+    std::printf(
+        "export %6d x %2d grid  (%5.1f MiB)   best %8.1f ms   peak %5ld MiB (Qt alone %ld, filled grid %ld "
+        "MiB)\n",
+        rows, columns, static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0), best, peak_mib(),
+        base, filled);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const int import_columns = argc > 2 ? std::atoi(argv[2]) : 10;
+    const int export_columns = argc > 3 ? std::atoi(argv[3]) : 20;
+    if (argc <= 1)
+        std::printf("usage: %s [rows [import columns [export columns]]]   (defaults 10000 10 20)\n", argv[0]);
+    if (rows <= 0 || import_columns <= 0 || export_columns <= 0) return 1;
+    QTemporaryDir dir;
+    if (!dir.isValid()) return 1;
+    const QString book = dir.filePath("in.xlsx");
+    // Made in a child too: the parent's heap, shared with each case's child, stays small.
+    if (!run_in_child([&] {
+            if (!make_workbook(book.toStdString(), rows, import_columns)) _exit(2);
+        }))
+        return 2;
+    bool ok = run_in_child([&] { import_case(book, rows, import_columns); });
+    ok = run_in_child([&] { export_case(dir.filePath("out.xlsx"), rows, export_columns); }) && ok;
+    return ok ? 0 : 1;
+}
