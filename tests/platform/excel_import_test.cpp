@@ -181,6 +181,17 @@ const std::vector<t_value_case>& value_cases() {
          "7",
          "7",
          ""},
+        // Number formats are not applied: an XLSX date is its serial number; libfreexl gives
+        // XLS dates as text.
+        {"date",
+         [](lxw_worksheet* s, lxw_row_t r) {
+             lxw_datetime date = {2024, 1, 31, 0, 0, 0};
+             worksheet_write_datetime(s, r, 0, &date, nullptr);
+         },
+         {{"kind", "date"}, {"value", "2024-01-31"}},
+         "45322",
+         "45322",
+         "2024-01-31"},
         {"boolean",
          [](lxw_worksheet* s, lxw_row_t r) { worksheet_write_boolean(s, r, 0, 1, nullptr); },
          {{"kind", "bool"}, {"value", true}},

@@ -1,6 +1,8 @@
 # Writes an XLS workbook with xlwt from a JSON list of cells given as the second argument:
-# {"row": 0, "col": 0, "kind": "text" | "rich" | "number" | "bool" | "formula", "value": ...};
-# rich text takes "value" as a list of runs, a formula its text (xlwt writes no result). An optional third argument names a second sheet to add.
+# {"row": 0, "col": 0, "kind": "text" | "rich" | "number" | "bool" | "formula" | "date", "value": ...};
+# rich text takes "value" as a list of runs, a formula its text (xlwt writes no result), a date
+# "YYYY-MM-DD". An optional third argument names a second sheet to add.
+import datetime
 import json
 import sys
 
@@ -14,6 +16,9 @@ for cell in json.loads(sys.argv[2]):
         sheet.write_rich_text(cell["row"], cell["col"], [(run, xlwt.easyfont("")) for run in value])
     elif kind == "bool":
         sheet.write(cell["row"], cell["col"], bool(value))
+    elif kind == "date":
+        sheet.write(cell["row"], cell["col"], datetime.date.fromisoformat(value),
+                    xlwt.easyxf(num_format_str="YYYY-MM-DD"))
     elif kind == "formula":
         sheet.write(cell["row"], cell["col"], xlwt.Formula(value))
     else:
