@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QLocale>
 #include <QPixmap>
 
 #include <charconv>
@@ -36,10 +37,28 @@ t_sheet_value text_value(const QString& text) {
 
 constexpr int max_exact_digits = 15;  // what a double holds whatever the digits
 
+// The user's number format: its decimal separator, and its zero where digits are not the ASCII
+// ones (as the grid shows reals in such a locale).
+struct t_number_format {
+    QChar decimal_point;
+    QChar zero;
+};
+
+t_number_format user_number_format() {
+    const QString zero = QLocale().zeroDigit();
+    return {decimal_separator(), zero.size() == 1 ? zero[0] : QChar(u'0')};
+}
+
 // A plain decimal in the user's format: a sign, digits without a leading zero, and one decimal
 // separator followed by digits; no group separators, no exponent. Such a text is a number the
 // user typed; "007" or "12 3/8" are not.
-bool plain_decimal(const QString& text, QChar decimal_point, double& number, int& decimals) {
+bool plain_decimal(QString text, const t_number_format& format, double& number, int& decimals) {
+    if (format.zero != u'0') {
+        for (QChar& ch : text)
+            if (ch.unicode() >= format.zero.unicode() && ch.unicode() <= format.zero.unicode() + 9)
+                ch = QChar(u'0' + (ch.unicode() - format.zero.unicode()));
+    }
+    const QChar decimal_point = format.decimal_point;
     qsizetype i = 0;
     const qsizetype n = text.size();
     if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
@@ -59,9 +78,11 @@ bool plain_decimal(const QString& text, QChar decimal_point, double& number, int
     }
     if (i != n) return false;
 
-    std::string c_form = text.toStdString();
-    if (decimals > 0) c_form[static_cast<size_t>(whole_start + whole_digits)] = '.';
-    if (c_form[0] == '+') c_form.erase(0, 1);
+    // The same number in C notation; the separator may be any character of the user's locale.
+    std::string c_form;
+    c_form.reserve(static_cast<size_t>(n));
+    for (qsizetype k = text[0] == u'+' ? 1 : 0; k < n; ++k)
+        c_form += text[k] == decimal_point ? '.' : static_cast<char>(text[k].unicode());
     // More significant digits than a double keeps would change the text.
     size_t significant = 0;
     bool leading = true;
@@ -76,13 +97,13 @@ bool plain_decimal(const QString& text, QChar decimal_point, double& number, int
     return error == std::errc() && end == c_form.data() + c_form.size();
 }
 
-t_sheet_value sheet_value(const t_grid_value& value, QChar decimal_point) {
+t_sheet_value sheet_value(const t_grid_value& value, const t_number_format& format) {
     t_sheet_value v;
     switch (value.index()) {
         case 1: {
             const QString& text = std::get<QString>(value);
             if (text.isEmpty()) return v;
-            if (plain_decimal(text, decimal_point, v.number, v.decimals)) {
+            if (plain_decimal(text, format, v.number, v.decimals)) {
                 v.type = t_sheet_value::kind::number;
                 return v;
             }
@@ -194,7 +215,7 @@ bool row_has_text(const t_grid& grid, int row) {
 }  // namespace
 
 int32_t export_grid_to_excel(const t_grid& grid, const QString& path, t_excel_pictures pictures) {
-    const QChar decimal_point = decimal_separator();
+    const t_number_format format = user_number_format();
     std::unique_ptr<t_sheet_writer> writer;  // lives past the close, with the pictures' bytes
     const t_workbook_result result =
         write_xlsx_file(path.toStdString(), [&](lxw_workbook* workbook) -> lxw_error {
@@ -213,7 +234,7 @@ int32_t export_grid_to_excel(const t_grid& grid, const QString& path, t_excel_pi
                         value.type = t_sheet_value::kind::number;
                         value.number = grid.cell_checked(col, row) ? 1 : 0;
                     } else {
-                        value = sheet_value(grid.cell(col, row), decimal_point);
+                        value = sheet_value(grid.cell(col, row), format);
                     }
                     const bool bold = header || grid.cell_bold(col, row);
                     if (lxw_error e = writer->write(r, c, value, bold, !header && grid.cell_italic(col, row)))

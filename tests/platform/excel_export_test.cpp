@@ -110,7 +110,7 @@ struct t_text_case {
     const char* format;
 };
 
-// How each text is taken, in the C locale and in German: a plain decimal in the user's own
+// How each text is taken, in the C locale, German and Arabic: a plain decimal in the user's own
 // format is a number showing the same decimals, anything else stays the text it was.
 TEST_F(excel_export, a_text_becomes_a_number_only_when_it_is_a_plain_decimal_of_the_user) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -147,10 +147,21 @@ TEST_F(excel_export, a_text_becomes_a_number_only_when_it_is_a_plain_decimal_of_
         {QString("12.5"), "str", 0, "General"},
         {QString("1.500"), "str", 0, "General"},
     };
+    // Where the locale has digits and a separator of its own, as the grid shows reals there.
+    const std::vector<t_text_case> arabic_cases = {
+        {QString::fromUtf8("١٢٫٥"), "float", 12.5, "0.0"},
+        {QString::fromUtf8("12٫50"), "float", 12.5, "0.00"},
+        {QString("12.5"), "str", 0, "General"},
+    };
     const QLocale old_locale;
-    for (const bool german : {false, true}) {
-        QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
-        const std::vector<t_text_case>& cases = german ? german_cases : c_cases;
+    const std::pair<QLocale, const std::vector<t_text_case>*> locales[] = {
+        {QLocale::c(), &c_cases},
+        {QLocale(QLocale::German, QLocale::Germany), &german_cases},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), &arabic_cases},
+    };
+    for (const auto& [locale, locale_cases] : locales) {
+        QLocale::setDefault(locale);
+        const std::vector<t_text_case>& cases = *locale_cases;
         t_grid texts;
         texts.set_column_count(1);
         texts.set_row_count(static_cast<int>(cases.size()) + 1);
@@ -162,6 +173,7 @@ TEST_F(excel_export, a_text_becomes_a_number_only_when_it_is_a_plain_decimal_of_
             const t_text_case& c = cases[i];
             const QString shown = grid_value_text(c.value);
             const QJsonObject cell = cells[QString("A%1").arg(i + 1)].toObject();
+            SCOPED_TRACE(locale.name().toStdString());
             EXPECT_EQ(cell["type"].toString(), c.type) << shown.toStdString();
             if (QString(c.type) == "str") {
                 EXPECT_EQ(cell["value"].toString(), shown);
