@@ -94,6 +94,14 @@ TEST_F(excel_import, the_used_range_fills_the_grid_and_a_second_import_leaves_no
     EXPECT_EQ(data_rows(*grid), "B3|2.5|D3\nB4||\n||D5");
     expect_row_numbers(*grid);
     EXPECT_EQ(grid->cell(2, 2).index(), 1u) << "an empty cell of the range holds empty text";
+    // A workbook with macros reads the same; what a file is, its bytes tell, not its name.
+    ASSERT_TRUE(QFile::copy(file("b3.xlsx"), file("b3.xlsm")));
+    ASSERT_TRUE(QFile::copy(file("b3.xlsx"), file("b3.xls")));
+    for (const char* name : {"b3.xlsm", "b3.xls"}) {
+        t_grid again;
+        ASSERT_EQ(import_grid_from_excel(again, file(name)), excel_ok) << name;
+        EXPECT_EQ(data_rows(again), data_rows(*grid)) << name;
+    }
 
     write_xlsx_by_libxlsxwriter(file("a1.xlsx"),
                                 [](lxw_worksheet* s) { worksheet_write_string(s, 0, 0, "x", nullptr); });
