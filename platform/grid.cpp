@@ -3,9 +3,9 @@
 #include "platform/grid_model.h"
 #include "platform/grid_paint.h"
 #include "platform/grid_view.h"
+#include "platform/text_bridge.h"
 
 #include <QFontMetrics>
-#include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -215,10 +215,7 @@ bool t_grid::cell_to_double(int col, int row, double& out) const {
         return true;
     }
     if (v.index() != 1) return false;
-    bool ok = false;
-    const double d = QLocale().toDouble(std::get<QString>(v).trimmed(), &ok);
-    if (ok) out = d;
-    return ok;
+    return text_to_number(std::get<QString>(v), out);
 }
 
 // ---------------------------------------------------------------------------------------------

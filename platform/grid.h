@@ -133,9 +133,17 @@ public:
     void clear_cell(int col, int row) { set_cell(col, row, std::monostate{}); }
     bool cell_has_value(int col, int row) const;
     QString cell_text(int col, int row) const;
-    // A number from the value; texts are read in the user's number format, blanks around allowed.
+    // A number from the value; texts are read in the user's number format, blanks around allowed
+    // (text_to_number for reals: no group separators, finite only). out is changed only on success.
     bool cell_to_int(int col, int row, int64_t& out) const;
     bool cell_to_double(int col, int row, double& out) const;
+
+    // Row data: a number the program keeps with each row (a record's index, a pattern's position).
+    // It moves with its row through sorting, inserting and deleting, and is never shown, copied or
+    // exported. New rows, and rows outside the grid, hold no_row_data.
+    static constexpr int64_t no_row_data = t_grid_store::no_row_data;
+    int64_t row_data(int row) const { return store_.row_data(row); }
+    void set_row_data(int row, int64_t data) { store_.set_row_data(row, data); }
 
     // Check boxes.
     void set_column_check_boxes(int col, bool on, bool checked_by_default);

@@ -1,6 +1,6 @@
 #include "platform/grid_store.h"
 
-#include <QLocale>
+#include "platform/text_bridge.h"
 
 #include <algorithm>
 
@@ -10,11 +10,8 @@ QString grid_value_text(const t_grid_value& value) {
             return std::get<QString>(value);
         case 2:
             return QString::number(std::get<int64_t>(value));
-        case 3: {
-            QLocale plain;
-            plain.setNumberOptions(QLocale::OmitGroupSeparator);
-            return plain.toString(std::get<double>(value), 'g', 15);
-        }
+        case 3:
+            return number_to_text(std::get<double>(value));
         default:
             return {};
     }
@@ -34,6 +31,7 @@ void t_grid_store::set_rows(int count) {
     rows_ = std::max(count, 0);
     for (auto& c : columns_)
         c.cells.resize(static_cast<size_t>(rows_));
+    row_data_.resize(static_cast<size_t>(rows_), no_row_data);
 }
 
 void t_grid_store::insert_rows(int at, int count) {
@@ -46,6 +44,7 @@ void t_grid_store::insert_rows(int at, int count) {
         for (int r = at; r < at + count; ++r)
             c.cells[static_cast<size_t>(r)] = t_grid_cell{};
     }
+    row_data_.insert(row_data_.begin() + at, static_cast<size_t>(count), no_row_data);
     rows_ += count;
 }
 
@@ -54,6 +53,7 @@ void t_grid_store::erase_rows(int at, int count) {
     count = std::min(count, rows_ - at);
     for (auto& c : columns_)
         c.cells.erase(c.cells.begin() + at, c.cells.begin() + at + count);
+    row_data_.erase(row_data_.begin() + at, row_data_.begin() + at + count);
     rows_ -= count;
 }
 
@@ -83,4 +83,8 @@ void t_grid_store::permute_rows(int first, const std::vector<int>& order) {
         for (size_t i = 0; i < order.size(); ++i)
             c.cells[static_cast<size_t>(first) + i] = std::move(moved[i]);
     }
+    std::vector<int64_t> data(order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        data[i] = row_data_[static_cast<size_t>(order[i])];
+    std::copy(data.begin(), data.end(), row_data_.begin() + first);
 }

@@ -13,8 +13,8 @@
 // read a cell that was never written differently from one that holds "".
 using t_grid_value = std::variant<std::monostate, QString, int64_t, double>;
 
-// The text a value shows: nothing for no value, reals in the user's locale in their shortest form
-// (up to 15 significant digits, without group separators).
+// The text a value shows: nothing for no value, reals as number_to_text writes them (the user's
+// decimal separator, up to 15 significant digits, no group separators).
 QString grid_value_text(const t_grid_value& value);
 
 enum class t_grid_check : uint8_t { column_default, unchecked, checked };
@@ -68,7 +68,17 @@ public:
     // Rows first .. first + order.size() - 1 take the rows named by order (absolute indexes).
     void permute_rows(int first, const std::vector<int>& order);
 
+    // The program's own number for a row; it goes wherever the row goes. New rows hold no_row_data.
+    static constexpr int64_t no_row_data = -1;
+    int64_t row_data(int row) const {
+        return row >= 0 && row < rows_ ? row_data_[static_cast<size_t>(row)] : no_row_data;
+    }
+    void set_row_data(int row, int64_t data) {
+        if (row >= 0 && row < rows_) row_data_[static_cast<size_t>(row)] = data;
+    }
+
 private:
     std::vector<t_grid_column> columns_;
+    std::vector<int64_t> row_data_;  // one per row, fixed rows included
     int rows_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "tests/platform/grid_test_support.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,35 @@ TEST_F(grid_values, numbers_are_read_from_numbers_and_texts) {
     EXPECT_DOUBLE_EQ(d, 7.0);
 }
 
+TEST_F(grid_values, reals_in_texts_are_read_in_the_users_form_only) {
+    const struct {
+        QLocale locale;
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {
+        {QLocale::c(), "1,500", false, 0},  // a group separator, not 1500
+        {QLocale::c(), "12.5", true, 12.5},
+        {QLocale::c(), "inf", false, 0},
+        {QLocale::c(), "nan", false, 0},
+        {QLocale::c(), "1e999", false, 0},
+        {QLocale(QLocale::German, QLocale::Germany), "1.500", false, 0},
+        {QLocale(QLocale::German, QLocale::Germany), " 12,5 ", true, 12.5},
+        {QLocale(QLocale::German, QLocale::Germany), "12.5", false, 0},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.locale);
+        grid->set_cell_text(1, 1, c.text);
+        double d = -1;
+        EXPECT_EQ(grid->cell_to_double(1, 1, d), c.ok) << c.text << " " << c.locale.name().toStdString();
+        EXPECT_EQ(d, c.ok ? c.value : -1) << c.text;
+    }
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    grid->set_cell_double(1, 1, 1234.5);
+    EXPECT_EQ(grid->cell_text(1, 1), "1234,5");
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST_F(grid_structure, shrinking_drops_rows_with_their_looks_and_growing_brings_clean_rows) {
     grid->set_cell_text(1, 3, "last");
     grid->set_cell_back_color(1, 3, Qt::magenta);
@@ -99,6 +129,52 @@ TEST_F(grid_structure, rows_are_inserted_and_deleted_with_their_cells) {
     EXPECT_EQ(grid->cell_text(1, 2), "3");
     EXPECT_EQ(grid->append_row(), 3);
     EXPECT_EQ(grid->view()->model()->rowCount(), 3);
+}
+
+// Each data row carries the number of the record it shows (100 + the length's rank) through
+// everything that moves rows; the check is that the row's data still names the row's own length.
+TEST_F(grid_structure, row_data_moves_with_its_row_and_is_never_shown) {
+    const int lengths[] = {300, 100, 200};
+    for (int r = 1; r < 4; ++r) {
+        grid->set_cell_int(1, r, lengths[r - 1]);
+        grid->set_row_data(r, 100 + lengths[r - 1] / 100);
+    }
+    auto each_row_keeps_its_data = [&](const char* after) {
+        for (int r = grid->fixed_rows(); r < grid->row_count(); ++r) {
+            int64_t length = 0;
+            const int64_t expected =
+                grid->cell_to_int(1, r, length) ? 100 + length / 100 : t_grid::no_row_data;
+            EXPECT_EQ(grid->row_data(r), expected) << "row " << r << " after " << after;
+        }
+    };
+
+    grid->user_sort_click(1);
+    EXPECT_EQ(grid->cell_text(1, 1), "100");
+    each_row_keeps_its_data("an ascending sort");
+    grid->user_sort_click(1);
+    EXPECT_EQ(grid->cell_text(1, 1), "300");
+    each_row_keeps_its_data("a descending sort");
+    grid->insert_rows(2, 2);
+    EXPECT_EQ(grid->row_data(2), t_grid::no_row_data);
+    each_row_keeps_its_data("inserting two rows");
+    grid->delete_rows(1, 1);
+    each_row_keeps_its_data("deleting the first row");
+    grid->set_current_cell(2, 1);
+    grid->paste_text("x\ny\nz\nw\nv");  // one more line than rows: a row is added
+    ASSERT_EQ(grid->row_count(), 6);
+    each_row_keeps_its_data("pasting");
+    grid->set_row_count(2);
+    grid->set_row_count(4);
+    EXPECT_EQ(grid->row_data(3), t_grid::no_row_data) << "a dropped row's data does not come back";
+    EXPECT_EQ(grid->row_data(-1), t_grid::no_row_data);
+    EXPECT_EQ(grid->row_data(99), t_grid::no_row_data);
+    grid->set_row_data(99, 5);  // outside: ignored
+
+    // Never part of what the user sees or takes away.
+    grid->set_row_data(1, 987654);
+    grid->set_selection({0, 0, 3, 3});
+    EXPECT_FALSE(grid->selection_as_text().contains("987654"));
+    EXPECT_FALSE(grid->csv_bytes(',').contains("987654"));
 }
 
 TEST_F(grid_structure, fixed_rows_leave_the_model_and_fixed_cells_cannot_be_selected) {
