@@ -1,6 +1,5 @@
 #include "platform/dialog_script.h"
 
-#include "platform/file_dialogs.h"
 #include "platform/print_dialog.h"
 
 #include <QDialog>
@@ -202,6 +201,7 @@ bool t_dialog_script::file(t_file_dialog& dialog, QWidget*) {
     shown.kind = t_dialog_kind::file;
     shown.title = dialog.caption();
     shown.text = dialog.filter;
+    shown.file = dialog;
     t_step step;
     if (!take(t_dialog_kind::file, shown, step) || step.cancel) return false;
     dialog.file_name = step.text;
@@ -262,8 +262,9 @@ t_modal_result t_dialog_script::modal(QDialog& window) {
     if (window.isVisible()) {
         fail("the " + describe(shown) + " stayed open after its scripted answer");
         window.hide();
+        return mr_none;
     }
-    return window.result();
+    return modal_result_of(window.result());
 }
 
 bool t_dialog_script::open_url(const QUrl& url) {

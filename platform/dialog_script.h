@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dialog_seam.h"
+#include "platform/file_dialogs.h"
 
 #include <QFont>
 #include <QString>
@@ -32,7 +33,12 @@ struct t_shown_dialog {
     t_dialog_kind kind = t_dialog_kind::message;
     t_message_kind message_kind = t_message_kind::plain;  // messages only
     QString title;  // the caption: of the message, the file or folder dialog, the window
-    QString text;   // message: its text; file: the filter; window: its object name; url: the address
+    // message: its text; file: the filter; folder: the starting folder; window: its object name;
+    // url: the address
+    QString text;
+    // File dialogs: the dialog as the program set it up, before the answer (open or save, filter
+    // and its index, default extension, starting folder, proposed name, overwrite prompt).
+    t_file_dialog file;
 };
 
 // Where failures go. The GUI test suites point this at the test framework; left alone, failures
@@ -63,8 +69,9 @@ public:
     t_dialog_script& answer_font(const QFont& font);
     t_dialog_script& cancel_font();
     // The next dialog is the modal window of this object name. It is shown (offscreen in tests),
-    // then the action plays the user (fills controls, presses a button that ends it); a window
-    // still open afterwards ends with result_if_open. A window left open with mr_none is a failure.
+    // then the action plays the user (fills controls, presses a button that ends it, Escape, which
+    // gives mr_cancel); a window still open afterwards ends with result_if_open. A window left
+    // open with mr_none is a failure.
     t_dialog_script& answer_window(const QString& object_name, t_modal_result result);
     t_dialog_script& answer_window(const QString& object_name, t_window_action action,
                                    t_modal_result result_if_open = mr_none);

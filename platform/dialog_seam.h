@@ -42,7 +42,8 @@ public:
     virtual std::unique_ptr<QPrinter> print(const t_print_dialog& dialog, QWidget* parent) = 0;
     // font: the preset in, the choice out; false on cancel.
     virtual bool font(QFont& font, QWidget* parent) = 0;
-    // Shows the window modally and returns the result it ended with.
+    // Shows the window modally and returns the result it ended with; closed by its close button or
+    // Escape, mr_cancel.
     virtual t_modal_result modal(QDialog& window) = 0;
     // Opens a web address in the user's browser; false when nothing could open it.
     virtual bool open_url(const QUrl& url) = 0;
@@ -54,6 +55,12 @@ t_dialog_handler& dialog_handler();
 // Installs a handler and returns the one it replaces (nullptr for the real dialogs); installing
 // nullptr brings the real dialogs back. The caller keeps the handler alive while installed.
 t_dialog_handler* install_dialog_handler(t_dialog_handler* handler);
+
+// What a modal window's end means to the program: a window rejected (its close button, Escape)
+// was cancelled; any other code is the window's own.
+inline t_modal_result modal_result_of(int dialog_result) {
+    return dialog_result == 0 ? mr_cancel : dialog_result;
+}
 
 // The parent a dialog without one is shown over: the active window, if any.
 QWidget* dialog_parent(QWidget* parent);

@@ -126,7 +126,7 @@ public:
         return ok;
     }
 
-    t_modal_result modal(QDialog& window) override { return window.exec(); }
+    t_modal_result modal(QDialog& window) override { return modal_result_of(window.exec()); }
 
     bool open_url(const QUrl& url) override { return QDesktopServices::openUrl(url); }
 };

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -62,6 +63,43 @@ TEST(dialog_script, an_unexpected_dialog_fails_the_test_and_is_refused) {
     EXPECT_FALSE(accepted);
     EXPECT_EQ(open.file_name, "kept.xml");
     EXPECT_EQ(script.shown().size(), 3u) << "unexpected dialogs are recorded too";
+}
+
+TEST(dialog_script, a_file_dialog_is_recorded_as_the_program_set_it_up) {
+    t_dialog_script script;
+    script.answer_file("/tmp/chosen/stock.csv", 2).cancel_file();
+
+    t_file_dialog save;
+    save.kind = t_file_dialog_kind::save;
+    save.title = "Export";
+    save.filter = "Excel (*.xlsx)|*.xlsx|CSV (*.csv)|*.csv";
+    save.filter_index = 1;
+    save.default_ext = "xlsx";
+    save.initial_dir = "/home/user/Velmora/Sarnel 1D/";
+    save.file_name = "stock 2024";
+    save.overwrite_prompt = true;
+    ASSERT_TRUE(save.execute());
+    EXPECT_EQ(save.file_name, "/tmp/chosen/stock.csv");
+
+    t_file_dialog open;
+    open.initial_dir = "/data";
+    EXPECT_FALSE(open.execute());
+
+    ASSERT_EQ(script.shown().size(), 2u);
+    const t_file_dialog& s = script.shown()[0].file;
+    EXPECT_EQ(s.kind, t_file_dialog_kind::save);
+    EXPECT_EQ(script.shown()[0].title, "Export");
+    EXPECT_EQ(s.filter, save.filter);
+    EXPECT_EQ(s.filter_index, 1) << "the index it started on, not the one chosen";
+    EXPECT_EQ(s.default_ext, "xlsx");
+    EXPECT_EQ(s.initial_dir, "/home/user/Velmora/Sarnel 1D/");
+    EXPECT_EQ(s.file_name, "stock 2024") << "the proposed name, not the answer";
+    EXPECT_TRUE(s.overwrite_prompt);
+    const t_file_dialog& o = script.shown()[1].file;
+    EXPECT_EQ(o.kind, t_file_dialog_kind::open);
+    EXPECT_EQ(o.initial_dir, "/data");
+    EXPECT_EQ(o.file_name, "");
+    EXPECT_FALSE(o.overwrite_prompt);
 }
 
 TEST(dialog_script, a_dialog_of_another_kind_than_scripted_fails) {
@@ -120,13 +158,17 @@ TEST(dialog_script, a_modal_window_is_shown_and_ends_as_its_action_leaves_it) {
     script.answer_window("Tf_sample_window",
                          [](QDialog& w) { static_cast<t_sample_window&>(w).restore.click(); });
     script.answer_window("Tf_sample_window", mr_cancel);  // closed from its title bar
+    script.answer_window("Tf_sample_window", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+    script.answer_window("Tf_sample_window", [](QDialog& w) { w.close(); });
 
     EXPECT_EQ(show_modal(window), mr_ok);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(show_modal(window), 100);
     EXPECT_EQ(show_modal(window), mr_cancel);
-    EXPECT_EQ(window.shows, 3);
-    ASSERT_EQ(script.shown().size(), 3u);
+    EXPECT_EQ(show_modal(window), mr_cancel) << "Escape";
+    EXPECT_EQ(show_modal(window), mr_cancel) << "its close button";
+    EXPECT_EQ(window.shows, 5);
+    ASSERT_EQ(script.shown().size(), 5u);
     EXPECT_EQ(script.shown()[0].title, "Sample") << "the caption as the window showed it";
     EXPECT_EQ(script.shown()[0].text, "Tf_sample_window");
 }

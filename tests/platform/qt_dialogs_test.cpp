@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -98,6 +99,29 @@ TEST_F(qt_dialogs, save_dialog_reports_name_and_filter) {
     when_shown<QFileDialog>([](QFileDialog& box) { box.reject(); });
     EXPECT_FALSE(save.execute());
     EXPECT_EQ(save.file_name, dir.filePath("stock.xls"));
+}
+
+TEST_F(qt_dialogs, a_modal_window_closed_by_escape_or_its_close_button_is_cancelled) {
+    QDialog window;
+    QPushButton ok("OK", &window);
+    QObject::connect(&ok, &QPushButton::clicked, &window, [&] { window.done(mr_ok); });
+    const struct {
+        const char* how;
+        std::function<void()> user;
+        t_modal_result expected;
+    } cases[] = {
+        {"Escape", [&] { QTest::keyClick(&window, Qt::Key_Escape); }, mr_cancel},
+        {"close button", [&] { window.close(); }, mr_cancel},
+        {"OK", [&] { ok.click(); }, mr_ok},
+    };
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(QApplication::activeModalWidget(), &window) << c.how;
+            c.user();
+        });
+        EXPECT_EQ(show_modal(window), c.expected) << c.how;
+        EXPECT_FALSE(window.isVisible()) << c.how;
+    }
 }
 
 TEST_F(qt_dialogs, a_modal_window_returns_its_own_code) {
