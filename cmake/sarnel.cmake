@@ -53,6 +53,12 @@ function(sarnel_add_test_suite name)
     target_compile_definitions(${name} PRIVATE
         SARNEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
         SARNEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    if(ARG_GUI)
+        # Pictures the tests save for a person to look at (tests/support/png_output.h):
+        # png/platform for test_platform.
+        string(REGEX REPLACE "^test_" "" png_name ${name})
+        target_compile_definitions(${name} PRIVATE SARNEL_PNG_DIR="${CMAKE_BINARY_DIR}/png/${png_name}")
+    endif()
     set(test_home ${CMAKE_BINARY_DIR}/test-home)
     file(MAKE_DIRECTORY ${test_home}/config)
     set(env "HOME=${test_home}" "XDG_CONFIG_HOME=${test_home}/config" "LC_ALL=C.UTF-8")
