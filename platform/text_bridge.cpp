@@ -7,6 +7,8 @@
 #include "foundation/numeric.h"
 #include "platform/locale_separators.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -47,15 +49,20 @@ QStringView trimmed(const QString& text) {
 }
 
 // The user's text as the "C" text the fraction reader takes: the user's separator becomes the
-// decimal point, and every character the reader must not take for part of a number (a "." that is
-// not the user's separator, anything outside ASCII) becomes one that matches nothing.
+// decimal point, digits of the user's own script become ASCII ones, and every character the reader
+// must not take for part of a number (a "." that is not the user's separator, anything else outside
+// ASCII) becomes one that matches nothing.
 std::string c_notation(QStringView text) {
     const QChar separator = decimal_separator();
+    const QString zero_text = QLocale().zeroDigit();
+    const char16_t zero = zero_text.size() == 1 ? zero_text[0].unicode() : u'0';
     std::string out;
     out.reserve(static_cast<std::size_t>(text.size()));
     for (const QChar c : text) {
         if (c == separator)
             out += '.';
+        else if (zero != u'0' && c.unicode() >= zero && c.unicode() <= zero + 9)
+            out += static_cast<char>('0' + (c.unicode() - zero));
         else if (c == QChar(u'.') || c.unicode() >= 0x80 || c.unicode() == 0)
             out += '\x7f';
         else

@@ -24,7 +24,7 @@ my_utf8_string to_utf8_string(const QString& text);
 // The user's decimal separator is the only one: in a comma locale "12,5" is 12.5 and a "." ends the
 // number. There are no group separators ("1,500" and "1.500" are not numbers), blanks and control
 // characters at both ends are ignored, and only finite numbers are read ("inf", "nan", "1e999" are
-// not numbers). Written numbers use ASCII digits, so what is written reads back.
+// not numbers). Digits of the user's own script read as well; written numbers use ASCII digits.
 
 // The shortest form with up to 15 significant digits, as a grid shows a real: 1500, 12.5, 1e+20.
 // Zero is "0", never "-0".

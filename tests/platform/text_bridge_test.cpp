@@ -99,6 +99,23 @@ TEST_F(text_bridge, typed_numbers_take_the_users_separator_only) {
     }
 }
 
+// Where the locale writes its own digits, they are read too; the numbers written stay in ASCII
+// digits, with the locale's separator.
+TEST_F(text_bridge, digits_of_the_users_script_are_read) {
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    double d = 0;
+    EXPECT_TRUE(text_to_number(QString::fromUtf8("١٢٫٥"), d));
+    EXPECT_EQ(d, 12.5);
+    EXPECT_TRUE(text_to_number(QString::fromUtf8("12٫5"), d));
+    EXPECT_FALSE(text_to_number("12.5", d));
+    fractional_double v;
+    EXPECT_TRUE(text_to_fractional(QString::fromUtf8("١٢ ٣/٨"), v));
+    EXPECT_EQ(v.to_double(), 12.375);
+    EXPECT_EQ(number_to_text(12.5), QString::fromUtf8("12٫5"));
+    EXPECT_TRUE(text_to_number(number_to_text(-0.25), d));
+    EXPECT_EQ(d, -0.25);
+}
+
 // Fractions are kept as written (6/4 stays 6/4); a text that fails keeps what could be read.
 TEST_F(text_bridge, fractions_and_empty_texts) {
     const struct {
