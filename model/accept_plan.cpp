@@ -60,8 +60,8 @@ void remove_empty(List& list) {
 
 }  // namespace
 
-void t_cutting_engine::accept_results() {
-    if (plan_accepted_) return;
+bool t_cutting_engine::accept_results() {
+    if (plan_accepted_ || running_) return false;
     undo_parts.assign(parts);
     undo_stock.assign(stock);
 
@@ -158,10 +158,11 @@ void t_cutting_engine::accept_results() {
     parts.saved = 0;
     stock.saved = 0;
     plan_accepted_ = true;
+    return true;
 }
 
-void t_cutting_engine::undo_accept_results() {
-    if (!plan_accepted_) return;
+bool t_cutting_engine::undo_accept_results() {
+    if (!plan_accepted_ || running_) return false;
     parts.items = std::move(undo_parts.items);
     undo_parts.clear();
     parts.saved = 0;
@@ -181,4 +182,5 @@ void t_cutting_engine::undo_accept_results() {
     edge_bands = std::move(undo_edge_bands);
     undo_edge_bands.clear();
     plan_accepted_ = false;
+    return true;
 }

@@ -45,16 +45,44 @@ const char* t_cutting_engine::get_version_1d() const {
 
 t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t group_identical_sheets_2d,
                                         uint8_t group_identical_sheets_any) {
+    // A run started from the progress function of another would pull the job and the results
+    // from under it.
+    if (running_) {
+        t_error_with_info refused;
+        refused.code = run_code_already_running;
+        return refused;
+    }
+    // Every way out of the run, the refusals of codes 10 and 11 included, ends it the same way.
+    struct t_running_scope {
+        t_cutting_engine& e;
+        explicit t_running_scope(t_cutting_engine& engine) : e(engine) {
+            e.running_ = true;
+            e.stopped_by_user_ = false;
+            e.stop_flag = 0;
+            e.parts.set_held_by_run(true);
+            e.stock.set_held_by_run(true);
+        }
+        ~t_running_scope() {
+            e.stop_flag = 1;
+            e.parts.set_held_by_run(false);
+            e.stock.set_held_by_run(false);
+            // What the function holds (a window) may be gone once the run has returned.
+            e.progress_callback = nullptr;
+            e.running_ = false;
+        }
+        t_running_scope(const t_running_scope&) = delete;
+        t_running_scope& operator=(const t_running_scope&) = delete;
+    } running(*this);
+
     group_identical_2d = group_identical_sheets_2d;
     group_identical_any = group_identical_sheets_any;
     run_thread_ = std::this_thread::get_id();
-    stop_flag = 0;
 
     // A new run ends the plan that could still be undone.
     undo_parts.clear();
     undo_stock.clear();
     plan_accepted_ = false;
-    clear_results();
+    clear_all_results();
     run_seconds_2d = 0.0;
     run_seconds_1d = 0.0;
     run_seconds_any = 0.0;
@@ -71,7 +99,6 @@ t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t gr
         last_error.int_details[1] = first_fractional_index;
         last_error.real_details[0] = real_value;
         last_error.fractional_details[0] = fractional_value;
-        stop_flag = 1;
         return last_error;
     }
     int32_t offending_index = index_code_none;
@@ -81,7 +108,6 @@ t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t gr
         last_error.code = run_code_fraction_too_fine;
         last_error.int_details[0] = offending_index;
         last_error.fractional_details[0] = fractional_value;
-        stop_flag = 1;
         return last_error;
     }
 
@@ -106,7 +132,6 @@ t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t gr
         totals_any.run_time = run_seconds_any;
     }
 
-    stop_flag = 1;
     // The first path error counts, sheets before any-shape before linear; without one, pieces
     // left over are reported.
     last_error.reset();
@@ -121,7 +146,18 @@ t_error_with_info t_cutting_engine::run(t_progress_function callback, uint8_t gr
     return last_error;
 }
 
-void t_cutting_engine::clear_results() {
+void t_cutting_engine::stop() {
+    stop_flag = 1;
+    if (running_) stopped_by_user_ = true;
+}
+
+bool t_cutting_engine::clear_results() {
+    if (running_) return false;
+    clear_all_results();
+    return true;
+}
+
+void t_cutting_engine::clear_all_results() {
     results_2d.clear();
     results_1d.clear();
     results_any.clear();
@@ -149,7 +185,8 @@ bool t_cutting_engine::has_common_material() const {
     return false;
 }
 
-void t_cutting_engine::load_example_job() {
+bool t_cutting_engine::load_example_job() {
+    if (running_) return false;
     struct example_part {
         int32_t length;
         uint32_t quantity;
@@ -181,4 +218,5 @@ void t_cutting_engine::load_example_job() {
         stock.items.push_back(std::move(item));
     }
     stock.saved = 0;
+    return true;
 }

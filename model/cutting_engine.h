@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <thread>
@@ -30,7 +31,8 @@ class t_Tolvane2D_interface;
 // A caller fills parts and stock with every id equal to the record's index (the patterns name
 // parts and stock by these ids), points materials at its list of linear materials and calls run.
 // Everything happens on the calling thread: the optimisers report through progress_callback,
-// from which stop may be called.
+// from which stop may be called. While a run is in progress (is_running) the engine refuses a
+// second run and whatever would change the job or the results under it.
 //
 // A run has three paths: rectangular parts on sheets, linear parts on bars, and parts of any
 // outline nested on sheets of any outline. Each groups the job by material and brings its
@@ -38,8 +40,8 @@ class t_Tolvane2D_interface;
 class t_cutting_engine {
 public:
     // Called often during a run; the window lets its events run there, which is where a Stop
-    // click reaches stop().
-    using t_progress_function = void (*)();
+    // click reaches stop(). It carries what it needs (the window) with it.
+    using t_progress_function = std::function<void()>;
 
     char version[32];
 
@@ -75,8 +77,8 @@ public:
     t_edge_bands_fractional_array edge_bands;
     t_extra_components_array extra_components;
 
-    // The function of the run in progress; null for none.
-    t_progress_function progress_callback = nullptr;
+    // The function of the run in progress; empty for none.
+    t_progress_function progress_callback;
     std::unique_ptr<t_cut_2d_int_interface> engine_2d;
     std::unique_ptr<t_cut1d_interface> engine_1d;
     std::unique_ptr<t_Tolvane2D_interface> engine_any;
@@ -144,21 +146,30 @@ public:
 
     // --- running ---------------------------------------------------------------------------------
     // Checks the job's notation (codes 10 and 11, nothing optimised), then optimises it and
-    // computes the statistics. Codes 8, 9 and 12 still come with whatever was solved. Ends any
-    // chance to undo an accepted plan.
+    // computes the statistics. Codes 8, 9 and 12 still come with whatever was solved. Ends
+    // any chance to undo an accepted plan. Called while a run is in progress (from its progress
+    // function), it returns code 13 at once and changes nothing.
+    //
+    // For the length of the run the parts and stock lists are held (t_job_list::held_by_run):
+    // their operations refuse to change them, as the run walks them between progress calls.
     t_error_with_info run(t_progress_function callback, uint8_t group_identical_sheets_2d,
                           uint8_t group_identical_sheets_any);
     // Asks the run in progress to stop: the optimiser ends at its next test and keeps its best
     // result, the groups not yet started are skipped, the statistics are still computed.
-    void stop() { stop_flag = 1; }
+    void stop();
+    // From the start of run to its return, its last progress call included.
+    bool is_running() const { return running_; }
+    // The last run was asked to stop while it ran (its code says nothing of it: a stopped run
+    // returns what it found like a finished one).
+    bool stopped_by_user() const { return stopped_by_user_; }
 
     const char* get_version() const { return version; }
     const char* get_version_2d() const;
     const char* get_version_1d() const;
 
     // Deletes the layouts and patterns and empties the used lists, the leftovers and the material figures.
-    // Totals and last_error stay.
-    void clear_results();
+    // Totals and last_error stay. False, and nothing changes, while a run is in progress.
+    bool clear_results();
     // Some used part shares its material (exact text) with some used stock item.
     bool has_common_material() const;
 
@@ -211,21 +222,29 @@ public:
 
     // --- the plan ------------------------------------------------------------------------------
     // Applies the last run's patterns to the job: used stock and placed parts are taken off,
-    // reusable leftovers join the stock. Does nothing while a plan is accepted.
-    void accept_results();
-    // Puts back what accept_results changed. Does nothing when no plan is accepted.
-    void undo_accept_results();
+    // reusable leftovers join the stock. False, and nothing changes, while a plan is accepted or
+    // a run is in progress.
+    bool accept_results();
+    // Puts back what accept_results changed. False, and nothing changes, when no plan is
+    // accepted or a run is in progress.
+    bool undo_accept_results();
     // Between accept_results and undo_accept_results or the next run.
     bool plan_is_accepted() const { return plan_accepted_; }
-    // The small pipe job a first start shows.
-    void load_example_job();
+    // The small pipe job a first start shows. False, and nothing changes, while a run is in
+    // progress.
+    bool load_example_job();
 
 private:
     bool plan_accepted_ = false;
+    bool running_ = false;
+    bool stopped_by_user_ = false;
+
+    // What clear_results does, also for run's own start.
+    void clear_all_results();
 
     // The sheet path of run: one optimiser run per material, for the materials without
     // true-shape parts or stock.
-    t_error_with_info run_2d(t_progress_function callback);
+    t_error_with_info run_2d(const t_progress_function& callback);
     void set_parameters_2d(double scale);
     // Hands one group to the optimiser and runs it; the layouts arrive through on_finished_2d.
     void set_group_2d(const t_parts_fractional_or_true_shape_array& group_parts, int32_t demand_count,
@@ -238,7 +257,7 @@ private:
     int32_t first_layout_of_group_2d_ = 0;
 
     // The linear path of run: one optimiser run per group of material and width.
-    t_error_with_info run_1d(t_progress_function callback);
+    t_error_with_info run_1d(const t_progress_function& callback);
     // The technical parameters in the optimiser's units.
     void set_parameters_1d(double scale);
     // Hands one group to the optimiser and runs it; the patterns arrive through on_finished_1d.
@@ -255,7 +274,7 @@ private:
 
     // The nesting path of run: for each material with a true-shape part or sheet, its true-shape
     // and rectangular parts nested on its sheets, in the job's own units.
-    t_error_with_info run_any(t_progress_function callback);
+    t_error_with_info run_any(const t_progress_function& callback);
     void set_parameters_any();
     // Hands one group to the optimiser as outlines and runs it; the layouts arrive through
     // on_finished_any.

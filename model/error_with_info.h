@@ -33,6 +33,8 @@ enum : int32_t {
     run_code_fraction_too_fine = 11,
     // Demanded parts of a material and width that no usable stock offers.
     run_code_no_stock = 12,
+    // run was called while a run is in progress (from its progress function); nothing changed.
+    run_code_already_running = 13,
 };
 
 // Index codes name an item of the job: 0 .. P-1 a part row, then the extra components demanded

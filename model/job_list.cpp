@@ -10,19 +10,24 @@
 #include "foundation/xml_file.h"
 
 template <class R>
-void t_job_list<R>::assign(const t_job_list& other) {
+bool t_job_list<R>::assign(const t_job_list& other) {
+    if (held_by_run()) return false;
     if (this != &other) items = other.items;
     saved = 0;
+    return true;
 }
 
 template <class R>
-void t_job_list<R>::clear() {
+bool t_job_list<R>::clear() {
+    if (held_by_run()) return false;
     if (!items.empty()) saved = 0;
     items.clear();
+    return true;
 }
 
 template <class R>
 int32_t t_job_list<R>::add_quantity(const R& r, uint32_t n) {
+    if (held_by_run()) return -1;
     saved = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].equals(r)) {
@@ -39,6 +44,7 @@ int32_t t_job_list<R>::add_quantity(const R& r, uint32_t n) {
 
 template <class R>
 bool t_job_list<R>::group_identical() {
+    if (held_by_run()) return false;
     bool merged = false;
     for (int32_t i = count() - 2; i >= 0; --i) {
         std::size_t j = static_cast<std::size_t>(i) + 1;
@@ -61,8 +67,9 @@ bool t_job_list<R>::group_identical() {
 }
 
 template <class R>
-void t_job_list<R>::append(const t_job_list& other) {
-    if (other.items.empty()) return;
+bool t_job_list<R>::append(const t_job_list& other) {
+    if (held_by_run()) return false;
+    if (other.items.empty()) return true;
     // A copy first: appending a list to itself must not read what it appends.
     const std::vector<R> added = other.items;
     for (const R& r : added) {
@@ -70,6 +77,7 @@ void t_job_list<R>::append(const t_job_list& other) {
         items.back().id = count() - 1;
     }
     saved = 0;
+    return true;
 }
 
 template <class R>
@@ -90,9 +98,11 @@ bool t_job_list<R>::has_true_shape_of_material(const my_w_string& material) cons
 }
 
 template <class R>
-void t_job_list<R>::convert_kind(int8_t k) {
+bool t_job_list<R>::convert_kind(int8_t k) {
+    if (held_by_run()) return false;
     for (R& r : items)
         if (r.kind != k && r.may_take_kind(k)) r.kind = k;
+    return true;
 }
 
 template <class R>
@@ -103,7 +113,7 @@ void t_job_list<R>::write_xml(pugi::xml_node element) const {
 
 template <class R>
 bool t_job_list<R>::read_xml(pugi::xml_node element) {
-    clear();
+    if (!clear()) return false;
     // The rows present size the list, whatever a file might claim.
     std::size_t rows = 0;
     for (pugi::xml_node row = element.child("row"); row; row = row.next_sibling("row"))
@@ -129,6 +139,7 @@ bool t_job_list<R>::save_section_file(const std::string& path, const char* secti
 
 template <class R>
 bool t_job_list<R>::load_section_file(const std::string& path, const char* section, bool mark_saved) {
+    if (held_by_run()) return false;
     pugi::xml_document document;
     if (!load_xml_file(document, path)) return false;
     pugi::xml_node list = document.child("data").child(section);

@@ -20,10 +20,16 @@ public:
 
     int32_t count() const { return static_cast<int32_t>(items.size()); }
 
+    // While a run of the cutting engine walks the list it holds it: the operations below that
+    // change the list then refuse (false, or -1 for an index, and nothing changes). A copy of a
+    // held list is not held.
+    bool held_by_run() const { return held_.on; }
+    void set_held_by_run(bool on) { held_.on = on; }
+
     // Deep copy of every record; saved := 0.
-    void assign(const t_job_list& other);
+    bool assign(const t_job_list& other);
     // Drops every record; saved stays 1 only when the list was already empty and saved.
-    void clear();
+    bool clear();
     // n more of a record equal to r (R::equals), or else a copy of r with quantity n and id = its
     // new index at the end. Returns the index; saved := 0.
     int32_t add_quantity(const R& r, uint32_t n);
@@ -32,7 +38,7 @@ public:
     bool group_identical();
     // Copies of other's records at the end, each with id = its new index; saved := 0. Nothing
     // happens when other is empty.
-    void append(const t_job_list& other);
+    bool append(const t_job_list& other);
     // The pieces the list offers: the sum of quantity over the used records (use_it set). Held
     // at the largest 32-bit count, never wrapped.
     int32_t count_pieces() const;
@@ -41,11 +47,12 @@ public:
     // A used record of exactly that material that is true-shape.
     bool has_true_shape_of_material(const my_w_string& material) const;
     // Gives every record the kind k where R::may_take_kind allows it.
-    void convert_kind(int8_t k);
+    bool convert_kind(int8_t k);
 
     // One "row" per record, all records, in order.
     void write_xml(pugi::xml_node element) const;
-    // Replaces the list by the "row" children of element, each id set to its index. Gives true.
+    // Replaces the list by the "row" children of element, each id set to its index. Gives true
+    // unless the list is held.
     bool read_xml(pugi::xml_node element);
 
 protected:
@@ -60,10 +67,21 @@ protected:
     }
     // The list as "data" / section of a file, written through the atomic writer.
     bool save_section_file(const std::string& path, const char* section) const;
-    // False, and nothing changes, when the file cannot be parsed or lacks "data" / section.
+    // False, and nothing changes, when the list is held, or the file cannot be parsed or lacks
+    // "data" / section.
     // Otherwise saved := 1 when mark_saved (before reading, whose clear may reset it), then
     // read_xml.
     bool load_section_file(const std::string& path, const char* section, bool mark_saved);
+
+private:
+    // Stays with its list: copying or moving a list neither takes the hold along nor drops it.
+    struct t_hold {
+        bool on = false;
+        t_hold() = default;
+        t_hold(const t_hold&) {}
+        t_hold& operator=(const t_hold&) { return *this; }
+    };
+    t_hold held_;
 };
 
 // 1 for a count that is positive, else 0: how a use flag is read from a file.

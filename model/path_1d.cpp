@@ -25,7 +25,7 @@ bool in_group(const R& r, const t_group_key_1d& key) {
 
 }  // namespace
 
-t_error_with_info t_cutting_engine::run_1d(t_progress_function callback) {
+t_error_with_info t_cutting_engine::run_1d(const t_progress_function& callback) {
     scale_1d = 1.0;
     power_of_ten_1d = 0;
     progress_callback = callback;

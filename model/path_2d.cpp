@@ -33,7 +33,7 @@ uint8_t part_grain_byte(int8_t grain) {
 
 }  // namespace
 
-t_error_with_info t_cutting_engine::run_2d(t_progress_function callback) {
+t_error_with_info t_cutting_engine::run_2d(const t_progress_function& callback) {
     scale_2d = 1.0;
     power_of_ten_2d = 0;
     placed_pieces_2d = 0;

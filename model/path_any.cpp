@@ -132,7 +132,7 @@ void update_shape(TBaseShape& shape) {
 
 }  // namespace
 
-t_error_with_info t_cutting_engine::run_any(t_progress_function callback) {
+t_error_with_info t_cutting_engine::run_any(const t_progress_function& callback) {
     placed_pieces_any = 0;
     progress_callback = callback;
 
