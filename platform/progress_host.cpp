@@ -1,0 +1,82 @@
+#include "platform/progress_host.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QRect>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/busy_cursor.h"
+
+// Modality and the disabled main window keep input away from it; timers need a gate of their own,
+// as Qt delivers them whatever window is modal. A timer event held back here is not lost: the
+// timer stays active and comes again, and after the host it is delivered as usual.
+class t_progress_host::t_timer_gate final : public QObject {
+public:
+    explicit t_timer_gate(const QWidget& progress_window) : progress_window_(progress_window) {
+        qApp->installEventFilter(this);
+    }
+    ~t_timer_gate() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Timer) return false;
+        return !belongs_to_progress_window(watched);
+    }
+
+private:
+    bool belongs_to_progress_window(const QObject* object) const {
+        for (; object; object = object->parent())
+            if (object == &progress_window_) return true;
+        return false;
+    }
+
+    const QWidget& progress_window_;
+};
+
+t_progress_host::t_progress_host(QWidget& main_window, QWidget& progress_window)
+    : main_window_(main_window),
+      progress_window_(progress_window),
+      timer_gate_(std::make_unique<t_timer_gate>(progress_window)),
+      progress_parent_(progress_window.parentWidget()),
+      progress_flags_(progress_window.windowFlags()),
+      progress_modality_(progress_window.windowModality()),
+      main_was_enabled_(main_window.isEnabled()) {
+    // Modality takes effect when a window is shown; a child of the main window would be disabled
+    // with it, so the progress window becomes a window of its own first.
+    progress_window_.hide();
+    if (progress_parent_) progress_window_.setParent(nullptr, progress_flags_ | Qt::Dialog);
+    progress_window_.setWindowModality(Qt::ApplicationModal);
+    main_window_.setEnabled(false);
+
+    // A window laid out for the first time takes its size when it is first shown; it is needed now
+    // to centre it. Its frame is not known before it is shown, so the insides are centred.
+    progress_window_.ensurePolished();
+    if (!progress_window_.testAttribute(Qt::WA_Resized)) progress_window_.adjustSize();
+    QRect inside(QPoint(0, 0), progress_window_.size());
+    inside.moveCenter(main_window_.geometry().center());
+    progress_window_.setGeometry(inside);
+
+    // Kept above the main window by the window manager, without being its Qt child.
+    progress_window_.winId();
+    if (QWindow* own = progress_window_.windowHandle())
+        own->setTransientParent(main_window_.window()->windowHandle());
+
+    progress_window_.show();
+    progress_window_.activateWindow();
+}
+
+t_progress_host::~t_progress_host() {
+    progress_window_.hide();
+    timer_gate_.reset();
+    if (main_was_enabled_) {
+        main_window_.setEnabled(true);
+        main_window_.activateWindow();
+    }
+    if (QWindow* own = progress_window_.windowHandle()) own->setTransientParent(nullptr);
+    progress_window_.setWindowModality(progress_modality_);
+    if (progress_parent_) progress_window_.setParent(progress_parent_, progress_flags_);
+}
+
+void t_progress_host::let_events_run() {
+    process_pending_events();
+}
