@@ -1,11 +1,11 @@
 #include "foundation/atomic_file.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -19,49 +19,81 @@ t_write_result failure(const std::string& what, int error) {
 
 }  // namespace
 
-void set_write_fault_for_tests(t_write_fault fault) { g_fault = fault; }
+void set_write_fault_for_tests(t_write_fault fault) {
+    g_fault = fault;
+}
 
-t_write_result write_file_atomically(const std::string& path, std::string_view bytes) {
-    std::string temp = path + ".tmpXXXXXX";
-    int fd = g_fault == t_write_fault::on_open ? (errno = EIO, -1) : mkstemp(temp.data());
-    if (fd < 0) return failure("cannot create a temporary file beside " + path, errno);
-
-    auto abandon = [&](const std::string& what, int error) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return failure(what, error);
-    };
-
+t_atomic_file_writer::t_atomic_file_writer(const std::string& path)
+    : path_(path), temp_(path + ".tmpXXXXXX") {
+    fd_ = g_fault == t_write_fault::on_open ? (errno = EIO, -1) : mkstemp(temp_.data());
+    if (fd_ < 0) {
+        failure_ = failure("cannot create a temporary file beside " + path, errno);
+        return;
+    }
     // mkstemp makes the file private: keep the permissions of the file replaced, else the usual ones.
     struct stat old_status;
-    ::fchmod(fd, ::stat(path.c_str(), &old_status) == 0 ? (old_status.st_mode & 07777) : 0644);
+    ::fchmod(fd_, ::stat(path.c_str(), &old_status) == 0 ? (old_status.st_mode & 07777) : 0644);
+    failure_.ok = true;
+}
 
+t_atomic_file_writer::~t_atomic_file_writer() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_.c_str());
+    }
+}
+
+void t_atomic_file_writer::abandon(const std::string& what, int error) {
+    failure_ = failure(what, error);
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+    fd_ = -1;
+}
+
+bool t_atomic_file_writer::write(std::string_view bytes) {
+    if (!failure_.ok) return false;
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        ssize_t n = g_fault == t_write_fault::on_write ? (errno = ENOSPC, -1) : ::write(fd, p, left);
+        ssize_t n = g_fault == t_write_fault::on_write ? (errno = ENOSPC, -1) : ::write(fd_, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return abandon("cannot write " + path, errno);
+            abandon("cannot write " + path_, errno);
+            return false;
         }
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (g_fault == t_write_fault::on_sync ? (errno = EIO, true) : ::fsync(fd) != 0)
-        return abandon("cannot write " + path, errno);
+    return true;
+}
+
+t_write_result t_atomic_file_writer::commit() {
+    if (!failure_.ok) return failure_;
+    if (g_fault == t_write_fault::on_sync ? (errno = EIO, true) : ::fsync(fd_) != 0) {
+        abandon("cannot write " + path_, errno);
+        return failure_;
+    }
+    const int fd = fd_;
+    fd_ = -1;
     if (::close(fd) != 0) {
-        int error = errno;
-        ::unlink(temp.c_str());
-        return failure("cannot write " + path, error);
+        const int error = errno;
+        failure_ = failure("cannot write " + path_, error);
+        ::unlink(temp_.c_str());
+        return failure_;
     }
-    if (g_fault == t_write_fault::on_rename ? (errno = EIO, true) : ::rename(temp.c_str(), path.c_str()) != 0) {
-        int error = errno;
-        ::unlink(temp.c_str());
-        t_write_result r = failure("cannot replace " + path, error);
-        r.replace_failed = true;
-        return r;
+    if (g_fault == t_write_fault::on_rename ? (errno = EIO, true)
+                                            : ::rename(temp_.c_str(), path_.c_str()) != 0) {
+        const int error = errno;
+        failure_ = failure("cannot replace " + path_, error);
+        failure_.replace_failed = true;
+        ::unlink(temp_.c_str());
+        return failure_;
     }
-    t_write_result ok;
-    ok.ok = true;
-    return ok;
+    return failure_;
+}
+
+t_write_result write_file_atomically(const std::string& path, std::string_view bytes) {
+    t_atomic_file_writer file(path);
+    file.write(bytes);
+    return file.commit();
 }

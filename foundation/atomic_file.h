@@ -16,6 +16,30 @@ struct t_write_result {
 
 t_write_result write_file_atomically(const std::string& path, std::string_view bytes);
 
+// The same in pieces, for a file too large to hold whole in memory next to what it is made from:
+// write the pieces in order, then commit. Nothing reaches the target before commit; a writer
+// dropped without a commit, or after a failed write, removes its temporary file.
+class t_atomic_file_writer {
+public:
+    explicit t_atomic_file_writer(const std::string& path);
+    ~t_atomic_file_writer();
+    t_atomic_file_writer(const t_atomic_file_writer&) = delete;
+    t_atomic_file_writer& operator=(const t_atomic_file_writer&) = delete;
+
+    // False once anything has failed; later writes then do nothing.
+    bool write(std::string_view bytes);
+    // Flushes, closes and renames over the target; the first failure when there was one.
+    t_write_result commit();
+
+private:
+    void abandon(const std::string& what, int error);
+
+    std::string path_;
+    std::string temp_;
+    int fd_ = -1;
+    t_write_result failure_;
+};
+
 // Test seam: makes the next writes fail at the given step, as a full disk or a lost device would.
 // Tests run as root, where permissions cannot force a failure.
 enum class t_write_fault { none, on_open, on_write, on_sync, on_rename };

@@ -125,3 +125,10 @@ char16_t* utf8_to_wide(const char* text) {
     }
     return new_copy(out);
 }
+
+std::string wide_to_utf8_string(const char16_t* text) {
+    char* bytes = wide_to_utf8(text);
+    std::string s = bytes ? bytes : "";
+    delete[] bytes;
+    return s;
+}

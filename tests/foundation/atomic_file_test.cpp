@@ -32,7 +32,8 @@ protected:
     }
     size_t files_in_dir() const {
         size_t n = 0;
-        for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++n;
+        for ([[maybe_unused]] auto& e : fs::directory_iterator(dir))
+            ++n;
         return n;
     }
     fs::path dir, target;
@@ -48,8 +49,8 @@ TEST_F(atomic_file, writes_new_and_replaces_old) {
 
 TEST_F(atomic_file, a_failed_write_keeps_the_old_file_whole) {
     ASSERT_TRUE(write_file_atomically(target, "old contents").ok);
-    for (t_write_fault fault :
-         {t_write_fault::on_open, t_write_fault::on_write, t_write_fault::on_sync, t_write_fault::on_rename}) {
+    for (t_write_fault fault : {t_write_fault::on_open, t_write_fault::on_write, t_write_fault::on_sync,
+                                t_write_fault::on_rename}) {
         set_write_fault_for_tests(fault);
         t_write_result r = write_file_atomically(target, "new contents");
         EXPECT_FALSE(r.ok);
@@ -64,6 +65,39 @@ TEST_F(atomic_file, a_missing_folder_is_a_failure_with_a_reason) {
     t_write_result r = write_file_atomically(dir / "no_such_folder" / "x.xml", "x");
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.reason.find("no_such_folder"), std::string::npos);
+}
+
+TEST_F(atomic_file, a_file_written_in_pieces_appears_whole_at_commit_or_not_at_all) {
+    ASSERT_TRUE(write_file_atomically(target, "old contents").ok);
+    {
+        t_atomic_file_writer file(target);
+        EXPECT_TRUE(file.write("new "));
+        EXPECT_TRUE(file.write("contents"));
+        EXPECT_EQ(read_all(target), "old contents") << "nothing reaches the target before the commit";
+        ASSERT_TRUE(file.commit().ok);
+    }
+    EXPECT_EQ(read_all(target), "new contents");
+    EXPECT_EQ(files_in_dir(), 1u);
+
+    {
+        t_atomic_file_writer dropped(target);
+        EXPECT_TRUE(dropped.write("half"));
+    }
+    EXPECT_EQ(read_all(target), "new contents");
+    EXPECT_EQ(files_in_dir(), 1u) << "a writer dropped without a commit leaves no temporary file";
+
+    // A failed piece ends the file: later pieces are refused and the commit reports the failure.
+    t_atomic_file_writer failing(target);
+    EXPECT_TRUE(failing.write("first "));
+    set_write_fault_for_tests(t_write_fault::on_write);
+    EXPECT_FALSE(failing.write("second"));
+    set_write_fault_for_tests(t_write_fault::none);
+    EXPECT_FALSE(failing.write("third"));
+    const t_write_result r = failing.commit();
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.reason.find("cannot write"), std::string::npos);
+    EXPECT_EQ(read_all(target), "new contents");
+    EXPECT_EQ(files_in_dir(), 1u);
 }
 
 }  // namespace
