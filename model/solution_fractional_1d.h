@@ -14,7 +14,6 @@ class xml_node;
 }
 class t_part_fractional_or_true_shape;
 class t_stock_fractional_or_true_shape;
-struct t_columns_pieces_1d;
 
 // The result of a linear run: one cutting pattern per distinct way a stock bar is cut, with its
 // pieces along the bar and its leftover. Lengths are in the job's units; angles in degrees, 90
@@ -180,9 +179,3 @@ public:
     t_solution_fractional_1d* bar_at(int32_t index) const { return item_at(index); }
     static t_solution_fractional_1d* bar_of(const t_node_single_link* node) { return item_of(node); }
 };
-
-// The text of one cell of the piece table: the piece's value in the column of the set whose
-// grid position is `position`, looked up in a fixed column order; empty for a column without a
-// value (row number, height, grinding, rotations) and for a position no column has.
-my_utf8_string piece_1d_column_text(const t_piece_fractional_1d& piece, const t_columns_pieces_1d& columns,
-                                    int32_t position);
