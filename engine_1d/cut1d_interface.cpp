@@ -206,6 +206,18 @@ bool t_cut1d_interface::get_demand_piece(int32_t i, int32_t& length, double& ang
     return true;
 }
 
+bool t_cut1d_interface::get_demand_piece3(int32_t i, int32_t& length, double& angle1, double& angle2,
+                                          double& value, int32_t& group_key, int32_t& id) const {
+    if (!get_demand_piece(i, length, angle1, angle2, id)) return false;
+    value = optimizer.demand[i].value;
+    group_key = optimizer.demand[i].group_key;
+    return true;
+}
+
+int32_t t_cut1d_interface::get_number_of_repository_pieces() const {
+    return optimizer.stock.count();
+}
+
 bool t_cut1d_interface::get_repository_piece_length(int32_t i, int32_t& length, int32_t& id) const {
     if (!optimizer.stock.valid_index(i)) return false;
     length = optimizer.stock[i].length;
@@ -228,6 +240,36 @@ bool t_cut1d_interface::get_repository_piece(int32_t i, int32_t& length, double&
 
 int32_t t_cut1d_interface::get_width() const {
     return optimizer.width;
+}
+
+int32_t t_cut1d_interface::get_blade_width() const {
+    return optimizer.blade_width;
+}
+
+int32_t t_cut1d_interface::get_optimization_level() const {
+    return optimizer.level;
+}
+
+int32_t t_cut1d_interface::get_optimization_type() const {
+    return optimizer.type;
+}
+
+int32_t t_cut1d_interface::get_ox_rotation_allowed() const {
+    return optimizer.ox_rotation_allowed;
+}
+
+int32_t t_cut1d_interface::get_oy_rotation_allowed() const {
+    return optimizer.oy_rotation_allowed;
+}
+
+int32_t t_cut1d_interface::get_oz_rotation_allowed() const {
+    return optimizer.oz_rotation_allowed;
+}
+
+void t_cut1d_interface::get_stock_length_search(int32_t& min, int32_t& max, int32_t& step) const {
+    min = optimizer.search_min;
+    max = optimizer.search_max;
+    step = optimizer.search_step;
 }
 
 // The result.

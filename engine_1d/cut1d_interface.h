@@ -23,8 +23,6 @@ public:
     using t_function = void (*)(void* user);
 
     char version[100];
-    mutable t_result_cursor cursor;  // the bar last reached by a result getter
-    t_optimizer_global_1d optimizer;
     t_callback on_progress;           // before each bar, or group of identical bars, of some heuristics
     t_callback on_heuristic_done;     // between the heuristics
     t_callback on_finished;           // once at the end of every run
@@ -86,13 +84,25 @@ public:
     void stop_optimization();
     const char* get_version() const { return version; }
 
-    // The input, at any time.
+    // The input, at any time, as the setters left it.
     int32_t get_number_of_demand_pieces() const;
     bool get_demand_piece(int32_t i, int32_t& length, double& angle1, double& angle2, int32_t& id) const;
+    bool get_demand_piece3(int32_t i, int32_t& length, double& angle1, double& angle2, double& value,
+                           int32_t& group_key, int32_t& id) const;
+    int32_t get_number_of_repository_pieces() const;
     bool get_repository_piece_length(int32_t i, int32_t& length, int32_t& id) const;
     bool get_repository_piece(int32_t i, int32_t& length, double& price, int32_t& priority, double& angle1,
                               double& angle2, int32_t& id) const;
     int32_t get_width() const;
+    int32_t get_blade_width() const;
+    int32_t get_optimization_level() const;
+    int32_t get_optimization_type() const;
+    // 0 or 1.
+    int32_t get_ox_rotation_allowed() const;
+    int32_t get_oy_rotation_allowed() const;
+    int32_t get_oz_rotation_allowed() const;
+    // 0, 0, 1 when no search is set (and after a search that tried lengths).
+    void get_stock_length_search(int32_t& min, int32_t& max, int32_t& step) const;
 
     // The result. The stock index is a position in the caller's stock list, the demand index one in
     // the demand list; read bars in ascending order, each step costs one list step.
@@ -119,6 +129,11 @@ public:
                                     int32_t& stock_id) const;
 
 private:
+    // Tests look at the optimiser's own records through this.
+    friend struct t_cut1d_interface_probe;
+
+    t_optimizer_global_1d optimizer;
+    mutable t_result_cursor cursor;  // the bar last reached by a result getter
     // The callbacks of the run going on, fixed at its start.
     t_callback run_slots_[4];
 

@@ -1,5 +1,7 @@
 #include "engine_1d/cut1d_interface.h"
 
+#include "tests/engine_1d/cut1d_probe.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -122,31 +124,36 @@ public:
 
 TEST(cut1d_interface_settings, clamp_or_ignore_bad_values) {
     t_cut1d_interface f;
-    const t_optimizer_global_1d& o = f.optimizer;
+    const t_optimizer_global_1d& o = t_cut1d_interface_probe::optimizer(f);
     EXPECT_STREQ(f.get_version(), "3.11.7.0");
     f.set_optimization_level(0);
-    EXPECT_EQ(o.level, 1);
+    EXPECT_EQ(f.get_optimization_level(), 1);
     f.set_optimization_level(500);
-    EXPECT_EQ(o.level, 200);
+    EXPECT_EQ(f.get_optimization_level(), 200);
     f.set_ox_rotation_allowed(7);
     f.set_oy_rotation_allowed(0);
-    EXPECT_EQ(o.ox_rotation_allowed, 1);
-    EXPECT_EQ(o.oy_rotation_allowed, 0);
+    f.set_oz_rotation_allowed(-1);
+    EXPECT_EQ(f.get_ox_rotation_allowed(), 1);
+    EXPECT_EQ(f.get_oy_rotation_allowed(), 0);
+    EXPECT_EQ(f.get_oz_rotation_allowed(), 1);
+    f.set_oz_rotation_allowed(0);
+    EXPECT_EQ(f.get_oz_rotation_allowed(), 0);
+    EXPECT_EQ(f.get_ox_rotation_allowed(), 1) << "each axis apart";
     f.set_cut_not_matched_angles(7);
     EXPECT_EQ(o.cut_not_matched_angles, 0);
     f.set_cut_not_matched_angles(1);
     EXPECT_EQ(o.cut_not_matched_angles, 1);
     f.set_optimization_type(3);
-    EXPECT_EQ(o.type, 0);
+    EXPECT_EQ(f.get_optimization_type(), 0);
     f.set_optimization_type(2);
-    EXPECT_EQ(o.type, 2);
+    EXPECT_EQ(f.get_optimization_type(), 2);
     f.set_blade_width(-4);
     f.set_width(-1);
     f.set_max_pieces_per_bar(-2);
     f.set_max_garbage_waste(-3);
     f.set_min_reused_waste(-3);
     f.set_space_between_cuts(-0.5);
-    EXPECT_EQ(o.blade_width, 0);
+    EXPECT_EQ(f.get_blade_width(), 0);
     EXPECT_EQ(f.get_width(), 0);
     EXPECT_EQ(o.max_pieces_per_bar, 0);
     EXPECT_EQ(o.max_garbage_waste, 0);
@@ -156,9 +163,11 @@ TEST(cut1d_interface_settings, clamp_or_ignore_bad_values) {
     f.set_stock_length_search(100, 200, 10);
     f.set_stock_length_search(10, 5, 1);
     f.set_stock_length_search(0, 10, 0);
-    EXPECT_EQ(o.search_min, 100);
-    EXPECT_EQ(o.search_max, 200);
-    EXPECT_EQ(o.search_step, 10);
+    int32_t min = 0, max = 0, step = 0;
+    f.get_stock_length_search(min, max, step);
+    EXPECT_EQ(min, 100);
+    EXPECT_EQ(max, 200);
+    EXPECT_EQ(step, 10);
 }
 
 TEST(cut1d_interface_records, angles_values_and_bad_indexes) {
@@ -178,9 +187,15 @@ TEST(cut1d_interface_records, angles_values_and_bad_indexes) {
     ASSERT_TRUE(f.get_demand_piece(1, length, a1, a2, id));
     EXPECT_EQ(a1, 45.0);
     EXPECT_EQ(a2, 135.0);
-    EXPECT_EQ(f.optimizer.demand[2].value, 0.0);
-    EXPECT_EQ(f.optimizer.demand[2].group_key, 4);
-    EXPECT_EQ(f.optimizer.demand[2].own_index, 2);
+    double value = -1.0;
+    int32_t group_key = 0;
+    ASSERT_TRUE(f.get_demand_piece3(2, length, a1, a2, value, group_key, id));
+    EXPECT_EQ(length, 700);
+    EXPECT_EQ(value, 0.0);
+    EXPECT_EQ(group_key, 4);
+    EXPECT_EQ(id, 9);
+    EXPECT_EQ(t_cut1d_interface_probe::optimizer(f).demand[2].own_index, 2);
+    EXPECT_FALSE(f.get_demand_piece3(3, length, a1, a2, value, group_key, id));
     length = -5;
     EXPECT_FALSE(f.get_demand_piece(3, length, a1, a2, id));
     EXPECT_EQ(length, -5);
@@ -312,7 +327,7 @@ TEST_F(facade_run, identical_stock_beyond_the_pieces_is_set_aside) {
     std::vector<std::pair<int32_t, int32_t>> records(100, {1000, 0});
     stock(records);
     int32_t prepared = -1;
-    on_finish = [&] { prepared = facade.optimizer.current.prepared_stock_count; };
+    on_finish = [&] { prepared = t_cut1d_interface_probe::optimizer(facade).current.prepared_stock_count; };
     facade.start_optimization();
     EXPECT_EQ(prepared, 5);
     expect_sound({100, 200, 300, 400, 500}, list(100, 1000), 0);
@@ -358,11 +373,11 @@ TEST_F(facade_run, settings_during_a_run_are_ignored_even_after_a_stop) {
     EXPECT_EQ(finished_calls, 1);
     EXPECT_EQ(placed, 4);
     EXPECT_EQ(facade.get_number_of_demand_pieces(), 4);
-    EXPECT_EQ(facade.optimizer.blade_width, 0);
+    EXPECT_EQ(facade.get_blade_width(), 0);
     expect_sound({400, 300, 300, 200}, {1000, 1000}, 0);
 
     facade.set_blade_width(50);  // between runs it acts
-    EXPECT_EQ(facade.optimizer.blade_width, 50);
+    EXPECT_EQ(facade.get_blade_width(), 50);
 }
 
 TEST_F(facade_run, same_seed_repeats_the_bars_on_the_same_facade) {
@@ -432,10 +447,15 @@ TEST_F(facade_run, stock_length_search_reports_every_length_and_keeps_the_best) 
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars[0].bottom_start, (std::vector<double>{0.0, 600.0}));
     // The stock is left as the best result's bars.
-    ASSERT_EQ(facade.optimizer.stock.count(), 1);
-    EXPECT_EQ(facade.optimizer.stock[0].length, 1100);
-    EXPECT_EQ(facade.optimizer.search_min, 0);
-    EXPECT_EQ(facade.optimizer.search_step, 1);
+    int32_t length = 0, id = 0;
+    ASSERT_EQ(facade.get_number_of_repository_pieces(), 1);
+    ASSERT_TRUE(facade.get_repository_piece_length(0, length, id));
+    EXPECT_EQ(length, 1100);
+    int32_t min = -1, max = -1, step = -1;
+    facade.get_stock_length_search(min, max, step);
+    EXPECT_EQ(min, 0);
+    EXPECT_EQ(max, 0);
+    EXPECT_EQ(step, 1);
 }
 
 TEST_F(facade_run, stock_length_search_stops_after_the_length_it_was_stopped_in) {
@@ -448,7 +468,9 @@ TEST_F(facade_run, stock_length_search_stops_after_the_length_it_was_stopped_in)
     EXPECT_EQ(length_calls, 2);
     EXPECT_EQ(finished_calls, 1);
     EXPECT_EQ(bars.size(), 2u);  // 500 and 600 both need two bars; the first stays best
-    EXPECT_EQ(facade.optimizer.stock[0].length, 500);
+    int32_t length = 0, id = 0;
+    ASSERT_TRUE(facade.get_repository_piece_length(0, length, id));
+    EXPECT_EQ(length, 500);
 }
 
 TEST_F(facade_run, stock_length_search_without_pieces_or_room_ends_empty) {

@@ -394,9 +394,8 @@ TEST_F(engine_run, rotations_come_from_the_material_or_the_global_setting) {
         p.oy_rotation_allowed = 0;
         p.oz_rotation_allowed = 0;
         fresh.run(nullptr, 0, 0);
-        const t_optimizer_global_1d& optimizer = fresh.engine_1d->optimizer;
-        EXPECT_EQ(optimizer.ox_rotation_allowed, c.expected[0]);
-        EXPECT_EQ(optimizer.oy_rotation_allowed, c.expected[1]);
-        EXPECT_EQ(optimizer.oz_rotation_allowed, c.expected[2]);
+        EXPECT_EQ(fresh.engine_1d->get_ox_rotation_allowed(), c.expected[0]);
+        EXPECT_EQ(fresh.engine_1d->get_oy_rotation_allowed(), c.expected[1]);
+        EXPECT_EQ(fresh.engine_1d->get_oz_rotation_allowed(), c.expected[2]);
     }
 }
