@@ -5,7 +5,7 @@
 #include "platform/modal_window.h"
 #include "settings/app_settings.h"
 #include "tests/support/qt_printers.h"
-#include "tests/windows/window_pictures.h"
+#include "tests/support/png_output.h"
 #include "texts/languages.h"
 
 #include <QFontMetrics>
@@ -148,7 +148,7 @@ TEST_F(about_window, width_follows_the_widest_text) {
         plain.show();
         const QMargins margins = plain.layout()->contentsMargins();
         EXPECT_EQ(plain.width(), widest_text(plain) + margins.left() + margins.right());
-        EXPECT_TRUE(save_window_picture(plain, QStringLiteral("about_window_without_address_") + language));
+        save_png(plain, QStringLiteral("about_window_without_address_") + language);
 
         settings.support_email = "support.for.every.workshop.everywhere@manufacturer.example.invalid";
         Tf_about_window wide(engine, settings);
@@ -158,7 +158,7 @@ TEST_F(about_window, width_follows_the_widest_text) {
         EXPECT_GT(wide.eEmailAddress.width(), address);
         EXPECT_GT(wide.width(), plain.width());
         widest_text(wide);
-        EXPECT_TRUE(save_window_picture(wide, QStringLiteral("about_window_") + language));
+        save_png(wide, QStringLiteral("about_window_") + language);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/modal_window.h"
 #include "platform/radio_group.h"
 #include "texts/languages.h"
+#include "tests/support/png_output.h"
 #include "tests/support/qt_printers.h"
 
 #include <QDir>
@@ -30,12 +31,6 @@ QStringList native_language_names() {
     for (const auto& name : language_native_names)
         names << QString::fromUtf8(name);
     return names;
-}
-
-// Where a person looks at what a test drew: png/ in the test's build folder.
-void save_png(const QImage& image, const QString& name) {
-    QDir().mkpath("png");
-    EXPECT_TRUE(image.save("png/" + name + ".png")) << name.toStdString();
 }
 
 QPoint centre_of(QWidget* w) {

@@ -3,7 +3,7 @@
 #include "platform/dialog_script.h"
 #include "platform/modal_window.h"
 #include "tests/support/qt_printers.h"
-#include "tests/windows/window_pictures.h"
+#include "tests/support/png_output.h"
 #include "texts/languages.h"
 
 #include <QFontMetrics>
@@ -60,7 +60,7 @@ TEST_F(updates_window, shows_both_versions_and_fits_its_texts) {
         EXPECT_LT(window.l_current_version.geometry().bottom(), window.l_new_version.y());
         EXPECT_LT(window.l_new_version.geometry().bottom(), window.bb_download_version.y());
         expect_texts_fit(window);
-        EXPECT_TRUE(save_window_picture(window, QStringLiteral("updates_window_") + c.language));
+        save_png(window, QStringLiteral("updates_window_") + c.language);
         window.hide();
     }
 }
