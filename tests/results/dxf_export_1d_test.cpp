@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -14,6 +13,7 @@
 #include <map>
 
 #include "tests/results/dxf_export_fixtures.h"
+#include "tests/support/png_output.h"
 
 namespace {
 
@@ -204,9 +204,7 @@ TEST(dxf_export_1d, three_patterns_painted) {
     options.export_parts_angles = options.export_waste_contour = options.export_waste_size = true;
     TDXFShapeWriter w;
     add_1d_patterns_to_dxf(w, patterns, options);
-    const QImage image = paint_entities(w, 1400);
-    QDir().mkpath("png");
-    EXPECT_TRUE(image.save("png/dxf_export_three_patterns.png"));
+    save_png(paint_entities(w, 1400), "dxf_export_three_patterns");
 }
 
 }  // namespace
