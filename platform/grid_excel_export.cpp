@@ -3,6 +3,7 @@
 #include "platform/grid.h"
 #include "platform/grid_excel.h"
 #include "platform/locale_separators.h"
+#include "platform/text_bridge.h"
 #include "platform/xlsx_file.h"
 
 #include <QBuffer>
@@ -10,7 +11,6 @@
 #include <QLocale>
 #include <QPixmap>
 
-#include <charconv>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -35,66 +35,58 @@ t_sheet_value text_value(const QString& text) {
     return v;
 }
 
-constexpr int max_exact_digits = 15;  // what a double holds whatever the digits
-
-// The user's number format: its decimal separator, and its zero where digits are not the ASCII
-// ones (as the grid shows reals in such a locale).
+// The user's number format: its decimal separator, and its zero where the user's script has
+// digits of its own.
 struct t_number_format {
     QChar decimal_point;
-    QChar zero;
+    char16_t zero;
 };
 
 t_number_format user_number_format() {
     const QString zero = QLocale().zeroDigit();
-    return {decimal_separator(), zero.size() == 1 ? zero[0] : QChar(u'0')};
+    return {decimal_separator(), zero.size() == 1 ? zero[0].unicode() : u'0'};
 }
 
+// 0 to 9 for a digit, ASCII or of the user's script; -1 for anything else.
+int digit_value(QChar ch, const t_number_format& format) {
+    if (ch >= u'0' && ch <= u'9') return ch.unicode() - u'0';
+    if (format.zero != u'0' && ch.unicode() >= format.zero && ch.unicode() <= format.zero + 9)
+        return ch.unicode() - format.zero;
+    return -1;
+}
+
+constexpr int max_exact_digits = 15;  // what a double holds whatever the digits
+
 // A plain decimal in the user's format: a sign, digits without a leading zero, and one decimal
-// separator followed by digits; no group separators, no exponent. Such a text is a number the
-// user typed; "007" or "12 3/8" are not.
-bool plain_decimal(QString text, const t_number_format& format, double& number, int& decimals) {
-    if (format.zero != u'0') {
-        for (QChar& ch : text)
-            if (ch.unicode() >= format.zero.unicode() && ch.unicode() <= format.zero.unicode() + 9)
-                ch = QChar(u'0' + (ch.unicode() - format.zero.unicode()));
-    }
-    const QChar decimal_point = format.decimal_point;
-    qsizetype i = 0;
+// separator followed by digits; no group separators, no exponent, no blanks. Such a text is a
+// number the user typed; "007" or "12 3/8" are not. Read through the text bridge, as the program
+// reads what the user types.
+bool plain_decimal(const QString& text, const t_number_format& format, double& number, int& decimals) {
     const qsizetype n = text.size();
+    qsizetype i = 0;
     if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
     const qsizetype whole_start = i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128)
-        ++i;
-    const qsizetype whole_digits = i - whole_start;
-    if (whole_digits == 0 || (whole_digits > 1 && text[whole_start] == u'0')) return false;
+    int significant = 0;
+    auto digits = [&] {
+        const qsizetype start = i;
+        for (; i < n; ++i) {
+            const int d = digit_value(text[i], format);
+            if (d < 0) break;
+            if (d != 0 || significant > 0) ++significant;
+        }
+        return i - start;
+    };
+    const qsizetype whole_digits = digits();
+    if (whole_digits == 0 || (whole_digits > 1 && digit_value(text[whole_start], format) == 0)) return false;
     decimals = 0;
-    if (i < n && text[i] == decimal_point) {
+    if (i < n && text[i] == format.decimal_point) {
         ++i;
-        const qsizetype fraction_start = i;
-        while (i < n && text[i].isDigit() && text[i].unicode() < 128)
-            ++i;
-        decimals = static_cast<int>(i - fraction_start);
+        decimals = static_cast<int>(digits());
         if (decimals == 0) return false;
     }
-    if (i != n) return false;
-
-    // The same number in C notation; the separator may be any character of the user's locale.
-    std::string c_form;
-    c_form.reserve(static_cast<size_t>(n));
-    for (qsizetype k = text[0] == u'+' ? 1 : 0; k < n; ++k)
-        c_form += text[k] == decimal_point ? '.' : static_cast<char>(text[k].unicode());
     // More significant digits than a double keeps would change the text.
-    size_t significant = 0;
-    bool leading = true;
-    for (char ch : c_form) {
-        if (ch < '0' || ch > '9') continue;
-        if (leading && ch == '0') continue;
-        leading = false;
-        ++significant;
-    }
-    if (significant > max_exact_digits) return false;
-    const auto [end, error] = std::from_chars(c_form.data(), c_form.data() + c_form.size(), number);
-    return error == std::errc() && end == c_form.data() + c_form.size();
+    if (i != n || significant > max_exact_digits) return false;
+    return text_to_number(text, number);
 }
 
 t_sheet_value sheet_value(const t_grid_value& value, const t_number_format& format) {
