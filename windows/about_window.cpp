@@ -5,6 +5,7 @@
 #include "platform/library_versions.h"
 #include "platform/message_dialogs.h"
 #include "platform/modal_result.h"
+#include "platform/text_bridge.h"
 #include "platform/web_link.h"
 #include "settings/app_settings.h"
 #include "texts/text_slots.h"
@@ -63,22 +64,22 @@ Tf_about_window::Tf_about_window(const t_cutting_engine& engine, const t_app_set
     b_libraries.setObjectName(QStringLiteral("b_libraries"));
     bb_ok.setObjectName(QStringLiteral("bb_ok"));
 
-    l_software_name.setText(QString::fromLatin1(program_name));
+    l_software_name.setText(utf8_to_qstring(program_name));
     make_bold(l_software_name);
-    lVersion.setText(QString::fromLatin1(program_version_text));
-    l_manufacturer_name.setText(QString::fromLatin1(program_maker_name));
+    lVersion.setText(utf8_to_qstring(program_version_text));
+    l_manufacturer_name.setText(utf8_to_qstring(program_maker_name));
     make_bold(l_manufacturer_name);
-    web_page_ = QString::fromStdString(maker_site_address(settings.maker_web_site, "https", "/"));
+    web_page_ = utf8_to_qstring(maker_site_address(settings.maker_web_site, "https", "/").c_str());
     b_WebPage.setText(web_page_);
     b_WebPage.setEnabled(!web_page_.isEmpty());
-    eEmailAddress.setText(QString::fromStdString(settings.support_email));
+    eEmailAddress.setText(utf8_to_qstring(settings.support_email.c_str()));
     eEmailAddress.setReadOnly(true);  // there to be selected and copied
     b_libraries.setText(QStringLiteral("External libraries ..."));
     bb_ok.setText(QStringLiteral("OK"));
     bb_ok.setDefault(true);
-    versions_text_ = QStringLiteral("Cutting engine ") + QString::fromUtf8(engine.get_version()) +
-                     QStringLiteral("\nCutting settings ") + QString::fromUtf8(settings.get_version()) +
-                     QStringLiteral("\nXLSX ") + QString::fromLatin1(xlsx_library_version());
+    versions_text_ = QStringLiteral("Cutting engine ") + utf8_to_qstring(engine.get_version()) +
+                     QStringLiteral("\nCutting settings ") + utf8_to_qstring(settings.get_version()) +
+                     QStringLiteral("\nXLSX ") + utf8_to_qstring(xlsx_library_version());
 
     layout_.setContentsMargins(side_margin, top_margin, side_margin, bottom_margin);
     layout_.setSpacing(6);
@@ -100,8 +101,8 @@ Tf_about_window::Tf_about_window(const t_cutting_engine& engine, const t_app_set
 }
 
 void Tf_about_window::FormShow() {
-    setWindowTitle(QString::fromUtf8(txt_about));
-    l_manufacturer_string.setText(QString::fromUtf8(txt_manufacturer));
+    setWindowTitle(utf8_to_qstring(txt_about));
+    l_manufacturer_string.setText(utf8_to_qstring(txt_manufacturer));
     // As wide as the e-mail address needs, and never narrower than the widest other text, which
     // an empty address would otherwise make it.
     const QFontMetrics email_metrics(eEmailAddress.font());
@@ -137,7 +138,7 @@ void Tf_about_window::b_librariesClick() {
 bool Tf_about_window::FormKeyDown(const QKeyEvent& key) {
     // Shift or not, the key is the same.
     if (key.key() != Qt::Key_I || !(key.modifiers() & Qt::ControlModifier)) return false;
-    message_box(versions_text_, QString::fromLatin1(program_name), mb_ok, this);
+    message_box(versions_text_, utf8_to_qstring(program_name), mb_ok, this);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "windows/updates_window.h"
 
 #include "platform/modal_result.h"
+#include "platform/text_bridge.h"
 #include "platform/web_link.h"
 #include "texts/text_slots.h"
 
@@ -70,10 +71,9 @@ Tf_updates_window::Tf_updates_window(QWidget* parent)
 
 void Tf_updates_window::set_versions(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f,
                                      int32_t g, int32_t h) {
-    l_current_version.setText(QString::fromUtf8(txt_current_version) + QStringLiteral(": ") +
+    l_current_version.setText(utf8_to_qstring(txt_current_version) + QStringLiteral(": ") +
                               version_text(e, f, g, h));
-    l_new_version.setText(QString::fromUtf8(txt_new_version) + QStringLiteral(": ") +
-                          version_text(a, b, c, d));
+    l_new_version.setText(utf8_to_qstring(txt_new_version) + QStringLiteral(": ") + version_text(a, b, c, d));
     arrange();
 }
 
@@ -82,8 +82,8 @@ void Tf_updates_window::set_download_link(const QString& link) {
 }
 
 void Tf_updates_window::FormShow() {
-    setWindowTitle(QString::fromUtf8(txt_updates));
-    bb_download_version.setText(QString::fromUtf8(txt_download));
+    setWindowTitle(utf8_to_qstring(txt_updates));
+    bb_download_version.setText(utf8_to_qstring(txt_download));
     arrange();
     // Centred on the screen, not on the window that asked.
     if (QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
