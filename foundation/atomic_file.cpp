@@ -10,6 +10,10 @@
 namespace {
 
 t_write_fault g_fault = t_write_fault::none;
+t_write_fault_filter g_filter;
+// Bumped by every new setting, so that a count never takes in a write begun under an older one.
+int32_t g_setting = 0;
+int32_t g_matching_writes = 0;
 
 t_write_result failure(const std::string& what, int error) {
     t_write_result r;
@@ -17,15 +21,32 @@ t_write_result failure(const std::string& what, int error) {
     return r;
 }
 
+bool seam_takes(const std::string& path) {
+    return g_filter.path_contains.empty() || path.find(g_filter.path_contains) != std::string::npos;
+}
+
 }  // namespace
 
-void set_write_fault_for_tests(t_write_fault fault) {
+void set_write_fault_for_tests(t_write_fault fault, const t_write_fault_filter& filter) {
     g_fault = fault;
+    g_filter = filter;
+    ++g_setting;
+    g_matching_writes = 0;
+}
+
+t_write_fault t_atomic_file_writer::fault() const {
+    if (g_fault == t_write_fault::none || !seam_takes(path_)) return t_write_fault::none;
+    // Without a count the fault hits every step from now on, of files begun before too.
+    if (g_filter.nth <= 0) return g_fault;
+    return seam_setting_ == g_setting && seam_ordinal_ == g_filter.nth ? g_fault : t_write_fault::none;
 }
 
 t_atomic_file_writer::t_atomic_file_writer(const std::string& path)
-    : path_(path), temp_(path + ".tmpXXXXXX") {
-    fd_ = g_fault == t_write_fault::on_open ? (errno = EIO, -1) : mkstemp(temp_.data());
+    : path_(path),
+      temp_(path + ".tmpXXXXXX"),
+      seam_setting_(g_setting),
+      seam_ordinal_(seam_takes(path) ? ++g_matching_writes : 0) {
+    fd_ = fault() == t_write_fault::on_open ? (errno = EIO, -1) : mkstemp(temp_.data());
     if (fd_ < 0) {
         failure_ = failure("cannot create a temporary file beside " + path, errno);
         return;
@@ -55,7 +76,7 @@ bool t_atomic_file_writer::write(std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        ssize_t n = g_fault == t_write_fault::on_write ? (errno = ENOSPC, -1) : ::write(fd_, p, left);
+        ssize_t n = fault() == t_write_fault::on_write ? (errno = ENOSPC, -1) : ::write(fd_, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
             abandon("cannot write " + path_, errno);
@@ -69,7 +90,7 @@ bool t_atomic_file_writer::write(std::string_view bytes) {
 
 t_write_result t_atomic_file_writer::commit() {
     if (!failure_.ok) return failure_;
-    if (g_fault == t_write_fault::on_sync ? (errno = EIO, true) : ::fsync(fd_) != 0) {
+    if (fault() == t_write_fault::on_sync ? (errno = EIO, true) : ::fsync(fd_) != 0) {
         abandon("cannot write " + path_, errno);
         return failure_;
     }
@@ -81,7 +102,7 @@ t_write_result t_atomic_file_writer::commit() {
         ::unlink(temp_.c_str());
         return failure_;
     }
-    if (g_fault == t_write_fault::on_rename ? (errno = EIO, true)
+    if (fault() == t_write_fault::on_rename ? (errno = EIO, true)
                                             : ::rename(temp_.c_str(), path_.c_str()) != 0) {
         const int error = errno;
         failure_ = failure("cannot replace " + path_, error);

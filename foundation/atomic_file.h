@@ -1,20 +1,33 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "foundation/file_result.h"
 
 // Every file the program overwrites goes through here: the bytes are written to a temporary file
 // in the same folder, flushed to disk and renamed over the target, so a failed or interrupted
 // save leaves the old file whole (or no new file), never half a file.
 
-struct t_write_result {
-    bool ok = false;
-    std::string reason;  // why it failed, for the message shown to the user
+struct t_write_result : t_file_result {
     // The new bytes were whole on disk and only putting them in place of the old file failed.
     bool replace_failed = false;
 };
 
 t_write_result write_file_atomically(const std::string& path, std::string_view bytes);
+
+// Test seam: makes writes fail at the given step, as a full disk or a lost device would. Tests
+// run as root, where permissions cannot force a failure.
+enum class t_write_fault { none, on_open, on_write, on_sync, on_rename };
+
+// Which writes the fault hits: those whose target path (as the caller gave it) contains
+// path_contains (every write when it is empty), and of those every one from now on (nth = 0) or
+// only the nth from now (1 = the next one). The setting stays until it is set again.
+struct t_write_fault_filter {
+    std::string path_contains;
+    int32_t nth = 0;
+};
 
 // The same in pieces, for a file too large to hold whole in memory next to what it is made from:
 // write the pieces in order, then commit. Nothing reaches the target before commit; a writer
@@ -34,13 +47,16 @@ public:
 private:
     void abandon(const std::string& what, int error);
 
+    // The test seam's fault for this file at this moment.
+    t_write_fault fault() const;
+
     std::string path_;
     std::string temp_;
+    // Which of the writes the seam counts this one is (0: not counted), and under which setting.
+    int32_t seam_setting_ = 0;
+    int32_t seam_ordinal_ = 0;
     int fd_ = -1;
     t_write_result failure_;
 };
 
-// Test seam: makes the next writes fail at the given step, as a full disk or a lost device would.
-// Tests run as root, where permissions cannot force a failure.
-enum class t_write_fault { none, on_open, on_write, on_sync, on_rename };
-void set_write_fault_for_tests(t_write_fault fault);
+void set_write_fault_for_tests(t_write_fault fault, const t_write_fault_filter& filter = {});

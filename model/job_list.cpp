@@ -128,7 +128,7 @@ bool t_job_list<R>::read_xml(pugi::xml_node element) {
 }
 
 template <class R>
-bool t_job_list<R>::save_section_file(const std::string& path, const char* section) const {
+t_file_result t_job_list<R>::save_section_file(const std::string& path, const char* section) const {
     pugi::xml_document document;
     pugi::xml_node list = document.append_child("data").append_child(section);
     set_locale(LC_NUMERIC, "C");
@@ -138,17 +138,18 @@ bool t_job_list<R>::save_section_file(const std::string& path, const char* secti
 }
 
 template <class R>
-bool t_job_list<R>::load_section_file(const std::string& path, const char* section, bool mark_saved) {
-    if (held_by_run()) return false;
+t_file_result t_job_list<R>::load_section_file(const std::string& path, const char* section,
+                                               bool mark_saved) {
+    if (held_by_run()) return xml_load_failure(path, "the list is in use by a run");
     pugi::xml_document document;
-    if (!load_xml_file(document, path)) return false;
+    if (t_file_result loaded = load_xml_file(document, path); !loaded) return loaded;
     pugi::xml_node list = document.child("data").child(section);
-    if (!list) return false;
+    if (!list) return xml_load_failure(path, std::string("no data/") + section + " element");
     if (mark_saved) saved = 1;
     set_locale(LC_NUMERIC, "C");
     read_xml(list);
     set_locale(LC_NUMERIC, "");
-    return true;
+    return t_file_result::success();
 }
 
 template class t_job_list<t_part_fractional_or_true_shape>;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/file_result.h"
+
 namespace pugi {
 class xml_node;
 }
@@ -66,12 +68,12 @@ protected:
         return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
     }
     // The list as "data" / section of a file, written through the atomic writer.
-    bool save_section_file(const std::string& path, const char* section) const;
-    // False, and nothing changes, when the list is held, or the file cannot be parsed or lacks
-    // "data" / section.
+    t_file_result save_section_file(const std::string& path, const char* section) const;
+    // A failure, and nothing changes, when the list is held, or the file cannot be parsed or
+    // lacks "data" / section.
     // Otherwise saved := 1 when mark_saved (before reading, whose clear may reset it), then
     // read_xml.
-    bool load_section_file(const std::string& path, const char* section, bool mark_saved);
+    t_file_result load_section_file(const std::string& path, const char* section, bool mark_saved);
 
 private:
     // Stays with its list: copying or moving a list neither takes the hold along nor drops it.

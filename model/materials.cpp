@@ -107,26 +107,26 @@ bool t_bars_type_array::read_xml(pugi::xml_node element) {
     return true;
 }
 
-bool t_bars_type_array::save_file(const std::string& path) {
+t_file_result t_bars_type_array::save_file(const std::string& path) {
     pugi::xml_document document;
     pugi::xml_node linear = document.append_child("data").append_child("materials").append_child("linear");
     set_locale(LC_NUMERIC, "C");
     write_xml(linear);
     set_locale(LC_NUMERIC, "");
-    const bool ok = save_xml_file(document, path);
-    modified = ok ? 0 : 1;
-    return ok;
+    t_file_result written = save_xml_file(document, path);
+    modified = written ? 0 : 1;
+    return written;
 }
 
-bool t_bars_type_array::load_file(const std::string& path) {
+t_file_result t_bars_type_array::load_file(const std::string& path) {
     pugi::xml_document document;
-    if (!load_xml_file(document, path)) return false;
+    if (t_file_result loaded = load_xml_file(document, path); !loaded) return loaded;
     pugi::xml_node linear = document.child("data").child("materials").child("linear");
-    if (!linear) return false;
+    if (!linear) return xml_load_failure(path, "no data/materials/linear element");
     set_locale(LC_NUMERIC, "C");
     read_xml(linear);
     set_locale(LC_NUMERIC, "");
-    return true;
+    return t_file_result::success();
 }
 
 // ---- sheet materials ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/file_result.h"
 #include "foundation/fractional.h"
 #include "foundation/my_w_string.h"
 
@@ -75,10 +76,10 @@ public:
 
     // The materials file: "data" / "materials" / "linear". A failed save keeps the old file whole
     // and sets modified; a successful one clears it.
-    bool save_file(const std::string& path);
-    // False, with the list unchanged, when the file cannot be parsed or lacks one of the three
+    t_file_result save_file(const std::string& path);
+    // A failure, with the list unchanged, when the file cannot be parsed or lacks one of the three
     // elements.
-    bool load_file(const std::string& path);
+    t_file_result load_file(const std::string& path);
 };
 
 // The program's one list of linear materials.

@@ -223,11 +223,12 @@ int32_t t_parts_fractional_or_true_shape_array::find_invalid_mitre() const {
     return -1;
 }
 
-bool t_parts_fractional_or_true_shape_array::save_file(const std::string& path) {
-    saved = save_section_file(path, "parts") ? 1 : 0;
-    return saved == 1;
+t_file_result t_parts_fractional_or_true_shape_array::save_file(const std::string& path) {
+    t_file_result written = save_section_file(path, "parts");
+    saved = written ? 1 : 0;
+    return written;
 }
 
-bool t_parts_fractional_or_true_shape_array::load_file(const std::string& path) {
+t_file_result t_parts_fractional_or_true_shape_array::load_file(const std::string& path) {
     return load_section_file(path, "parts", true);
 }

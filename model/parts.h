@@ -114,9 +114,9 @@ public:
 
     // A parts list file: "data" / "parts". saved := whether it was written; a failed save keeps
     // the old file whole.
-    bool save_file(const std::string& path);
-    // False, with the list and saved unchanged, when the file cannot be parsed or lacks "data" /
-    // "parts". Otherwise saved := 1 and the rows are read (which leaves saved 0 when the list held
-    // parts before).
-    bool load_file(const std::string& path);
+    t_file_result save_file(const std::string& path);
+    // A failure, with the list and saved unchanged, when the file cannot be parsed or lacks
+    // "data" / "parts". Otherwise saved := 1 and the rows are read (which leaves saved 0 when the
+    // list held parts before).
+    t_file_result load_file(const std::string& path);
 };

@@ -113,10 +113,10 @@ int32_t t_stock_fractional_or_true_shape_array::count_pieces_2d() const {
     return count_used_where([](const t_stock_fractional_or_true_shape& s) { return s.is_rectangular(); });
 }
 
-bool t_stock_fractional_or_true_shape_array::save_file(const std::string& path) const {
+t_file_result t_stock_fractional_or_true_shape_array::save_file(const std::string& path) const {
     return save_section_file(path, "stock");
 }
 
-bool t_stock_fractional_or_true_shape_array::load_file(const std::string& path) {
+t_file_result t_stock_fractional_or_true_shape_array::load_file(const std::string& path) {
     return load_section_file(path, "stock", false);
 }

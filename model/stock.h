@@ -91,7 +91,7 @@ public:
 
     // The stock file: "data" / "stock", written through the atomic writer, so a failed save
     // leaves the old inventory whole. Neither touches saved itself.
-    bool save_file(const std::string& path) const;
-    // False, with the list unchanged, when the file cannot be parsed or lacks "data" / "stock".
-    bool load_file(const std::string& path);
+    t_file_result save_file(const std::string& path) const;
+    // A failure, with the list unchanged, when the file cannot be parsed or lacks "data" / "stock".
+    t_file_result load_file(const std::string& path);
 };

@@ -1,11 +1,9 @@
 #include "model/technical_parameters.h"
 
 #include <clocale>
-#include <sstream>
 
 #include <pugixml.hpp>
 
-#include "foundation/atomic_file.h"
 #include "foundation/c_locale.h"
 #include "foundation/xml_file.h"
 #include "foundation/xml_numbers.h"
@@ -252,25 +250,23 @@ bool t_technical_parameters_fractional::read_xml(pugi::xml_node element) {
     return true;
 }
 
-bool t_technical_parameters_fractional::save_file(const std::string& path, bool write_1d, bool write_2d,
-                                                  bool write_any_and_dxf) const {
+t_file_result t_technical_parameters_fractional::save_file(const std::string& path, bool write_1d,
+                                                           bool write_2d, bool write_any_and_dxf) const {
     pugi::xml_document document;
     pugi::xml_node element = document.append_child("data").append_child("technical_parameters");
     set_locale(LC_NUMERIC, "C");
     write_xml(element, write_1d, write_2d, write_any_and_dxf);
     set_locale(LC_NUMERIC, "");
-    std::ostringstream text;
-    document.save(text, "\t");
-    return write_file_atomically(path, text.str()).ok;
+    return save_xml_file(document, path);
 }
 
-bool t_technical_parameters_fractional::load_file(const std::string& path) {
+t_file_result t_technical_parameters_fractional::load_file(const std::string& path) {
     pugi::xml_document document;
-    if (!load_xml_file(document, path)) return false;
+    if (t_file_result loaded = load_xml_file(document, path); !loaded) return loaded;
     pugi::xml_node element = document.child("data").child("technical_parameters");
-    if (!element) return false;
+    if (!element) return xml_load_failure(path, "no data/technical_parameters element");
     set_locale(LC_NUMERIC, "C");
     read_xml(element);
     set_locale(LC_NUMERIC, "");
-    return true;
+    return t_file_result::success();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine_any_shape/parameters_any.h"
+#include "foundation/file_result.h"
 #include "foundation/fractional.h"
 
 namespace pugi {
@@ -127,8 +128,9 @@ struct t_technical_parameters_fractional {
     bool read_xml(pugi::xml_node element);
 
     // "technical.xml": root "data" / "technical_parameters". The path is UTF-8. save_file writes
-    // through the atomic writer, so a failed save leaves the old file whole. load_file gives false,
-    // and changes nothing, when the file cannot be read or parsed or lacks either element.
-    bool save_file(const std::string& path, bool write_1d, bool write_2d, bool write_any_and_dxf) const;
-    bool load_file(const std::string& path);
+    // through the atomic writer, so a failed save leaves the old file whole. load_file fails, and
+    // changes nothing, when the file cannot be read or parsed or lacks either element.
+    t_file_result save_file(const std::string& path, bool write_1d, bool write_2d,
+                            bool write_any_and_dxf) const;
+    t_file_result load_file(const std::string& path);
 };

@@ -15,7 +15,8 @@ t_app_settings::t_app_settings() {
     program_version[0] = '\0';
 }
 
-bool t_app_settings::save_file(const std::string& path, bool write_1d, bool write_2d, bool write_any) const {
+t_file_result t_app_settings::save_file(const std::string& path, bool write_1d, bool write_2d,
+                                        bool write_any) const {
     pugi::xml_document document;
     set_locale(LC_NUMERIC, "C");
     pugi::xml_node data = document.append_child("data");
@@ -28,18 +29,18 @@ bool t_app_settings::save_file(const std::string& path, bool write_1d, bool writ
     return save_xml_file(document, path);
 }
 
-bool t_app_settings::load_file(const std::string& path) {
+t_file_result t_app_settings::load_file(const std::string& path) {
     pugi::xml_document document;
-    if (!load_xml_file(document, path)) return false;
+    if (t_file_result loaded = load_xml_file(document, path); !loaded) return loaded;
     const pugi::xml_node data = document.child("data");
-    if (!data) return false;
+    if (!data) return xml_load_failure(path, "no data element");
     set_locale(LC_NUMERIC, "C");
     if (pugi::xml_node e = data.child("interface_settings")) interface_settings.read_xml(e);
     if (pugi::xml_node e = data.child("interface_layout")) interface_layout.read_xml(e);
     maker_web_site = data.child("maker_web_site").child_value();
     support_email = data.child("support_email").child_value();
     set_locale(LC_NUMERIC, "");
-    return true;
+    return t_file_result::success();
 }
 
 std::string maker_site_address(const std::string& site, const char* scheme, const char* path) {
@@ -47,12 +48,13 @@ std::string maker_site_address(const std::string& site, const char* scheme, cons
     return std::string(scheme) + "://" + site + path;
 }
 
-bool load_settings_from_working_folder(t_app_settings& settings, const std::string& working_folder) {
+t_file_result load_settings_from_working_folder(t_app_settings& settings, const std::string& working_folder) {
     const std::filesystem::path folder(working_folder);
     std::error_code error;
     for (const char* name : {interface_settings_file_name, older_settings_file_name}) {
         const std::filesystem::path file = folder / name;
         if (std::filesystem::exists(file, error)) return settings.load_file(file.string());
     }
-    return false;
+    return t_file_result::failure(std::string("no ") + interface_settings_file_name + " in " +
+                                  working_folder);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "foundation/file_result.h"
+
 #include "settings/settings_show_results.h"
 #include "settings/settings_ui.h"
 
@@ -31,13 +33,13 @@ struct t_app_settings {
     const char* get_version() const { return version; }
 
     // Writes root "data" with "Version", "interface_settings" and "interface_layout", the column
-    // sets of the groups the flags choose, then "maker_web_site" and "support_email". The file is replaced
-    // whole or not at all; false when it could not be written.
-    bool save_file(const std::string& path, bool write_1d, bool write_2d, bool write_any) const;
-    // False, and nothing changed, when the file cannot be read or parsed or has no root "data".
-    // Otherwise reads the two settings elements that are present, and the maker's site and e-mail
-    // address (empty when absent), and returns true.
-    bool load_file(const std::string& path);
+    // sets of the groups the flags choose, then "maker_web_site" and "support_email". The file is
+    // replaced whole or not at all; a failure when it could not be written.
+    t_file_result save_file(const std::string& path, bool write_1d, bool write_2d, bool write_any) const;
+    // A failure, and nothing changed, when the file cannot be read or parsed or has no root
+    // "data". Otherwise reads the two settings elements that are present, and the maker's site
+    // and e-mail address (empty when absent).
+    t_file_result load_file(const std::string& path);
 };
 
 // An address on the maker's web site: scheme + "://" + site + path ("https", "/sarnel1d.htm").
@@ -45,6 +47,6 @@ struct t_app_settings {
 std::string maker_site_address(const std::string& site, const char* scheme, const char* path);
 
 // Start-up's load: the working folder's "interface.xml" when it exists, else its
-// "sn1d11_settings.xml" when that exists. False when neither exists or the one chosen fails to
-// load; the settings are then unchanged.
-bool load_settings_from_working_folder(t_app_settings& settings, const std::string& working_folder);
+// "sn1d11_settings.xml" when that exists. A failure when neither exists or the one chosen fails
+// to load; the settings are then unchanged.
+t_file_result load_settings_from_working_folder(t_app_settings& settings, const std::string& working_folder);

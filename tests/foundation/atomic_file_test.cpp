@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(atomic_file, writes_new_and_replaces_old) {
-    ASSERT_TRUE(write_file_atomically(target, "first").ok);
+    ASSERT_TRUE(write_file_atomically(target, "first"));
     EXPECT_EQ(read_all(target), "first");
     ASSERT_TRUE(write_file_atomically(target, std::string("sec\0ond", 7)).ok);
     EXPECT_EQ(read_all(target), std::string("sec\0ond", 7));
@@ -98,6 +99,48 @@ TEST_F(atomic_file, a_file_written_in_pieces_appears_whole_at_commit_or_not_at_a
     EXPECT_NE(r.reason.find("cannot write"), std::string::npos);
     EXPECT_EQ(read_all(target), "new contents");
     EXPECT_EQ(files_in_dir(), 1u);
+}
+
+TEST_F(atomic_file, the_fault_seam_can_hit_one_file_or_one_write) {
+    struct t_case {
+        const char* name;
+        t_write_fault_filter filter;
+        std::vector<const char*> writes;  // file names, in order
+        std::vector<bool> written;
+    };
+    const std::vector<t_case> cases = {
+        {"every write", {}, {"stock1d.xml", "parts.xml"}, {false, false}},
+        {"by path",
+         {"parts"},
+         {"stock1d.xml", "parts.xml", "stock1d.xml", "parts.xml"},
+         {true, false, true, false}},
+        {"by count",
+         {"", 2},
+         {"stock1d.xml", "parts.xml", "stock1d.xml", "parts.xml"},
+         {true, false, true, true}},
+        {"by path and count",
+         {"stock", 2},
+         {"stock1d.xml", "parts.xml", "stock1d.xml", "stock1d.xml"},
+         {true, true, false, true}},
+        {"a path nothing has", {"materials"}, {"stock1d.xml", "parts.xml"}, {true, true}},
+    };
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {"stock1d.xml", "parts.xml"})
+            ASSERT_TRUE(write_file_atomically(dir / name, "old"));
+        set_write_fault_for_tests(t_write_fault::on_write, c.filter);
+        for (std::size_t i = 0; i < c.writes.size(); ++i) {
+            const std::string bytes = "write " + std::to_string(i);
+            const t_write_result r = write_file_atomically(dir / c.writes[i], bytes);
+            EXPECT_EQ(r.ok, c.written[i]) << "write " << i << ": " << r.reason;
+            EXPECT_EQ(r.reason.empty(), c.written[i]);
+            if (c.written[i]) {
+                EXPECT_EQ(read_all(dir / c.writes[i]), bytes);
+            }
+        }
+        set_write_fault_for_tests(t_write_fault::none);
+        EXPECT_EQ(files_in_dir(), 2u);
+    }
 }
 
 }  // namespace

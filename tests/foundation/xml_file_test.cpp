@@ -38,8 +38,45 @@ TEST_F(xml_file, saves_with_tab_indentation_and_a_failed_save_keeps_the_old_file
 
     document.child("data").append_child("parts");
     set_write_fault_for_tests(t_write_fault::on_write);
-    EXPECT_FALSE(save_xml_file(document, path("a.xml")));
+    const t_file_result failed = save_xml_file(document, path("a.xml"));
+    EXPECT_FALSE(failed);
+    EXPECT_NE(failed.reason.find("cannot write " + path("a.xml") + ": No space left on device"),
+              std::string::npos)
+        << failed.reason;
     EXPECT_EQ(read_file(path("a.xml")), first);
+}
+
+TEST_F(xml_file, a_failed_load_says_why_and_where) {
+    struct t_case {
+        const char* name;
+        const char* bytes;  // null: no file
+        const char* reason;
+    };
+    const t_case cases[] = {
+        {"missing.xml", nullptr, "File was not found"},
+        {"truncated.xml", "<?xml version=\"1.0\"?>\n<data>\n\t<stock>\n\t\t<row><length>12", "at byte "},
+        {"empty.xml", "", "No document element found"},
+        {"garbage.xml", "<data><row></data>", "Start-end tags mismatch at byte "},
+    };
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes) write_file(path(c.name), c.bytes);
+        pugi::xml_document document;
+        const t_file_result r = load_xml_file(document, path(c.name));
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.reason.rfind("cannot read " + path(c.name) + ": ", 0), 0u) << r.reason;
+        EXPECT_NE(r.reason.find(c.reason), std::string::npos) << r.reason;
+    }
+}
+
+TEST_F(xml_file, the_fault_seam_fails_one_file_while_another_saves) {
+    pugi::xml_document document;
+    document.append_child("data");
+    set_write_fault_for_tests(t_write_fault::on_rename, {"stock"});
+    EXPECT_FALSE(save_xml_file(document, path("stock1d.xml")));
+    EXPECT_TRUE(save_xml_file(document, path("materials.xml")));
+    EXPECT_FALSE(std::filesystem::exists(path("stock1d.xml")));
+    EXPECT_TRUE(std::filesystem::exists(path("materials.xml")));
 }
 
 TEST_F(xml_file, a_text_of_blanks_alone_loads_as_saved) {

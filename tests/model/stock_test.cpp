@@ -298,10 +298,17 @@ TEST_F(stock_file, loading_and_saving_leave_the_saved_flag_to_the_list_operation
 TEST_F(stock_file, a_corrupt_file_is_refused_and_the_inventory_kept) {
     t_stock_fractional_or_true_shape_array list;
     list.items = {bar("6000", 10)};
-    for (const char* bytes :
-         {"<data><stock><row><length>1</length></row></stock>", "<data><parts/></data>", ""}) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<data><stock><row><length>1</length></row></stock>", "Start-end tags mismatch at byte 49"},
+        {"<data><parts/></data>", "no data/stock element"},
+        {"", "No document element found"},
+    };
+    for (const auto& [bytes, reason] : cases) {
         write_file(path("stock1d.xml"), bytes);
-        EXPECT_FALSE(list.load_file(path("stock1d.xml"))) << bytes;
+        const t_file_result r = list.load_file(path("stock1d.xml"));
+        EXPECT_FALSE(r) << bytes;
+        EXPECT_EQ(r.reason.rfind("cannot read " + path("stock1d.xml") + ": ", 0), 0u) << r.reason;
+        EXPECT_NE(r.reason.find(reason), std::string::npos) << r.reason;
         ASSERT_EQ(list.count(), 1);
         EXPECT_EQ(list.items[0].quantity, 10u);
     }
