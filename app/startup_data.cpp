@@ -6,6 +6,7 @@
 #include "model/materials.h"
 #include "platform/file_names.h"
 #include "platform/message_dialogs.h"
+#include "platform/text_bridge.h"
 #include "settings/app_settings.h"
 #include "texts/text_slots.h"
 
@@ -61,7 +62,7 @@ QString unreadable_copy_path(const QString& file) {
 void report_unreadable_files(const QStringList& unreadable, QWidget* parent) {
     for (const QString& file : unreadable) {
         QFile::copy(file, unreadable_copy_path(file));
-        show_error(QString::fromUtf8(txt_error_loading_file) + QStringLiteral(": ") + file, parent);
+        show_error(utf8_to_qstring(txt_error_loading_file) + QStringLiteral(": ") + file, parent);
     }
 }
 

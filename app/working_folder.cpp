@@ -2,6 +2,7 @@
 
 #include "foundation/atomic_file.h"
 #include "platform/known_folders.h"
+#include "platform/text_bridge.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +16,11 @@ QString with_final_slash(QString folder) {
     return folder;
 }
 
-// Blanks, control characters and a byte-order mark left by an editor.
-bool is_trimmed(QChar c) {
-    return c.unicode() <= 0x20 || c.unicode() == 0x7F || c.unicode() == 0xFEFF;
-}
-
-QString trimmed_of_controls(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && is_trimmed(text[first]))
-        ++first;
-    while (last > first && is_trimmed(text[last - 1]))
-        --last;
-    return text.mid(first, last - first);
+// Blanks and control characters, and a byte-order mark an editor may have left.
+QString trimmed_of_controls(QString text) {
+    text = trimmed_text(text);
+    if (text.startsWith(QChar(0xFEFF))) text = trimmed_text(text.mid(1));
+    return text;
 }
 
 }  // namespace

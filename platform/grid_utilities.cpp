@@ -2,6 +2,7 @@
 
 #include "foundation/csv.h"
 #include "platform/grid.h"
+#include "platform/text_bridge.h"
 
 #include <QFile>
 
@@ -62,7 +63,7 @@ std::vector<t_csv_record> csv_records(QByteArray bytes, char separator) {
     const char* p = bytes.constData();
     int32_t count = 0;
     while (csv_next_field(p, separator, field.data(), field.size(), count)) {
-        QString text = QString::fromUtf8(field.data()).trimmed();
+        QString text = trimmed_text(QString::fromUtf8(field.data()));
         has_text = has_text || !text.isEmpty();
         record.push_back(std::move(text));
         const char last = p[count - 1];

@@ -110,6 +110,10 @@ QString number_to_text_fixed(double value, int decimals) {
     return format_number(value, std::chars_format::fixed, std::clamp(decimals, 0, 15));
 }
 
+QString trimmed_text(const QString& text) {
+    return trimmed(text).toString();
+}
+
 bool text_to_number(const QString& text, double& value) {
     const QStringView view = trimmed(text);
     if (view.isEmpty() || view.contains(QChar(u'/'))) return false;

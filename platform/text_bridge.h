@@ -19,6 +19,8 @@ QString to_qstring(const char16_t* text);
 QString utf8_to_qstring(const char* text);
 my_w_string to_w_string(const QString& text);
 my_utf8_string to_utf8_string(const QString& text);
+// The text without the blanks and control characters at both ends, as typed texts are read.
+QString trimmed_text(const QString& text);
 
 // --- numbers as the user types and reads them ---------------------------------------------------------
 // The user's decimal separator is the only one: in a comma locale "12,5" is 12.5 and a "." ends the

@@ -12,7 +12,6 @@
 #include "tests/support/png_output.h"
 #include "tests/support/qt_printers.h"
 
-#include <QDir>
 #include <QGridLayout>
 #include <QImage>
 #include <QPainter>
@@ -112,7 +111,7 @@ TEST(choose_lang_window, png_of_the_chooser) {
         EXPECT_GE(b->width(), b->sizeHint().width()) << i;
     }
     EXPECT_GE(window.bb_ok->width(), window.rgLanguage->width() - 2);  // across the window
-    save_png(window.grab().toImage(), "choose_lang_window");
+    save_png(window, "choose_lang_window");
 }
 
 TEST(optimization_progress_window, stop_hides_the_window_at_once_and_asks_the_engine_to_stop) {
@@ -149,7 +148,7 @@ TEST(optimization_progress_window, has_no_title_bar_buttons_and_ends_20_pixels_u
     window.pb_optimization_progress->setValue(40);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    save_png(window.grab().toImage(), "optimization_progress_window");
+    save_png(window, "optimization_progress_window");
 }
 
 TEST(model_cut_vcl, the_four_lists_hold_their_pictures_and_the_disabled_ones_are_greyed) {
