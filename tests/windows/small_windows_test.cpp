@@ -7,6 +7,7 @@
 #include "model/cutting_engine.h"
 #include "platform/dialog_script.h"
 #include "platform/modal_window.h"
+#include "platform/progress_host.h"
 #include "platform/radio_group.h"
 #include "texts/languages.h"
 #include "tests/support/png_output.h"
@@ -133,6 +134,37 @@ TEST(optimization_progress_window, stop_hides_the_window_at_once_and_asks_the_en
     QTest::mouseClick(window.bbStop, Qt::LeftButton, {}, centre_of(window.bbStop));
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(engine.stop_flag, 1);
+}
+
+TEST(optimization_progress_window, stop_clicked_while_a_hosted_run_lets_events_run_ends_the_run) {
+    t_cutting_engine engine;
+    engine.load_example_job();
+    engine.technical_parameters.parameters_1d.optimization_level = 1;
+    QWidget main_window;
+    main_window.resize(600, 400);
+    main_window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main_window));
+    Tf_optimization_progress_window window(engine, &main_window);
+
+    constexpr int stop_at = 3;
+    int calls = 0;
+    {
+        t_progress_host host(main_window, window);
+        engine.run(
+            [&] {
+                host.let_events_run();
+                if (++calls != stop_at) return;
+                EXPECT_TRUE(window.isVisible());
+                // Where the user's pointer goes: the window as the host shows it.
+                QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                                  window.bbStop->mapTo(&window, window.bbStop->rect().center()));
+                EXPECT_FALSE(window.isVisible());
+            },
+            0, 0);
+    }
+    EXPECT_GE(calls, stop_at);
+    EXPECT_TRUE(engine.stopped_by_user());
+    EXPECT_FALSE(engine.is_running());
 }
 
 TEST(optimization_progress_window, has_no_title_bar_buttons_and_ends_20_pixels_under_stop) {
