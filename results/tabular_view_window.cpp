@@ -72,6 +72,12 @@ Tf_tabular_view_window::Tf_tabular_view_window(t_columns_pieces_1d& columns, con
     g_pieces_1d->set_fixed_rows(1);
     g_pieces_1d->set_fixed_columns(1);
     t_grid_options options = g_pieces_1d->options();
+    options.range_select = true;
+    options.multi_select = true;
+    options.copy = true;
+    // The rows stay in the order the pieces lie on the bar.
+    options.sort_on_click = false;
+    options.sort_indicator = false;
     options.multi_line = true;
     options.rows_grow = true;
     // Headers wrap in the narrow default columns rather than being cut.
@@ -315,4 +321,13 @@ void Tf_tabular_view_window::reject() {
 void Tf_tabular_view_window::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
+}
+
+const t_solution_fractional_1d* pattern_of_results_row(const t_grid& results,
+                                                       const t_list_of_bars& patterns) {
+    const int row = results.selection().top;
+    if (row < results.fixed_rows() || row >= results.row_count()) return patterns.bar_at(0);
+    const int64_t position = results.row_data(row);
+    if (position < 0 || position >= patterns.count) return nullptr;
+    return patterns.bar_at(static_cast<int32_t>(position));
 }

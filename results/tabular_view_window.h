@@ -12,6 +12,7 @@ class QPushButton;
 class QToolButton;
 class Tdm_model_cut_vcl;
 class t_grid;
+class t_list_of_bars;
 class t_solution_fractional_1d;
 struct t_cad_font;
 struct t_column_info;
@@ -87,3 +88,9 @@ private:
     const t_solution_fractional_1d* pattern_ = nullptr;
     QString results_folder_;
 };
+
+// The pattern the view shows for the results grid's selection: the one whose list position the
+// selected row carries as its row data, which stays with the row when the grid is sorted (the
+// row's place and its number cell do not). No data row selected: the first pattern. Null when the
+// list is empty or the row names no pattern of it.
+const t_solution_fractional_1d* pattern_of_results_row(const t_grid& results, const t_list_of_bars& patterns);

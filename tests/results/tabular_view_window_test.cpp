@@ -20,11 +20,12 @@
 #include "model/solution_fractional_1d.h"
 #include "platform/dialog_script.h"
 #include "platform/grid.h"
+#include "platform/grid_utilities.h"
 #include "platform/modal_window.h"
 #include "platform/text_bridge.h"
 #include "settings/cad_font.h"
 #include "settings/column_sets.h"
-#include "tests/results/dxf_test_support.h"
+#include "tests/results/dxf_export_fixtures.h"
 #include "tests/support/png_output.h"
 #include "tests/support/qt_printers.h"
 #include "texts/languages.h"
@@ -120,6 +121,10 @@ TEST_F(tabular_view, a_row_per_piece) {
     ASSERT_EQ(w.g_pieces_1d->row_count(), 3);
     EXPECT_EQ(row(w, 2), (QStringList{"2", "12,5", "40", "1203", "1203,250", "1215,500", "1215,500", "45,5",
                                       "90", "", ""}));
+
+    // No sorting: the rows stay in the order of the bar.
+    w.g_pieces_1d->user_sort_click(1);
+    EXPECT_EQ(w.g_pieces_1d->cell_text(1, 1), "1200");
 
     t_solution_fractional_1d empty;
     w.set_pattern(&empty);
@@ -366,6 +371,41 @@ TEST_F(tabular_view, window_in_a_short_and_a_long_language) {
         });
         EXPECT_EQ(show_modal(w), mr_cancel);
     }
+}
+
+// The handler of the results' "Tabular" button hands over the pattern the selected row shows, also
+// after the user sorted the results grid.
+TEST_F(tabular_view, the_selected_results_row_names_its_pattern_after_a_sort) {
+    t_list_of_bars patterns;
+    for (int i = 0; i < 3; ++i)
+        patterns.add_bar(make_pattern(1000 * (3 - i), 40, 1, "", {{500.0 + i}}, 100));
+    t_grid results;
+    results.set_fixed_rows(1);
+    results.set_fixed_columns(1);
+    results.set_column_count(2);
+    results.set_row_count(4);
+    for (int i = 0; i < 3; ++i) {
+        results.set_cell_text(1, i + 1, QString::number(1000 * (3 - i)));
+        results.set_row_data(i + 1, i);
+    }
+    EXPECT_EQ(pattern_of_results_row(results, patterns), patterns.bar_at(0)) << "no selection: the first";
+    results.sort_by_column(1, false);  // 1000, 2000, 3000: the last pattern comes first
+    renumber_grid_rows(results, 1);
+    results.set_selection({1, 1, 1, 1});
+    EXPECT_EQ(pattern_of_results_row(results, patterns), patterns.bar_at(2));
+    results.set_selection({1, 3, 1, 3});
+    EXPECT_EQ(pattern_of_results_row(results, patterns), patterns.bar_at(0));
+
+    Tf_tabular_view_window w(columns, font, images);
+    w.set_pattern(pattern_of_results_row(results, patterns));
+    w.FormShow();
+    EXPECT_EQ(w.g_pieces_1d->cell_text(1, 1), "500");
+
+    results.set_row_data(3, 7);
+    EXPECT_EQ(pattern_of_results_row(results, patterns), nullptr) << "a row naming no pattern";
+    t_list_of_bars none;
+    results.set_selection({-1, -1, -1, -1});
+    EXPECT_EQ(pattern_of_results_row(results, none), nullptr);
 }
 
 }  // namespace
