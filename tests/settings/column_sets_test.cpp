@@ -4,12 +4,20 @@
 #include <vector>
 
 #include "settings/column_sets.h"
-#include "tests/settings/default_layout.h"
+#include "settings/columns_settings.h"
+#include "settings/grid_column_layouts.h"
 #include "tests/settings/xml_fixture.h"
 #include "texts/languages.h"
 #include "texts/text_slots.h"
 
 namespace {
+
+// The sets as the program lays its grids out.
+t_columns_settings laid_out() {
+    t_columns_settings c;
+    init_grid_columns(c);
+    return c;
+}
 
 TEST(column_info, construction_and_written_form) {
     t_column_info c;
@@ -85,11 +93,11 @@ TEST(column_sets, count_used_with_the_main_window_layout) {
     t_columns_results_1d results;
     t_columns_waste_1d waste;
     t_columns_pieces_1d pieces;
-    place_parts_columns(parts);
-    place_stock_columns(stock);
-    place_results_columns(results);
-    place_waste_columns(waste);
-    place_pieces_columns(pieces);
+    parts = laid_out().parts;
+    stock = laid_out().stock;
+    results = laid_out().results_1d;
+    waste = laid_out().waste_1d;
+    pieces = laid_out().pieces_1d;
     EXPECT_EQ(parts.count_used(), 10);
     EXPECT_EQ(stock.count_used(), 11);
     EXPECT_EQ(results.count_used(), 13);
@@ -210,8 +218,8 @@ std::string text(const my_utf8_string& s) {
 TEST_F(column_captions, row_number_and_shared_grid_column) {
     t_columns_parts parts;
     t_columns_results_1d results;
-    place_parts_columns(parts);
-    place_results_columns(results);
+    parts = laid_out().parts;
+    results = laid_out().results_1d;
     EXPECT_EQ(text(parts.header_text_utf8(0, false)), "#") << "the row number is compared before use_it";
     EXPECT_EQ(text(results.header_text_utf8(0)), "") << "the results' row number has no caption";
     EXPECT_EQ(text(parts.header_text_utf8(1, false)), "Length");
@@ -227,7 +235,7 @@ TEST_F(column_captions, index_minus_one_names_the_first_column_still_out_of_the_
     EXPECT_EQ(text(t_columns_materials_stats_1d().header_text_utf8(-1)), txt_material);
     EXPECT_EQ(text(t_columns_bars().header_text_utf8(-1)), txt_name);
     t_columns_parts parts;
-    place_parts_columns(parts);
+    parts = laid_out().parts;
     EXPECT_EQ(text(parts.header_text_utf8(-1, false)), txt_texture) << "grain is the first unplaced column";
 }
 
@@ -250,7 +258,7 @@ TEST_F(column_captions, composite_and_short_captions) {
     EXPECT_EQ(text(stock.header_text_utf8(13, false)), "") << "the date has no caption";
 
     t_columns_pieces_1d pieces;
-    place_pieces_columns(pieces);
+    pieces = laid_out().pieces_1d;
     pieces.oy_rotated.index = 11;
     EXPECT_EQ(text(pieces.header_text_utf8(3)), "Left - Bottom");
     EXPECT_EQ(text(pieces.header_text_utf8(6)), "Right - Top");
@@ -272,14 +280,14 @@ TEST_F(column_captions, composite_and_short_captions) {
     EXPECT_EQ(text(optimal.header_text_utf8(3)), txt_utilization_of_parts);
 
     t_columns_waste_1d waste;
-    place_waste_columns(waste);
+    waste = laid_out().waste_1d;
     EXPECT_EQ(text(waste.header_text_utf8(3)), txt_height);
     EXPECT_EQ(utf8(waste.header_text(0)), "#");
 }
 
 TEST_F(column_captions, follow_the_current_language) {
     t_columns_stock stock;
-    place_stock_columns(stock);
+    stock = laid_out().stock;
     EXPECT_EQ(text(stock.header_text_utf8(1, false)), "Length");
     set_language("German");
     EXPECT_EQ(text(stock.header_text_utf8(1, false)), "Länge");
