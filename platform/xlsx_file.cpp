@@ -8,8 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -69,12 +69,17 @@ t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_fill
     if (closed != LXW_NO_ERROR)
         return failed(excel_not_saved, std::string("cannot write the workbook: ") + lxw_strerror(closed));
 
+    // The workbook's bytes go over in pieces, so a large one is never held whole in memory.
     std::ifstream in(temp.path(), std::ios::binary);
     if (!in) return failed(excel_not_saved, "cannot read the workbook back");
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return failed(excel_not_saved, "cannot read the workbook back");
-
-    const t_write_result written = write_file_atomically(path, bytes);
+    t_atomic_file_writer writer(path);
+    std::vector<char> piece(size_t{1} << 20);
+    while (in) {
+        in.read(piece.data(), static_cast<std::streamsize>(piece.size()));
+        if (in.bad()) return failed(excel_not_saved, "cannot read the workbook back");
+        if (!writer.write(std::string_view(piece.data(), static_cast<size_t>(in.gcount())))) break;
+    }
+    const t_write_result written = writer.commit();
     if (written.ok) return failed(excel_ok, {});
     std::error_code ec;
     const bool target_exists = std::filesystem::exists(path, ec);
