@@ -14,7 +14,7 @@ template <class List>
 void add_materials_of(QComboBox& box, const List& list) {
     for (const auto& record : list.items) {
         if (record.material.is_empty()) continue;
-        const QString name = to_qstring(record.material).trimmed();
+        const QString name = trimmed_text(to_qstring(record.material));
         if (box.findText(name, Qt::MatchFixedString) < 0) add_sorted_combo_item(box, name);
     }
 }
