@@ -146,7 +146,7 @@ public:
 
     // --- running ---------------------------------------------------------------------------------
     // Checks the job's notation (codes 10 and 11, nothing optimised), then optimises it and
-    // computes the statistics. Codes 8, 9 and 12 still come with whatever was solved. Ends
+    // computes the statistics. Codes 8, 9, 12 and 14 still come with whatever was solved. Ends
     // any chance to undo an accepted plan. Called while a run is in progress (from its progress
     // function), it returns code 13 at once and changes nothing.
     //

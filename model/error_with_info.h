@@ -35,7 +35,19 @@ enum : int32_t {
     run_code_no_stock = 12,
     // run was called while a run is in progress (from its progress function); nothing changed.
     run_code_already_running = 13,
+    // A group demands or offers more pieces than max_pieces_per_group; it was not optimised, the
+    // other groups were, and no other code of the path replaces this one. index: the parts row
+    // that opened the group; int details 1 and 2: the pieces demanded and the stock pieces
+    // offered (held at the largest 32-bit count); int detail 3: the limit.
+    run_code_job_too_large = 14,
 };
+
+// The most pieces, demanded or offered as stock, that one group may hand to an optimiser. The
+// optimisers keep a record per piece and more in their working copies, so a quantity typed a few
+// digits too long would otherwise ask for more memory than the machine has and end the program
+// with the unsaved work. A linear group at the limit peaks near 5 GiB. The search for the best
+// stock length holds to the same limit.
+inline constexpr int32_t max_pieces_per_group = 10'000'000;
 
 // Index codes name an item of the job: 0 .. P-1 a part row, then the extra components demanded
 // with the parts, then the stock rows, then the inventory's extra components (each range starting

@@ -8,6 +8,17 @@ int32_t round_half_up(double x) {
     return trunc_to_int32(std::floor(x + 0.5));
 }
 
+t_error_with_info job_too_large_error(int32_t row, int64_t demand, int64_t offered) {
+    const auto held = [](int64_t n) { return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n); };
+    t_error_with_info error;
+    error.code = run_code_job_too_large;
+    error.index = row;
+    error.int_details[0] = held(demand);
+    error.int_details[1] = held(offered);
+    error.int_details[2] = max_pieces_per_group;
+    return error;
+}
+
 double unit_price_2d(const t_stock_fractional_or_true_shape& item, double length, double width,
                      int32_t price_per_what) {
     if (price_per_what == 1) return item.price;

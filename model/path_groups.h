@@ -20,9 +20,14 @@ struct t_path_group {
     int32_t stock_count = 0;
 };
 
-// Walks e.parts for a path and gives the path's error: 12 for a group with parts but no stock, 9
-// for a group that placed other than it demanded (once no other code is set), or what run_group
-// set. Calls the progress function once per row before the stop test; a stop ends the walk.
+// Code 14 for the group opened by parts row `row`, with the pieces it demands and offers.
+t_error_with_info job_too_large_error(int32_t row, int64_t demand, int64_t offered);
+
+// Walks e.parts for a path and gives the path's error: 14 for a group of more pieces than
+// max_pieces_per_group (not handed over; it outranks every other code), 12 for a group with
+// parts but no stock, 9 for a group that placed other than it demanded (once no other code is
+// set), or what run_group set. Calls the progress function once per row before the stop test;
+// a stop ends the walk.
 //
 // Path provides:
 //   key_type;
@@ -39,6 +44,7 @@ template <class Path>
 t_error_with_info run_path_groups(t_cutting_engine& e, Path& path) {
     using key_type = typename Path::key_type;
     t_error_with_info error;
+    t_error_with_info too_large;
     std::vector<key_type> keys;
     int32_t i = 0;
     while (i < e.parts.count()) {
@@ -68,19 +74,24 @@ t_error_with_info run_path_groups(t_cutting_engine& e, Path& path) {
                 error.reset();
                 error.code = run_code_no_stock;
             } else if (!group.parts.items.empty()) {
-                group.demand_count = demand > INT32_MAX ? INT32_MAX : static_cast<int32_t>(demand);
                 int64_t offered = 0;
                 for (const t_stock_fractional_or_true_shape& item : group.stock.items)
-                    offered += std::min<int64_t>(item.quantity, group.demand_count);
-                group.stock_count = offered > INT32_MAX ? INT32_MAX : static_cast<int32_t>(offered);
-                if (!path.run_group(group, key, error)) continue;
+                    offered += std::min<int64_t>(item.quantity, demand);
+                // Checked before the optimiser is given a record per piece.
+                if (demand > max_pieces_per_group || offered > max_pieces_per_group) {
+                    too_large = job_too_large_error(i, demand, offered);
+                } else {
+                    group.demand_count = static_cast<int32_t>(demand);
+                    group.stock_count = static_cast<int32_t>(offered);
+                    if (!path.run_group(group, key, error)) continue;
+                }
             }
         }
         ++i;
         if (demand != 0 && demand != path.placed_in_group() && error.code == run_code_success)
             error.code = run_code_not_all_placed;
     }
-    return error;
+    return too_large.code != run_code_success ? too_large : error;
 }
 
 // Whether a material has a used true-shape part or stock item: the nesting path takes such a

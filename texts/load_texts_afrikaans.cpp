@@ -265,6 +265,9 @@ void load_texts_afrikaans() {
     SARNEL_TEXT(txt_append_selected_size, "Voeg die gekose grootte by die voorraad");
     SARNEL_TEXT(txt_incorrect_value, "Verkeerde waarde");
     SARNEL_TEXT(txt_number_too_big, "Die getal is te groot of het te veel syfers na die desimale skeier!");
+    SARNEL_TEXT(
+        txt_job_too_large,
+        "Die werk is te groot: een materiaal het meer stukke as wat op een slag geoptimaliseer kan word.");
     SARNEL_TEXT(txt_restore, "Herstel");
     SARNEL_TEXT(txt_creation_date, "Skeppingsdatum (J/M/D-U:M:S)");
     SARNEL_TEXT(txt_materials_types, "Materiaalsoorte");

@@ -266,6 +266,9 @@ void load_texts_albanian() {
     SARNEL_TEXT(txt_append_selected_size, "Shto madhësinë e zgjedhur në stok");
     SARNEL_TEXT(txt_incorrect_value, "Vlerë e pasaktë");
     SARNEL_TEXT(txt_number_too_big, "Numri është shumë i madh ose ka shumë shifra pas ndarësit dhjetor!");
+    SARNEL_TEXT(
+        txt_job_too_large,
+        "Puna është shumë e madhe: një material ka më shumë pjesë sesa mund të optimizohen njëherësh.");
     SARNEL_TEXT(txt_restore, "Rikthe");
     SARNEL_TEXT(txt_creation_date, "Data e krijimit (V/M/D-O:M:S)");
     SARNEL_TEXT(txt_materials_types, "Llojet e materialeve");

@@ -255,6 +255,8 @@ void load_texts_arabic() {
     SARNEL_TEXT(txt_append_selected_size, "إضافة المقاس المحدد إلى المخزون");
     SARNEL_TEXT(txt_incorrect_value, "قيمة غير صحيحة");
     SARNEL_TEXT(txt_number_too_big, "الرقم كبير جدًا أو يحتوي على أرقام كثيرة جدًا بعد الفاصلة العشرية!");
+    SARNEL_TEXT(txt_job_too_large,
+                "المهمة كبيرة جدًا: تحتوي مادة واحدة على قطع أكثر مما يمكن تحسينه دفعة واحدة.");
     SARNEL_TEXT(txt_restore, "استعادة");
     SARNEL_TEXT(txt_creation_date, "تاريخ الإنشاء (سنة/شهر/يوم-ساعة:دقيقة:ثانية)");
     SARNEL_TEXT(txt_materials_types, "أنواع المواد");

@@ -264,6 +264,9 @@ void load_texts_bulgarian() {
     SARNEL_TEXT(txt_incorrect_value, "Неправилна стойност");
     SARNEL_TEXT(txt_number_too_big,
                 "Числото е твърде голямо или има твърде много цифри след десетичния знак!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Задачата е твърде голяма: един материал има повече детайли, отколкото могат да се "
+                "оптимизират наведнъж.");
     SARNEL_TEXT(txt_restore, "Възстанови");
     SARNEL_TEXT(txt_creation_date, "Дата на създаване (Г/М/Д-Ч:М:С)");
     SARNEL_TEXT(txt_materials_types, "Видове материали");

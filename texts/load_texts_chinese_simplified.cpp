@@ -246,6 +246,7 @@ void load_texts_chinese_simplified() {
     SARNEL_TEXT(txt_append_selected_size, "将所选尺寸添加到库存");
     SARNEL_TEXT(txt_incorrect_value, "数值不正确");
     SARNEL_TEXT(txt_number_too_big, "数字太大或小数点后的位数太多！");
+    SARNEL_TEXT(txt_job_too_large, "任务太大：一种材料的零件数量超过了一次可以优化的数量。");
     SARNEL_TEXT(txt_restore, "恢复");
     SARNEL_TEXT(txt_creation_date, "创建日期 (年/月/日-时:分:秒)");
     SARNEL_TEXT(txt_materials_types, "材料类型");

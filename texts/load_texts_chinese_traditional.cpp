@@ -246,6 +246,7 @@ void load_texts_chinese_traditional() {
     SARNEL_TEXT(txt_append_selected_size, "將選取的尺寸加入庫存");
     SARNEL_TEXT(txt_incorrect_value, "數值不正確");
     SARNEL_TEXT(txt_number_too_big, "數字太大或小數點後的位數太多！");
+    SARNEL_TEXT(txt_job_too_large, "任務太大：一種材料的零件數量超過了一次可以最佳化的數量。");
     SARNEL_TEXT(txt_restore, "還原");
     SARNEL_TEXT(txt_creation_date, "建立日期 (年/月/日-時:分:秒)");
     SARNEL_TEXT(txt_materials_types, "材料類型");

@@ -263,6 +263,8 @@ void load_texts_croatian() {
     SARNEL_TEXT(txt_append_selected_size, "Dodaj odabranu veličinu u zalihu");
     SARNEL_TEXT(txt_incorrect_value, "Neispravna vrijednost");
     SARNEL_TEXT(txt_number_too_big, "Broj je prevelik ili ima previše znamenki iza decimalnog separatora!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Posao je prevelik: jedan materijal ima više komada nego što se može optimizirati odjednom.");
     SARNEL_TEXT(txt_restore, "Vrati");
     SARNEL_TEXT(txt_creation_date, "Datum stvaranja (G/M/D-S:M:S)");
     SARNEL_TEXT(txt_materials_types, "Vrste materijala");

@@ -262,6 +262,8 @@ void load_texts_czech() {
     SARNEL_TEXT(txt_incorrect_value, "Nesprávná hodnota");
     SARNEL_TEXT(txt_number_too_big,
                 "Číslo je příliš velké nebo má příliš mnoho číslic za desetinným oddělovačem!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Úloha je příliš velká: jeden materiál má více kusů, než lze optimalizovat najednou.");
     SARNEL_TEXT(txt_restore, "Obnovit");
     SARNEL_TEXT(txt_creation_date, "Datum vytvoření (R/M/D-H:M:S)");
     SARNEL_TEXT(txt_materials_types, "Druhy materiálů");

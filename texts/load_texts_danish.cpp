@@ -262,6 +262,8 @@ void load_texts_danish() {
     SARNEL_TEXT(txt_append_selected_size, "Føj den valgte størrelse til lageret");
     SARNEL_TEXT(txt_incorrect_value, "Forkert værdi");
     SARNEL_TEXT(txt_number_too_big, "Tallet er for stort eller har for mange cifre efter decimaltegnet!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Opgaven er for stor: ét materiale har flere emner, end der kan optimeres på én gang.");
     SARNEL_TEXT(txt_restore, "Gendan");
     SARNEL_TEXT(txt_creation_date, "Oprettelsesdato (Å/M/D-T:M:S)");
     SARNEL_TEXT(txt_materials_types, "Materialetyper");

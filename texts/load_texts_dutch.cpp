@@ -266,6 +266,9 @@ void load_texts_dutch() {
     SARNEL_TEXT(txt_incorrect_value, "Onjuiste waarde");
     SARNEL_TEXT(txt_number_too_big,
                 "Het getal is te groot of heeft te veel cijfers achter het decimaalteken!");
+    SARNEL_TEXT(txt_job_too_large,
+                "De opdracht is te groot: één materiaal heeft meer stukken dan in één keer geoptimaliseerd "
+                "kunnen worden.");
     SARNEL_TEXT(txt_restore, "Herstellen");
     SARNEL_TEXT(txt_creation_date, "Aanmaakdatum (J/M/D-U:M:S)");
     SARNEL_TEXT(txt_materials_types, "Materiaalsoorten");

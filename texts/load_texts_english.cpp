@@ -266,6 +266,8 @@ void load_texts_english() {
     SARNEL_TEXT(txt_incorrect_value, "Incorrect value");
     SARNEL_TEXT(txt_number_too_big,
                 "The number is too big or it has too many digits after the decimal separator!");
+    SARNEL_TEXT(txt_job_too_large,
+                "The job is too large: one material has more pieces than can be optimized at once.");
     SARNEL_TEXT(txt_restore, "Restore");
     SARNEL_TEXT(txt_creation_date, "Creation date (Y/M/D-H:M:S)");
     SARNEL_TEXT(txt_materials_types, "Materials types");

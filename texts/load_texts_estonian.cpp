@@ -262,6 +262,8 @@ void load_texts_estonian() {
     SARNEL_TEXT(txt_incorrect_value, "Vale väärtus");
     SARNEL_TEXT(txt_number_too_big,
                 "Arv on liiga suur või sellel on liiga palju kohti pärast kümnenderaldajat!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Töö on liiga suur: ühel materjalil on rohkem detaile, kui korraga optimeerida saab.");
     SARNEL_TEXT(txt_restore, "Taasta");
     SARNEL_TEXT(txt_creation_date, "Loomise kuupäev (A/K/P-t:m:s)");
     SARNEL_TEXT(txt_materials_types, "Materjalide liigid");

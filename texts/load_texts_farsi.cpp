@@ -297,6 +297,7 @@ void load_texts_farsi() {
     SARNEL_TEXT(txt_append_selected_size, "افزودن طول انتخاب‌شده به انبار");
     SARNEL_TEXT(txt_incorrect_value, "مقدار نادرست");
     SARNEL_TEXT(txt_number_too_big, "عدد خیلی بزرگ است یا ارقام اعشاری آن بیش از حد است!");
+    SARNEL_TEXT(txt_job_too_large, "کار بیش از حد بزرگ است: تعداد قطعات یک ماده بیشتر از آن است که بتوان یکباره بهینه‌سازی کرد.");
     SARNEL_TEXT(txt_restore, "بازیابی");
     SARNEL_TEXT(txt_creation_date, "تاریخ ایجاد (سال/ماه/روز-ساعت:دقیقه:ثانیه)");
     SARNEL_TEXT(txt_materials_types, "انواع مواد");

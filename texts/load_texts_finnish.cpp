@@ -262,6 +262,8 @@ void load_texts_finnish() {
     SARNEL_TEXT(txt_incorrect_value, "Virheellinen arvo");
     SARNEL_TEXT(txt_number_too_big,
                 "Luku on liian suuri tai siinä on liikaa desimaaleja desimaalierottimen jälkeen!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Työ on liian suuri: yhdellä materiaalilla on enemmän osia kuin kerralla voidaan optimoida.");
     SARNEL_TEXT(txt_restore, "Palauta");
     SARNEL_TEXT(txt_creation_date, "Luontipäivä (V/K/P-t:m:s)");
     SARNEL_TEXT(txt_materials_types, "Materiaalityypit");

@@ -269,6 +269,9 @@ void load_texts_french() {
     SARNEL_TEXT(txt_incorrect_value, "Valeur incorrecte");
     SARNEL_TEXT(txt_number_too_big,
                 "Le nombre est trop grand ou comporte trop de chiffres après le séparateur décimal !");
+    SARNEL_TEXT(txt_job_too_large,
+                "Le travail est trop grand : un matériau compte plus de pièces qu'on ne peut en optimiser en "
+                "une fois.");
     SARNEL_TEXT(txt_restore, "Restaurer");
     SARNEL_TEXT(txt_creation_date, "Date de création (A/M/J-h:m:s)");
     SARNEL_TEXT(txt_materials_types, "Types de matériaux");

@@ -266,6 +266,9 @@ void load_texts_german() {
     SARNEL_TEXT(txt_append_selected_size, "Die gewählte Länge dem Lager hinzufügen");
     SARNEL_TEXT(txt_incorrect_value, "Falscher Wert");
     SARNEL_TEXT(txt_number_too_big, "Die Zahl ist zu groß oder hat zu viele Nachkommastellen!");
+    SARNEL_TEXT(
+        txt_job_too_large,
+        "Der Auftrag ist zu groß: Ein Material hat mehr Teile, als auf einmal optimiert werden können.");
     SARNEL_TEXT(txt_restore, "Wiederherstellen");
     SARNEL_TEXT(txt_creation_date, "Erstellungsdatum (J/M/T-h:m:s)");
     SARNEL_TEXT(txt_materials_types, "Materialarten");

@@ -268,6 +268,9 @@ void load_texts_greek() {
     SARNEL_TEXT(txt_incorrect_value, "Λανθασμένη τιμή");
     SARNEL_TEXT(txt_number_too_big,
                 "Ο αριθμός είναι πολύ μεγάλος ή έχει πάρα πολλά ψηφία μετά το δεκαδικό διαχωριστικό!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Η εργασία είναι πολύ μεγάλη: ένα υλικό έχει περισσότερα κομμάτια από όσα μπορούν να "
+                "βελτιστοποιηθούν ταυτόχρονα.");
     SARNEL_TEXT(txt_restore, "Επαναφορά");
     SARNEL_TEXT(txt_creation_date, "Ημερομηνία δημιουργίας (Ε/Μ/Η-ω:λ:δ)");
     SARNEL_TEXT(txt_materials_types, "Τύποι υλικών");

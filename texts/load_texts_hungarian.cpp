@@ -264,6 +264,9 @@ void load_texts_hungarian() {
     SARNEL_TEXT(txt_append_selected_size, "A kijelölt méret hozzáadása a készlethez");
     SARNEL_TEXT(txt_incorrect_value, "Hibás érték");
     SARNEL_TEXT(txt_number_too_big, "A szám túl nagy, vagy túl sok számjegy van a tizedesjel után!");
+    SARNEL_TEXT(
+        txt_job_too_large,
+        "A feladat túl nagy: egy anyagnak több darabja van, mint amennyit egyszerre optimalizálni lehet.");
     SARNEL_TEXT(txt_restore, "Visszaállítás");
     SARNEL_TEXT(txt_creation_date, "Létrehozás dátuma (É/H/N-ó:p:mp)");
     SARNEL_TEXT(txt_materials_types, "Anyagtípusok");

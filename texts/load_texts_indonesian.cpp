@@ -263,6 +263,9 @@ void load_texts_indonesian() {
     SARNEL_TEXT(txt_incorrect_value, "Nilai salah");
     SARNEL_TEXT(txt_number_too_big,
                 "Angka terlalu besar atau terlalu banyak angka di belakang pemisah desimal!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Pekerjaan terlalu besar: satu bahan memiliki lebih banyak bagian daripada yang dapat "
+                "dioptimalkan sekaligus.");
     SARNEL_TEXT(txt_restore, "Pulihkan");
     SARNEL_TEXT(txt_creation_date, "Tanggal dibuat (T/B/H-J:M:D)");
     SARNEL_TEXT(txt_materials_types, "Jenis bahan");

@@ -270,6 +270,9 @@ void load_texts_italian() {
     SARNEL_TEXT(txt_incorrect_value, "Valore errato");
     SARNEL_TEXT(txt_number_too_big,
                 "Il numero è troppo grande o ha troppe cifre dopo il separatore decimale!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Il lavoro è troppo grande: un materiale ha più pezzi di quanti se ne possano ottimizzare in "
+                "una volta.");
     SARNEL_TEXT(txt_restore, "Ripristina");
     SARNEL_TEXT(txt_creation_date, "Data di creazione (A/M/G-h:m:s)");
     SARNEL_TEXT(txt_materials_types, "Tipi di materiale");

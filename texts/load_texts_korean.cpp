@@ -256,6 +256,8 @@ void load_texts_korean() {
     SARNEL_TEXT(txt_append_selected_size, "선택한 길이를 재고에 추가");
     SARNEL_TEXT(txt_incorrect_value, "잘못된 값");
     SARNEL_TEXT(txt_number_too_big, "숫자가 너무 크거나 소수점 이하 자릿수가 너무 많습니다!");
+    SARNEL_TEXT(txt_job_too_large,
+                "작업이 너무 큽니다: 한 재료의 부품 수가 한 번에 최적화할 수 있는 수보다 많습니다.");
     SARNEL_TEXT(txt_restore, "복원");
     SARNEL_TEXT(txt_creation_date, "생성 날짜 (년/월/일-시:분:초)");
     SARNEL_TEXT(txt_materials_types, "자재 유형");

@@ -265,6 +265,8 @@ void load_texts_latvian() {
     SARNEL_TEXT(txt_append_selected_size, "Pievienot izvēlēto garumu noliktavai");
     SARNEL_TEXT(txt_incorrect_value, "Nepareiza vērtība");
     SARNEL_TEXT(txt_number_too_big, "Skaitlis ir pārāk liels vai tam ir pārāk daudz ciparu aiz komata!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Darbs ir pārāk liels: vienam materiālam ir vairāk detaļu, nekā var optimizēt vienā reizē.");
     SARNEL_TEXT(txt_restore, "Atjaunot");
     SARNEL_TEXT(txt_creation_date, "Izveides datums (G/M/D-S:M:S)");
     SARNEL_TEXT(txt_materials_types, "Materiālu veidi");

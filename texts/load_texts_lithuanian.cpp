@@ -263,6 +263,9 @@ void load_texts_lithuanian() {
     SARNEL_TEXT(txt_append_selected_size, "Pridėti pasirinktą ilgį į sandėlį");
     SARNEL_TEXT(txt_incorrect_value, "Neteisinga reikšmė");
     SARNEL_TEXT(txt_number_too_big, "Skaičius per didelis arba turi per daug skaitmenų po kablelio!");
+    SARNEL_TEXT(
+        txt_job_too_large,
+        "Užduotis per didelė: vienos medžiagos detalių yra daugiau, nei galima optimizuoti vienu kartu.");
     SARNEL_TEXT(txt_restore, "Atkurti");
     SARNEL_TEXT(txt_creation_date, "Sukūrimo data (M/M/D-V:M:S)");
     SARNEL_TEXT(txt_materials_types, "Medžiagų tipai");

@@ -267,6 +267,9 @@ void load_texts_malaysian() {
     SARNEL_TEXT(txt_incorrect_value, "Nilai tidak betul");
     SARNEL_TEXT(txt_number_too_big,
                 "Nombor terlalu besar atau mempunyai terlalu banyak digit selepas pemisah perpuluhan!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Kerja terlalu besar: satu bahan mempunyai lebih banyak kepingan daripada yang boleh "
+                "dioptimumkan sekali gus.");
     SARNEL_TEXT(txt_restore, "Pulihkan");
     SARNEL_TEXT(txt_creation_date, "Tarikh dicipta (T/B/H-J:M:S)");
     SARNEL_TEXT(txt_materials_types, "Jenis bahan");

@@ -262,6 +262,9 @@ void load_texts_norwegian() {
     SARNEL_TEXT(txt_append_selected_size, "Legg den valgte lengden til lageret");
     SARNEL_TEXT(txt_incorrect_value, "Feil verdi");
     SARNEL_TEXT(txt_number_too_big, "Tallet er for stort eller har for mange desimaler!");
+    SARNEL_TEXT(
+        txt_job_too_large,
+        "Jobben er for stor: ett materiale har flere deler enn det som kan optimaliseres på én gang.");
     SARNEL_TEXT(txt_restore, "Gjenopprett");
     SARNEL_TEXT(txt_creation_date, "Opprettet (Å/M/D-T:M:S)");
     SARNEL_TEXT(txt_materials_types, "Materialtyper");

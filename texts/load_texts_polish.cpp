@@ -267,6 +267,9 @@ void load_texts_polish() {
     SARNEL_TEXT(txt_append_selected_size, "Dodaj wybraną długość do magazynu");
     SARNEL_TEXT(txt_incorrect_value, "Niepoprawna wartość");
     SARNEL_TEXT(txt_number_too_big, "Liczba jest za duża lub ma za dużo miejsc po przecinku!");
+    SARNEL_TEXT(
+        txt_job_too_large,
+        "Zadanie jest zbyt duże: jeden materiał ma więcej elementów, niż można zoptymalizować naraz.");
     SARNEL_TEXT(txt_restore, "Przywróć");
     SARNEL_TEXT(txt_creation_date, "Data utworzenia (R/M/D-G:M:S)");
     SARNEL_TEXT(txt_materials_types, "Rodzaje materiałów");

@@ -268,6 +268,9 @@ void load_texts_portuguese() {
     SARNEL_TEXT(txt_append_selected_size, "Acrescentar ao estoque o comprimento selecionado");
     SARNEL_TEXT(txt_incorrect_value, "Valor incorreto");
     SARNEL_TEXT(txt_number_too_big, "O número é grande demais ou tem casas decimais demais!");
+    SARNEL_TEXT(
+        txt_job_too_large,
+        "O trabalho é grande demais: um material tem mais peças do que é possível otimizar de uma só vez.");
     SARNEL_TEXT(txt_restore, "Restaurar");
     SARNEL_TEXT(txt_creation_date, "Data de criação (A/M/D-H:M:S)");
     SARNEL_TEXT(txt_materials_types, "Tipos de materiais");

@@ -270,6 +270,8 @@ void load_texts_romanian() {
     SARNEL_TEXT(txt_append_selected_size, "Adaugă în stoc lungimea selectată");
     SARNEL_TEXT(txt_incorrect_value, "Valoare incorectă");
     SARNEL_TEXT(txt_number_too_big, "Numărul este prea mare sau are prea multe zecimale!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Lucrarea este prea mare: un material are mai multe piese decât pot fi optimizate deodată.");
     SARNEL_TEXT(txt_restore, "Restaurează");
     SARNEL_TEXT(txt_creation_date, "Data creării (A/L/Z-O:M:S)");
     SARNEL_TEXT(txt_materials_types, "Tipuri de materiale");

@@ -265,6 +265,9 @@ void load_texts_russian() {
     SARNEL_TEXT(txt_incorrect_value, "Неверное значение");
     SARNEL_TEXT(txt_number_too_big,
                 "Число слишком большое или содержит слишком много знаков после десятичного разделителя!");
+    SARNEL_TEXT(
+        txt_job_too_large,
+        "Задание слишком велико: у одного материала больше деталей, чем можно оптимизировать за один раз.");
     SARNEL_TEXT(txt_restore, "Восстановить");
     SARNEL_TEXT(txt_creation_date, "Дата создания (Г/М/Д-Ч:М:С)");
     SARNEL_TEXT(txt_materials_types, "Типы материалов");

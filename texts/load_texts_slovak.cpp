@@ -265,6 +265,8 @@ void load_texts_slovak() {
     SARNEL_TEXT(txt_incorrect_value, "Nesprávna hodnota");
     SARNEL_TEXT(txt_number_too_big,
                 "Číslo je príliš veľké alebo má príliš veľa číslic za desatinným oddeľovačom!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Úloha je príliš veľká: jeden materiál má viac kusov, než je možné optimalizovať naraz.");
     SARNEL_TEXT(txt_restore, "Obnoviť");
     SARNEL_TEXT(txt_creation_date, "Dátum vytvorenia (R/M/D-H:M:S)");
     SARNEL_TEXT(txt_materials_types, "Druhy materiálov");

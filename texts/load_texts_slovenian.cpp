@@ -264,6 +264,8 @@ void load_texts_slovenian() {
     SARNEL_TEXT(txt_append_selected_size, "Dodaj izbrano dolžino v zalogo");
     SARNEL_TEXT(txt_incorrect_value, "Napačna vrednost");
     SARNEL_TEXT(txt_number_too_big, "Število je preveliko ali ima preveč števk za decimalnim ločilom!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Naloga je prevelika: en material ima več kosov, kot jih je mogoče optimizirati naenkrat.");
     SARNEL_TEXT(txt_restore, "Obnovi");
     SARNEL_TEXT(txt_creation_date, "Datum nastanka (L/M/D-U:M:S)");
     SARNEL_TEXT(txt_materials_types, "Vrste materialov");

@@ -268,6 +268,9 @@ void load_texts_spanish() {
     SARNEL_TEXT(txt_incorrect_value, "Valor incorrecto");
     SARNEL_TEXT(txt_number_too_big,
                 "¡El número es demasiado grande o tiene demasiados dígitos tras el separador decimal!");
+    SARNEL_TEXT(txt_job_too_large,
+                "El trabajo es demasiado grande: un material tiene más piezas de las que se pueden optimizar "
+                "de una vez.");
     SARNEL_TEXT(txt_restore, "Restaurar");
     SARNEL_TEXT(txt_creation_date, "Fecha de creación (A/M/D-H:M:S)");
     SARNEL_TEXT(txt_materials_types, "Tipos de materiales");

@@ -264,6 +264,8 @@ void load_texts_swedish() {
     SARNEL_TEXT(txt_append_selected_size, "Lägg till den valda längden i lagret");
     SARNEL_TEXT(txt_incorrect_value, "Felaktigt värde");
     SARNEL_TEXT(txt_number_too_big, "Talet är för stort eller har för många siffror efter decimaltecknet!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Jobbet är för stort: ett material har fler delar än vad som kan optimeras på en gång.");
     SARNEL_TEXT(txt_restore, "Återställ");
     SARNEL_TEXT(txt_creation_date, "Skapad (Å/M/D-T:M:S)");
     SARNEL_TEXT(txt_materials_types, "Materialtyper");

@@ -251,6 +251,7 @@ void load_texts_thai() {
     SARNEL_TEXT(txt_append_selected_size, "เพิ่มความยาวที่เลือกเข้าสต็อก");
     SARNEL_TEXT(txt_incorrect_value, "ค่าไม่ถูกต้อง");
     SARNEL_TEXT(txt_number_too_big, "ตัวเลขมากเกินไปหรือมีจำนวนหลักหลังจุดทศนิยมมากเกินไป!");
+    SARNEL_TEXT(txt_job_too_large, "งานมีขนาดใหญ่เกินไป: วัสดุหนึ่งชนิดมีชิ้นงานมากเกินกว่าที่จะหาค่าที่เหมาะสมได้ในครั้งเดียว");
     SARNEL_TEXT(txt_restore, "คืนค่า");
     SARNEL_TEXT(txt_creation_date, "วันที่สร้าง (ปี/เดือน/วัน-ชั่วโมง:นาที:วินาที)");
     SARNEL_TEXT(txt_materials_types, "ชนิดวัสดุ");

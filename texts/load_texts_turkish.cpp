@@ -265,6 +265,8 @@ void load_texts_turkish() {
     SARNEL_TEXT(txt_incorrect_value, "Hatalı değer");
     SARNEL_TEXT(txt_number_too_big,
                 "Sayı çok büyük ya da ondalık ayırıcıdan sonra çok fazla basamak içeriyor!");
+    SARNEL_TEXT(txt_job_too_large,
+                "İş çok büyük: bir malzemede aynı anda optimize edilebilecekten daha fazla parça var.");
     SARNEL_TEXT(txt_restore, "Geri yükle");
     SARNEL_TEXT(txt_creation_date, "Oluşturma tarihi (Y/A/G-S:D:S)");
     SARNEL_TEXT(txt_materials_types, "Malzeme türleri");

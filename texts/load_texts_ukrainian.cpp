@@ -264,6 +264,9 @@ void load_texts_ukrainian() {
     SARNEL_TEXT(txt_append_selected_size, "Додати вибрану довжину на склад");
     SARNEL_TEXT(txt_incorrect_value, "Неправильне значення");
     SARNEL_TEXT(txt_number_too_big, "Число завелике або має забагато знаків після десяткового роздільника!");
+    SARNEL_TEXT(
+        txt_job_too_large,
+        "Завдання занадто велике: один матеріал має більше деталей, ніж можна оптимізувати за один раз.");
     SARNEL_TEXT(txt_restore, "Відновити");
     SARNEL_TEXT(txt_creation_date, "Дата створення (Р/М/Д-Г:Х:С)");
     SARNEL_TEXT(txt_materials_types, "Типи матеріалів");

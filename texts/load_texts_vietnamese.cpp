@@ -265,6 +265,8 @@ void load_texts_vietnamese() {
     SARNEL_TEXT(txt_append_selected_size, "Thêm kích thước đã chọn vào kho");
     SARNEL_TEXT(txt_incorrect_value, "Giá trị không đúng");
     SARNEL_TEXT(txt_number_too_big, "Số quá lớn hoặc có quá nhiều chữ số sau dấu thập phân!");
+    SARNEL_TEXT(txt_job_too_large,
+                "Công việc quá lớn: một vật liệu có nhiều chi tiết hơn mức có thể tối ưu hóa cùng một lúc.");
     SARNEL_TEXT(txt_restore, "Khôi phục");
     SARNEL_TEXT(txt_creation_date, "Ngày tạo (Năm/Tháng/Ngày-Giờ:Phút:Giây)");
     SARNEL_TEXT(txt_materials_types, "Loại vật liệu");
