@@ -1,5 +1,6 @@
 #include "foundation/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,49 @@ bool seam_takes(const std::string& path) {
     return g_filter.path_contains.empty() || path.find(g_filter.path_contains) != std::string::npos;
 }
 
+// The file the bytes go to: the path itself, or for a symbolic link the file it points to.
+bool resolve_target(const std::string& path, std::string& target, int& error) {
+    target = path;
+    struct stat link_status;
+    if (::lstat(path.c_str(), &link_status) != 0 || !S_ISLNK(link_status.st_mode)) return true;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) {
+        error = errno;
+        return false;
+    }
+    target = real;
+    std::free(real);
+    return true;
+}
+
+bool is_temp_name_char(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// Removes what earlier saves of target left behind when they were killed before their rename.
+// Only names of exactly our pattern go, so no file of the user's is touched.
+void remove_stale_temporaries(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+    const std::string prefix =
+        (slash == std::string::npos ? target : target.substr(slash + 1)) + std::string(atomic_temp_marker);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;  // the write itself reports what is wrong with the folder
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) continue;
+        bool ours = true;
+        for (char c : name.substr(prefix.size()))
+            ours = ours && is_temp_name_char(c);
+        if (!ours) continue;
+        const std::string stale = folder + "/" + std::string(name);
+        struct stat status;
+        if (::lstat(stale.c_str(), &status) == 0 && S_ISREG(status.st_mode)) ::unlink(stale.c_str());
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
 
 void set_write_fault_for_tests(t_write_fault fault, const t_write_fault_filter& filter) {
@@ -42,10 +86,14 @@ t_write_fault t_atomic_file_writer::fault() const {
 }
 
 t_atomic_file_writer::t_atomic_file_writer(const std::string& path)
-    : path_(path),
-      temp_(path + ".tmpXXXXXX"),
-      seam_setting_(g_setting),
-      seam_ordinal_(seam_takes(path) ? ++g_matching_writes : 0) {
+    : path_(path), seam_setting_(g_setting), seam_ordinal_(seam_takes(path) ? ++g_matching_writes : 0) {
+    int error = 0;
+    if (!resolve_target(path, target_, error)) {
+        failure_ = failure("cannot follow the link " + path, error);
+        return;
+    }
+    remove_stale_temporaries(target_);
+    temp_ = target_ + std::string(atomic_temp_marker) + "XXXXXX";
     fd_ = fault() == t_write_fault::on_open ? (errno = EIO, -1) : mkstemp(temp_.data());
     if (fd_ < 0) {
         failure_ = failure("cannot create a temporary file beside " + path, errno);
@@ -53,7 +101,7 @@ t_atomic_file_writer::t_atomic_file_writer(const std::string& path)
     }
     // mkstemp makes the file private: keep the permissions of the file replaced, else the usual ones.
     struct stat old_status;
-    ::fchmod(fd_, ::stat(path.c_str(), &old_status) == 0 ? (old_status.st_mode & 07777) : 0644);
+    ::fchmod(fd_, ::stat(target_.c_str(), &old_status) == 0 ? (old_status.st_mode & 07777) : 0644);
     failure_.ok = true;
 }
 
@@ -102,8 +150,12 @@ t_write_result t_atomic_file_writer::commit() {
         ::unlink(temp_.c_str());
         return failure_;
     }
+    if (fault() == t_write_fault::stop_before_rename) {
+        failure_ = failure("stopped before replacing " + path_, EINTR);
+        return failure_;
+    }
     if (fault() == t_write_fault::on_rename ? (errno = EIO, true)
-                                            : ::rename(temp_.c_str(), path_.c_str()) != 0) {
+                                            : ::rename(temp_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         failure_ = failure("cannot replace " + path_, error);
         failure_.replace_failed = true;

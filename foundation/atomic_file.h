@@ -9,6 +9,14 @@
 // Every file the program overwrites goes through here: the bytes are written to a temporary file
 // in the same folder, flushed to disk and renamed over the target, so a failed or interrupted
 // save leaves the old file whole (or no new file), never half a file.
+//
+// The temporary is named "<file>.sarnel-tmp-XXXXXX". A save that was killed part-way leaves one
+// behind; the next save of the same file removes it (the program runs as a single instance, so
+// no other save of that file can be under way).
+//
+// A target that is a symbolic link is resolved first: the new content goes to the file the link
+// points to, written and renamed in that file's folder, and the link stays. A link that points
+// nowhere is a failure.
 
 struct t_write_result : t_file_result {
     // The new bytes were whole on disk and only putting them in place of the old file failed.
@@ -17,9 +25,13 @@ struct t_write_result : t_file_result {
 
 t_write_result write_file_atomically(const std::string& path, std::string_view bytes);
 
+// The temporaries' names: the target's name, this, and mkstemp's six characters.
+inline constexpr std::string_view atomic_temp_marker = ".sarnel-tmp-";
+
 // Test seam: makes writes fail at the given step, as a full disk or a lost device would. Tests
-// run as root, where permissions cannot force a failure.
-enum class t_write_fault { none, on_open, on_write, on_sync, on_rename };
+// run as root, where permissions cannot force a failure. stop_before_rename leaves the written
+// temporary in place and returns, as a save killed just before its rename would.
+enum class t_write_fault { none, on_open, on_write, on_sync, on_rename, stop_before_rename };
 
 // Which writes the fault hits: those whose target path (as the caller gave it) contains
 // path_contains (every write when it is empty), and of those every one from now on (nth = 0) or
@@ -50,7 +62,8 @@ private:
     // The test seam's fault for this file at this moment.
     t_write_fault fault() const;
 
-    std::string path_;
+    std::string path_;    // as the caller named it, for the reasons and the seam
+    std::string target_;  // the file renamed over: path_, or the file a link at path_ points to
     std::string temp_;
     // Which of the writes the seam counts this one is (0: not counted), and under which setting.
     int32_t seam_setting_ = 0;

@@ -1,6 +1,7 @@
 #include "foundation/atomic_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,14 @@ protected:
         for ([[maybe_unused]] auto& e : fs::directory_iterator(dir))
             ++n;
         return n;
+    }
+    // The names in the folder that carry the writer's temporary marker.
+    std::vector<std::string> temporaries(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(folder))
+            if (e.path().filename().string().find(atomic_temp_marker) != std::string::npos)
+                names.push_back(e.path().filename().string());
+        return names;
     }
     fs::path dir, target;
 };
@@ -141,6 +150,73 @@ TEST_F(atomic_file, the_fault_seam_can_hit_one_file_or_one_write) {
         set_write_fault_for_tests(t_write_fault::none);
         EXPECT_EQ(files_in_dir(), 2u);
     }
+}
+
+TEST_F(atomic_file, a_save_stopped_before_its_rename_leaves_a_temporary_the_next_save_removes) {
+    ASSERT_TRUE(write_file_atomically(target, "old"));
+    const fs::path other = dir / "parts.xml";
+    ASSERT_TRUE(write_file_atomically(other, "parts"));
+    // Files of the user's that only look alike stay.
+    const std::vector<std::string> lookalikes = {"stock1d.xml.sarnel-tmp-notes.txt", "stock1d.xml.tmpAbC123",
+                                                 "stock1d.xml.sarnel-tmp-ab",
+                                                 "stock1d.xml.sarnel-tmp-ab_c.d"};
+    for (const std::string& name : lookalikes)
+        std::ofstream(dir / name) << "mine";
+    const std::size_t lookalikes_with_marker = 3;
+
+    // However often a save is killed, one temporary at most is left: each save clears the last.
+    for (int kill = 0; kill < 3; ++kill) {
+        set_write_fault_for_tests(t_write_fault::stop_before_rename, {"stock1d"});
+        EXPECT_FALSE(write_file_atomically(target, "half-way " + std::to_string(kill)));
+    }
+    set_write_fault_for_tests(t_write_fault::none);
+    EXPECT_EQ(read_all(target), "old");
+    std::vector<std::string> stale;
+    for (const std::string& name : temporaries(dir)) {
+        if (read_all(dir / name) != "mine") stale.push_back(name);
+    }
+    ASSERT_EQ(stale.size(), 1u);
+    EXPECT_EQ(read_all(dir / stale[0]), "half-way 2");
+
+    ASSERT_TRUE(write_file_atomically(other, "parts again"));
+    EXPECT_EQ(temporaries(dir).size(), lookalikes_with_marker + 1) << "another file's save leaves it";
+
+    ASSERT_TRUE(write_file_atomically(target, "new"));
+    EXPECT_EQ(read_all(target), "new");
+    EXPECT_EQ(temporaries(dir).size(), lookalikes_with_marker) << "only the stale temporaries went";
+    for (const std::string& name : lookalikes)
+        EXPECT_TRUE(fs::exists(dir / name)) << name;
+}
+
+TEST_F(atomic_file, a_save_through_a_link_replaces_the_file_it_points_to) {
+    const fs::path real_folder = dir / "real";
+    fs::create_directories(real_folder);
+    const fs::path real = real_folder / "stock1d.xml";
+    ASSERT_TRUE(write_file_atomically(real, "old"));
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real/stock1d.xml", target);  // relative, as users make them
+    const fs::path second_link = dir / "link_to_link.xml";
+    fs::create_symlink(target.filename(), second_link);
+
+    for (const fs::path& link : {target, second_link}) {
+        const std::string bytes = "through " + link.filename().string();
+        const t_write_result r = write_file_atomically(link, bytes);
+        ASSERT_TRUE(r) << r.reason;
+        EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+        EXPECT_EQ(read_all(real), bytes);
+        EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_TRUE(temporaries(dir).empty());
+        EXPECT_TRUE(temporaries(real_folder).empty());
+    }
+
+    const fs::path dangling = dir / "dangling.xml";
+    fs::create_symlink("real/gone.xml", dangling);
+    const t_write_result r = write_file_atomically(dangling, "x");
+    EXPECT_FALSE(r);
+    EXPECT_NE(r.reason.find("dangling.xml"), std::string::npos) << r.reason;
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_FALSE(fs::exists(real_folder / "gone.xml"));
 }
 
 }  // namespace
