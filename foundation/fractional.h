@@ -108,7 +108,8 @@ struct fractional_double {
     // Null, and a text of blanks only: true, the value unchanged. The empty text: false, unchanged.
     // Otherwise the value is read from zero; a text that fails (trailing characters, a zero or
     // missing denominator, a missing numerator, "1 2 3/4") still keeps the parts it could read
-    // ("2.5mm" leaves 2.5), but never a zero denominator.
+    // ("2.5mm" leaves 2.5), but never a zero denominator. A whole beyond the doubles ("1e999")
+    // is no number: it reads as 0.
     bool parse_text(const char* text);
     bool parse_wide_text(const char16_t* text);
 };

@@ -58,6 +58,8 @@ std::size_t skip_digits(std::string_view s, std::size_t i) {
 
 // A decimal real at the start of s: an optional sign, digits with an optional decimal point, an
 // optional exponent. Returns the characters it spans (0 when there is no number) and its value.
+// A number beyond the doubles ("1e999") is no number: it would be saved as "inf", which no
+// reader takes back.
 std::size_t read_real(std::string_view s, double& value) {
     value = 0.0;
     std::size_t i = 0;
@@ -79,6 +81,10 @@ std::size_t read_real(std::string_view s, double& value) {
     }
     const std::string number(s.substr(0, end));
     value = strtod_c(number.c_str(), nullptr);
+    if (!std::isfinite(value)) {
+        value = 0.0;
+        return 0;
+    }
     return end;
 }
 

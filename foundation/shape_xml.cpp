@@ -1,6 +1,7 @@
 // The XML form of circles, polygons and shapes: every value is the text of an element of its own.
 // Readers refuse a malformed or incomplete shape as a whole and change nothing then.
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -64,6 +65,27 @@ bool read_vertex(pugi::xml_node node, t_my_vertex& v, t_my_edge& e) {
     return read_optional_double(node, "bulge", e.bulge);
 }
 
+// Every arc takes its radius and angles from its ends and its centre, as an arc read whole does,
+// so an arc given by a bulge alone reads the same as the arc the writer then writes for it, and
+// a file saves to the same bytes each time. An arc from far-out vertices (a chord of 1e300) can come out
+// with an infinite radius or a centre of NaN, which no reader takes back: such an edge is read
+// as its straight chord.
+void settle_arcs(t_my_polygon& polygon) {
+    for (t_my_edge& e : polygon.edges) {
+        if (!e.is_arc) continue;
+        e.update_radius();
+        e.update_angles(read_eps);
+        const double numbers[] = {e.center.x,  e.center.y,    e.radius, e.start_angle,
+                                  e.end_angle, e.sweep_angle, e.bulge};
+        bool finite = true;
+        for (double v : numbers)
+            finite = finite && std::isfinite(v);
+        if (finite) continue;
+        e.is_arc = 0;
+        e.bulge = 0;
+    }
+}
+
 }  // namespace
 
 void t_my_circle::write_xml(pugi::xml_node node) const {
@@ -124,6 +146,7 @@ bool t_my_polygon::read_xml(pugi::xml_node node) {
         if (!read_vertex(v, read.vertices[i], read.edges[i])) return false;
     // Arcs first, so that box and area take in the arcs given by a bulge alone.
     read.update_edges(read_eps);
+    settle_arcs(read);
     read.update_box();
     read.update_area();
     *this = std::move(read);

@@ -1,7 +1,6 @@
 #include "foundation/xml_values.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include <pugixml.hpp>
@@ -45,7 +44,8 @@ int32_t int_from_c_text(const char* text) {
 
 double double_from_c_text(const char* text) {
     if (!text) return 0.0;
-    return strtod_c(text, nullptr);
+    const double v = strtod_c(text, nullptr);
+    return std::isfinite(v) ? v : 0.0;
 }
 
 int32_t xml_int_or(pugi::xml_node element, int32_t absent) {
@@ -71,23 +71,21 @@ fractional_double xml_fraction_or(pugi::xml_node element, const fractional_doubl
 bool xml_read_first_digit(pugi::xml_node element, int32_t& value) {
     const char* text = element.child_value();
     if (!element || text[0] == '\0') return false;
-    value = text[0] - '0';
+    value = text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
     return true;
 }
 
 void xml_append_fraction(pugi::xml_node parent, const char* name, const fractional_double& v) {
-    char buffer[100];
-    v.format_text(buffer, sizeof buffer);
-    // The text form writes a whole that is no integer with at most six decimals ("%lg" beyond),
-    // which would round 1000.1234567 to 1000.12 on every save: a file keeps such a whole exactly.
-    // A whole within 1e-6 of an integer stays written as that integer.
-    if (std::fabs(v.whole - std::trunc(v.whole)) > 1e-6 || !fits_int64(v.whole)) {
-        char exact[100];
-        shortest_double_text(v.whole, exact, sizeof exact);
-        const char* fraction = std::strchr(buffer, ' ');
-        const std::string text = std::string(exact) + (fraction ? fraction : "");
-        parent.append_child(name).text().set(text.c_str());
-        return;
-    }
-    parent.append_child(name).text().set(buffer);
+    // A whole within 1e-6 of an integer is written as that integer, as the fraction texts write
+    // it; any other whole exactly (the texts' six decimals would round 1000.1234567 to 1000.12 on
+    // every save). The fraction follows the whole whatever its's length: a cut text would read
+    // back as another value.
+    char whole[40];
+    if (std::fabs(v.whole - std::trunc(v.whole)) <= 1e-6 && fits_int64(v.whole))
+        snprintf_c(whole, sizeof whole, "%lld", static_cast<long long>(trunc_to_int64(v.whole)));
+    else
+        shortest_double_text(v.whole, whole, sizeof whole);
+    std::string text = whole;
+    if (v.numerator != 0) text += " " + std::to_string(v.numerator) + "/" + std::to_string(v.denominator);
+    parent.append_child(name).text().set(text.c_str());
 }

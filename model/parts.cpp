@@ -32,7 +32,7 @@ double overhang(double h, double a) {
 }
 
 // The numbers of a "rotation_table" text, separated by blanks; a word that is no number is
-// passed over.
+// passed over, and so is one beyond the doubles ("1e999", "inf", "nan").
 std::vector<double> parse_rotation_table(const char* text) {
     std::vector<double> table;
     std::string word;
@@ -44,7 +44,7 @@ std::vector<double> parse_rotation_table(const char* text) {
         if (!word.empty()) {
             char* end = nullptr;
             const double v = strtod_c(word.c_str(), &end);
-            if (end != word.c_str()) table.push_back(v);
+            if (end != word.c_str() && std::isfinite(v)) table.push_back(v);
             word.clear();
         }
         if (*p == '\0') break;

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "foundation/fractional.h"
+#include "foundation/xml_numbers.h"
 #include "tests/foundation/decimal_comma_locale.h"
 #include "tests/foundation/fractional_values.h"
 
@@ -118,6 +119,70 @@ TEST(xml_values, first_digit_codes) {
     EXPECT_FALSE(xml_read_first_digit(f.e.child("b"), v));
     EXPECT_FALSE(xml_read_first_digit(f.e.child("missing"), v));
     EXPECT_EQ(v, 7);
+}
+
+TEST(xml_values, what_a_reader_takes_is_written_so_that_it_reads_back_the_same) {
+    enum class t_kind { fraction, real, digit };
+    struct row {
+        t_kind kind;
+        const char* text;
+        double value;       // what the reader gives (the fraction's value as a double)
+        const char* saved;  // what the writer makes of it
+    } rows[] = {
+        {t_kind::fraction, "1e999", 0, "0"},
+        {t_kind::fraction, "3e330", 0, "0"},
+        {t_kind::fraction, "-1e999", 0, "0"},
+        {t_kind::fraction, "1e95 1/2", 1e95, "1e+95 1/2"},
+        {t_kind::fraction, "-1.7976931348623157e308 3/8", -1.7976931348623157e308,
+         "-1.7976931348623157e+308 3/8"},
+        {t_kind::fraction, "1e300", 1e300, "1e+300"},
+        {t_kind::real, "1e999", 0, "0"},
+        {t_kind::real, "3e330", 0, "0"},
+        {t_kind::real, "-inf", 0, "0"},
+        {t_kind::real, "nan", 0, "0"},
+        {t_kind::real, "1e300", 1e300, "1e+300"},
+        {t_kind::digit, "a", 0, "0"},
+        {t_kind::digit, "\xFF", 0, "0"},
+        {t_kind::digit, "-1", 0, "0"},
+        {t_kind::digit, "49", 4, "4"},
+    };
+    const fractional_double absent = mixed(7, 0, 1);
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text);
+        pugi::xml_document document;
+        pugi::xml_node e = document.append_child("e");
+        e.append_child("read").text().set(r.text);
+        // Read, write, read again: the second reading equals the first.
+        double first = 0;
+        double second = 0;
+        switch (r.kind) {
+            case t_kind::fraction: {
+                const fractional_double v = xml_fraction_or(e.child("read"), absent);
+                xml_append_fraction(e, "saved", v);
+                first = v.to_double();
+                second = xml_fraction_or(e.child("saved"), absent).to_double();
+                break;
+            }
+            case t_kind::real:
+                first = xml_double_or(e.child("read"), 7.0);
+                xml_append_double(e, "saved", first);
+                second = xml_double_or(e.child("saved"), 7.0);
+                break;
+            case t_kind::digit: {
+                int32_t v = 7;
+                EXPECT_TRUE(xml_read_first_digit(e.child("read"), v));
+                xml_append_int(e, "saved", v);
+                first = v;
+                int32_t back = 7;
+                xml_read_first_digit(e.child("saved"), back);
+                second = back;
+                break;
+            }
+        }
+        EXPECT_EQ(first, r.value);
+        EXPECT_STREQ(e.child_value("saved"), r.saved);
+        EXPECT_EQ(second, first);
+    }
 }
 
 }  // namespace

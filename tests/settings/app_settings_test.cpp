@@ -18,6 +18,7 @@
 #include "foundation/atomic_file.h"
 #include "foundation/c_locale.h"
 #include "foundation/xml_values.h"
+#include "tests/model/resave_check.h"
 #include "tests/settings/xml_fixture.h"
 
 namespace {
@@ -422,6 +423,37 @@ TEST(app_settings, addresses_on_the_makers_site) {
               "http://example.invalid:8080/sn1d_version.txt");
     EXPECT_EQ(maker_site_address("example.invalid", "https", "/"), "https://example.invalid/");
     EXPECT_EQ(maker_site_address("", "https", "/sarnel1d.htm"), "");
+}
+
+TEST_F(settings_file, a_settings_file_resaves_the_same_whatever_a_value_holds) {
+    t_app_settings settings;
+    settings.maker_web_site = "example.org";
+    settings.support_email = "help@example.org";
+    const std::string full = saved_text(settings, true, true);
+    const std::string in = (dir / "in.xml").string();
+    const t_resave through_files = [&](const std::string& bytes) {
+        write_text(in, bytes);
+        t_app_settings s;
+        (void)s.load_file(in);
+        return saved_text(s, true, true);
+    };
+    expect_stable_resaves(full, through_files, 1);
+    const t_resave in_memory = [](const std::string& bytes) {
+        pugi::xml_document document;
+        EXPECT_TRUE(document.load_string(bytes.c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single));
+        const pugi::xml_node data = document.child("data");
+        t_settings_show_results shown;
+        t_settings_UI layout;
+        shown.read_xml(data.child("interface_settings"));
+        layout.read_xml(data.child("interface_layout"));
+        pugi::xml_document out;
+        pugi::xml_node written = out.append_child("data");
+        shown.write_xml(written.append_child("interface_settings"));
+        layout.write_xml(written.append_child("interface_layout"), true, true, true);
+        return xml_bytes(out);
+    };
+    // Each value alone would take long on a file this large: every 8th value together.
+    expect_stable_resaves(full, in_memory, 8);
 }
 
 TEST_F(settings_file, unreadable_files_change_nothing) {
