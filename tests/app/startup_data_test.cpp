@@ -203,7 +203,9 @@ TEST_F(startup_data, a_copy_never_replaces_an_earlier_one) {
     script.answer_message(mr_ok);
     report_unreadable_files({file("stock1d.xml")});
     // Unless the second turned meanwhile, the copy of this second is the earlier one.
-    if (unreadable_copy_path(file("stock1d.xml")) == copy) EXPECT_EQ(read(copy), "kept");
+    if (unreadable_copy_path(file("stock1d.xml")) == copy) {
+        EXPECT_EQ(read(copy), "kept");
+    }
 }
 
 TEST_F(startup_data, migration_brings_stock_materials_and_pictures_without_replacing_the_files_there) {
