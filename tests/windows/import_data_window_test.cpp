@@ -1,0 +1,282 @@
+// The import window: mapping columns onto fields through the header cells, and the check of the
+// cell texts on OK.
+
+#include "windows/import_data_window.h"
+
+#include "platform/dialog_script.h"
+#include "platform/modal_window.h"
+#include "texts/languages.h"
+#include "texts/text_slots.h"
+#include "tests/support/png_output.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+QString slot(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QStringList parts_fields() {
+    return {"", slot(txt_length), slot(txt_quantity), slot(txt_height), slot(txt_material),
+            slot(txt_label), slot(txt_angle_1), slot(txt_angle_2), slot(txt_customer)};
+}
+
+class import_window : public ::testing::Test {
+public:
+    void SetUp() override { set_language("English"); }
+    void TearDown() override {
+        window.reset();
+        set_language("English");
+    }
+
+    // The grid as the list import leaves it: "#" and the field names in row 0, row numbers in
+    // column 0, the file's texts from column 1 on.
+    Tf_import_data_window& make(const QStringList& headers, const std::vector<QStringList>& rows,
+                                bool parts = true) {
+        window = std::make_unique<Tf_import_data_window>();
+        t_grid& g = window->pgData;
+        g.set_column_count(static_cast<int>(headers.size()) + 1);
+        g.set_row_count(static_cast<int>(rows.size()) + 1);
+        g.set_fixed_rows(1);
+        g.set_fixed_columns(1);
+        g.set_cell_text(0, 0, "#");
+        for (int c = 0; c < headers.size(); ++c)
+            g.set_cell_text(c + 1, 0, headers[c]);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const int row = static_cast<int>(r) + 1;
+            g.set_cell_int(0, row, row);
+            for (int c = 0; c < rows[r].size(); ++c)
+                g.set_cell_text(c + 1, row, rows[r][c]);
+        }
+        window->cbColumnsName.clear();
+        window->cbColumnsName.addItems(parts_fields());
+        window->parts_mode = parts;
+        window->setWindowTitle(slot(txt_import_data) + " - parts.csv");
+        return *window;
+    }
+    QStringList headers() const {
+        QStringList texts;
+        for (int c = 0; c < window->pgData.column_count(); ++c)
+            texts << window->pgData.cell_text(c, 0);
+        return texts;
+    }
+    void click(QWidget& widget) { QTest::mouseClick(&widget, Qt::LeftButton, {}, widget.rect().center()); }
+
+    std::unique_ptr<Tf_import_data_window> window;
+};
+
+TEST_F(import_window, show_readies_the_grid_with_every_row_checked) {
+    make({"Length", "Quantity"}, {{"1", "2"}, {"3", "4"}, {"5", "6"}});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->objectName(), "f_import_data_window");
+    EXPECT_EQ(window->l_preview.text(), "Preview");
+    EXPECT_FALSE(window->cbColumnsName.isVisible());
+    EXPECT_EQ(window->pgData.grid_font().family(), "Arial");
+    EXPECT_EQ(window->pgData.grid_font().pixelSize(), 17);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_TRUE(window->pgData.cell_has_check_box(0, r)) << r;
+        EXPECT_TRUE(window->pgData.cell_checked(0, r)) << r;
+    }
+    // A row unchecked in one showing is checked again in the next.
+    window->pgData.user_toggle_check_box(0, 2);
+    EXPECT_FALSE(window->pgData.cell_checked(0, 2));
+    window->hide();
+    window->show();
+    EXPECT_TRUE(window->pgData.cell_checked(0, 2));
+    // Header cells are edited with the field list only, data cells with text.
+    const t_grid_editor header = window->pgDataGetEditControl(2, 0);
+    EXPECT_EQ(header.type, t_grid_editor::kind::list);
+    EXPECT_FALSE(header.free_text);
+    EXPECT_EQ(header.items, parts_fields());
+    EXPECT_EQ(window->pgDataGetEditControl(2, 1).type, t_grid_editor::kind::text);
+}
+
+TEST_F(import_window, choosing_a_field_another_column_holds_swaps_the_two) {
+    const QStringList start{"#", "Label", "", "Length", "Material", "Quantity"};
+    const struct {
+        const char* what;
+        int col;
+        const char* pick;
+        QStringList after;
+    } cases[] = {
+        {"a field of another column", 3, "Quantity", {"#", "Label", "", "Quantity", "Material", "Length"}},
+        {"the empty item unmaps only its column", 3, "", {"#", "Label", "", "", "Material", "Quantity"}},
+        {"the column's own field", 3, "Length", start},
+        {"from an unmapped column the other becomes unmapped", 2, "Quantity",
+         {"#", "Label", "Quantity", "Length", "Material", ""}},
+        {"a field no column holds", 2, "Height", {"#", "Label", "Height", "Length", "Material", "Quantity"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        make(start.mid(1), {{"a", "b", "c", "d", "e"}});
+        window->pgData.user_edit_cell(c.col, 0, c.pick, true);
+        EXPECT_EQ(headers(), c.after);
+    }
+}
+
+TEST_F(import_window, a_field_is_chosen_by_clicking_the_header_and_the_list) {
+    make({"Label", "", "Length", "Material", "Quantity"}, {{"a", "b", "c", "d", "e"}});
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QHeaderView* header = window->pgData.view()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(3) + header->sectionSize(3) / 2, header->height() / 2));
+    auto* combo = header->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->isEditable());
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    const QModelIndex quantity = list->model()->index(parts_fields().indexOf("Quantity"), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(quantity).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(headers(), (QStringList{"#", "Label", "", "Quantity", "Material", "Length"}));
+}
+
+// Each case: the headers from column 1, the rows, the rows left unchecked, and what OK says. A
+// refusal is the message and the trimmed text in brackets, with the cell selected and the window
+// open; cells checked before it stay trimmed.
+TEST_F(import_window, ok_checks_the_checked_rows_column_by_column) {
+    const QString length_refused = slot(txt_real_or_fraction_required);
+    const struct {
+        const char* what;
+        bool parts;
+        QStringList headers;
+        std::vector<QStringList> rows;
+        std::vector<int> unchecked;
+        QString message;  // empty: OK passes
+        int col = 0;
+        int row = 0;
+        std::vector<std::tuple<int, int, QString>> stored = {};
+    } cases[] = {
+        {"quantity with decimals", true, {"Quantity"}, {{"2.5"}}, {}, "Invalid number [2.5]", 1, 1},
+        {"quantity 0", true, {"Quantity"}, {{"0"}}, {}, ""},
+        {"negative quantity", true, {"Quantity"}, {{"-3"}}, {}, "The value must be greater than zero [-3]", 1, 1},
+        {"a signed quantity and blanks", true, {"Quantity"}, {{"+7"}, {" 12 "}}, {}, "", 0, 0,
+         {{1, 2, "12"}}},
+        {"a quantity beyond 32 bits", true, {"Quantity"}, {{"99999999999"}}, {}, "Invalid number [99999999999]", 1, 1},
+        {"a hexadecimal quantity", true, {"Quantity"}, {{"$1A"}}, {}, "Invalid number [$1A]", 1, 1},
+        {"a length with blanks", true, {"Length"}, {{"  12 1/2  "}}, {}, "", 0, 0, {{1, 1, "12 1/2"}}},
+        {"a length that is no number", true, {"Length"}, {{"abc"}}, {}, length_refused + " [abc]", 1, 1},
+        {"a height just below zero, and one below", true, {"Height"}, {{"-0.0000005"}, {"-0.5"}}, {},
+         "The value must be greater or equal to zero [-0.5]", 1, 2},
+        {"whole angles only", true, {"Angle 1", "Angle 2"}, {{"45", "22.5"}}, {}, "Invalid number [22.5]", 2, 1},
+        {"a refused quantity before a refused length", true, {"Quantity", "Length"}, {{"x", "abc"}}, {},
+         "Invalid number [x]", 1, 1},
+        {"column by column", true, {"Length", "Quantity"}, {{"1", "bad"}, {"abc", "2"}}, {},
+         length_refused + " [abc]", 1, 2},
+        {"trimmed before the refusal", true, {"Length", "Quantity"}, {{" 5 ", " bad "}}, {}, "Invalid number [bad]",
+         2, 1, {{1, 1, "5"}}},
+        {"an unchecked row", true, {"Quantity"}, {{"2.5 "}, {"3"}}, {1}, "", 0, 0, {{1, 1, "2.5 "}}},
+        {"texts trimmed, other columns left alone", true, {"Material", "Label", "Customer", "", "Price"},
+         {{" Steel ", " L1 ", " Ann ", " x ", "abc"}}, {}, "", 0, 0,
+         {{1, 1, "Steel"}, {2, 1, "L1"}, {3, 1, " Ann "}, {4, 1, " x "}, {5, 1, "abc"}}},
+        {"empty cells", true, {"Length", "Quantity", "Angle 1"}, {{" ", "", ""}}, {}, ""},
+        {"negative price", false, {"Price"}, {{"-1"}}, {}, "The value must be greater or equal to zero [-1]", 1, 1},
+        {"negative priority", false, {"Priority"}, {{"-2"}}, {}, "The value must be greater or equal to zero [-2]", 1,
+         1},
+        {"price 0, priority 0", false, {"Price", "Priority"}, {{"0", "0"}}, {}, ""},
+        {"priority with decimals", false, {"Priority"}, {{"1.5"}}, {}, "Invalid number [1.5]", 1, 1},
+        {"price nan", false, {"Price"}, {{"nan"}}, {}, "Invalid number [nan]", 1, 1},
+        {"price inf", false, {"Price"}, {{"inf"}}, {}, "Invalid number [inf]", 1, 1},
+        {"price with a group separator", false, {"Price"}, {{"1,500"}}, {}, "Invalid number [1,500]", 1, 1},
+        {"stock quantity", false, {"Quantity"}, {{"-1"}}, {}, "The value must be greater than zero [-1]", 1, 1},
+        {"no angles in stock", false, {"Angle 1"}, {{"abc"}}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        make(c.headers, c.rows, c.parts);
+        window->show();
+        for (int r : c.unchecked)
+            window->pgData.user_toggle_check_box(0, r);
+        t_dialog_script script;
+        if (!c.message.isEmpty()) script.answer_message(mr_ok);
+        click(window->bbOk);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(script.shown().empty());
+            EXPECT_FALSE(window->isVisible());
+            EXPECT_EQ(window->result(), mr_ok);
+        } else {
+            EXPECT_EQ(script.message_texts(), QStringList{c.message});
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(window->may_close);
+            EXPECT_EQ(window->pgData.current_column(), c.col);
+            EXPECT_EQ(window->pgData.current_row(), c.row);
+        }
+        for (const auto& [col, row, text] : c.stored)
+            EXPECT_EQ(window->pgData.cell_text(col, row), text) << col << "," << row;
+    }
+}
+
+TEST_F(import_window, after_a_refused_ok_only_cancel_escape_or_a_passing_ok_close_it) {
+    const struct {
+        const char* what;
+        std::function<void(import_window&)> user;
+        t_modal_result result;
+    } cases[] = {
+        {"Escape", [](import_window& t) { QTest::keyClick(t.window->pgData.view(), Qt::Key_Escape); }, mr_cancel},
+        {"Cancel", [](import_window& t) { t.click(t.window->bbCancel); }, mr_cancel},
+        {"OK once the cell is mended",
+         [](import_window& t) {
+             t.window->pgData.set_cell_text(2, 1, "3");
+             t.click(t.window->bbOk);
+         },
+         mr_ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        make({"Length", "Quantity"}, {{"100", "2.5"}});
+        t_dialog_script script;
+        script
+            .answer_window("f_import_data_window",
+                           [&](QDialog& w) {
+                               click(window->bbOk);
+                               w.close();  // the title bar
+                               EXPECT_TRUE(w.isVisible());
+                               c.user(*this);
+                           })
+            .answer_message(mr_ok, "Invalid number [2.5]");
+        EXPECT_EQ(show_modal(*window), c.result);
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+TEST_F(import_window, headers_are_read_in_the_current_language) {
+    set_language("Deutsch");
+    ASSERT_NE(slot(txt_length), "Length");
+    make({slot(txt_length), "Length"}, {{"abc", "abc"}});
+    window->show();
+    t_dialog_script script;
+    script.answer_message(mr_ok);
+    click(window->bbOk);
+    // Only the German header is a field now.
+    EXPECT_EQ(script.message_texts(), QStringList{slot(txt_real_or_fraction_required) + " [abc]"});
+    EXPECT_EQ(window->pgData.current_column(), 1);
+}
+
+TEST_F(import_window, png_of_a_stock_import) {
+    make({"Length", "Quantity", "", "Material", "Price", "Priority"},
+         {{"6000", "12", "1", "Steel", "35.5", "0"},
+          {"4500", "4", "2", "Steel", "27", "1"},
+          {"12 1/2", "40", "3", "Aluminium tube 40 x 2", "3.25", "0"}},
+         false);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->pgData.user_toggle_check_box(0, 2);
+    save_png(*window, "import_data_window");
+}
+
+}  // namespace
