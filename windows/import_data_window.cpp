@@ -172,8 +172,14 @@ void Tf_import_data_window::FormShow() {
     const t_grid_change_events_detached quiet(pgData);
     for (int c = 0; c < pgData.column_count(); ++c)
         pgData.set_column_min_width(c, 10);
-    for (int c = 1; c < pgData.column_count(); ++c)
+    // A column at least as wide as its field name and the arrow beside it, so the name reads whole.
+    constexpr int glyph_room = 14;
+    for (int c = 1; c < pgData.column_count(); ++c) {
         pgData.set_cell_drop_down_glyph(c, 0, true);
+        const int wanted = pgData.text_width(pgData.cell_text(c, 0)) + t_grid::cell_margin_left +
+                           t_grid::cell_margin_right + glyph_room;
+        if (pgData.column_width(c) < wanted) pgData.set_column_width(c, wanted);
+    }
     pgData.set_column_check_boxes(0, true, true);
     // Only the rows a previous showing left unchecked are touched: a row the grid lays out anew
     // costs the measuring of its texts.

@@ -276,6 +276,12 @@ TEST_F(import_window, png_of_a_stock_import) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     window->pgData.user_toggle_check_box(0, 2);
+    // Every field name reads whole beside its arrow; an unmapped column keeps the default width.
+    for (int c = 1; c < window->pgData.column_count(); ++c) {
+        const QString name = window->pgData.cell_text(c, 0);
+        EXPECT_GT(window->pgData.column_width(c), window->pgData.text_width(name) + 14) << name.toStdString();
+    }
+    EXPECT_EQ(window->pgData.column_width(3), 64);
     save_png(*window, "import_data_window");
 }
 
