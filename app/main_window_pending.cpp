@@ -1,0 +1,197 @@
+// Handlers and operations of the main window whose work is not part of the program yet. Each is a
+// placeholder that does nothing (or what the grid would do without it), and the controls that run
+// them stay disabled. A command that gains its work moves out of this file, and out of the list of
+// disabled controls at its end.
+
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QToolButton>
+
+#include "platform/grid.h"
+
+bool Tf_main_window::FormKeyDown(int) {
+    return false;
+}
+
+void Tf_main_window::btnStartClick() {}
+void Tf_main_window::results_accept_undo_tbClick() {}
+void Tf_main_window::results_adhesive_labels_print_tbClick() {}
+void Tf_main_window::results_print_tbClick() {}
+void Tf_main_window::results_save_as_image_tbClick() {}
+void Tf_main_window::results_save_as_csv_tbClick() {}
+void Tf_main_window::results_to_dxf_tbClick() {}
+void Tf_main_window::results_as_tabular_tbClick() {}
+
+void Tf_main_window::parts_append_new_row_tbClick() {}
+void Tf_main_window::parts_delete_row_tbClick() {}
+void Tf_main_window::parts_save_tbClick() {}
+void Tf_main_window::parts_new_tbClick() {}
+void Tf_main_window::parts_print_tbClick() {}
+void Tf_main_window::parts_print_labels_tbClick() {}
+void Tf_main_window::parts_load_tbClick() {}
+void Tf_main_window::parts_import_tbClick() {}
+void Tf_main_window::parts_save_as_miClick() {}
+void Tf_main_window::parts_export_miClick() {}
+void Tf_main_window::parts_import_append_miClick() {}
+void Tf_main_window::parts_load_append_miClick() {}
+void Tf_main_window::parts_group_identical_miClick() {}
+
+void Tf_main_window::stock_append_new_row_tbClick() {}
+void Tf_main_window::stock_delete_row_tbClick() {}
+void Tf_main_window::stock_import_tbClick() {}
+void Tf_main_window::stock_print_tbClick() {}
+void Tf_main_window::stock_labels_print_tbClick() {}
+void Tf_main_window::stock_history_tbClick() {}
+void Tf_main_window::stock_find_size_miClick() {}
+void Tf_main_window::stock_export_miClick() {}
+void Tf_main_window::stock_import_append_miClick() {}
+void Tf_main_window::stock_clear_grid_miClick() {}
+void Tf_main_window::stock_group_identical_miClick() {}
+
+void Tf_main_window::project_import_miClick() {}
+void Tf_main_window::project_export_selected_miClick() {}
+void Tf_main_window::project_export_everything_miClick() {}
+void Tf_main_window::project_about_miClick() {}
+void Tf_main_window::project_import_service_miClick() {}
+void Tf_main_window::project_export_service_miClick() {}
+void Tf_main_window::materials_miClick() {}
+void Tf_main_window::settings_technical_1d_miClick() {}
+void Tf_main_window::settings_technical_general_miClick() {}
+void Tf_main_window::settings_technical_default_miClick() {}
+void Tf_main_window::settings_interface_set_miClick() {}
+void Tf_main_window::settings_interface_default_miClick() {}
+void Tf_main_window::mi_LanguageClick() {}
+void Tf_main_window::settings_working_dir_miClick() {}
+void Tf_main_window::results_1d_copy_miClick() {}
+
+void Tf_main_window::sgPartsCellChanged(int, int, const QString&, QString&, bool&) {}
+void Tf_main_window::sgStockCellChanged(int, int, const QString&, QString&, bool&) {}
+void Tf_main_window::sgPartsCellCleared(int, int) {}
+void Tf_main_window::sgStockCellCleared(int, int) {}
+void Tf_main_window::sgPartsCheckBoxChanged(int, int, bool) {}
+void Tf_main_window::sgStockCheckBoxChanged(int, int, bool) {}
+t_grid_editor Tf_main_window::sgPartsGetEditControl(int, int) {
+    return {};
+}
+t_grid_editor Tf_main_window::sgStockGetEditControl(int, int) {
+    return {};
+}
+void Tf_main_window::sgPartsColumnResized(t_grid&, int, int, bool&) {}
+void Tf_main_window::sgStockColumnResized(int, int, bool&) {}
+void Tf_main_window::g_results_1dColumnResized(int, int, bool&) {}
+int Tf_main_window::sgPartsCompareCells(t_grid& grid, int col, int row1, int row2) {
+    return grid.default_compare(col, row1, row2);
+}
+int Tf_main_window::sgStockCompareCells(t_grid& grid, int col, int row1, int row2) {
+    return grid.default_compare(col, row1, row2);
+}
+int Tf_main_window::g_results_1dCompareCells(int col, int row1, int row2) {
+    return g_results_1d->default_compare(col, row1, row2);
+}
+int Tf_main_window::pgGarbageWaste1DCompareCells(t_grid& grid, int col, int row1, int row2) {
+    return grid.default_compare(col, row1, row2);
+}
+int Tf_main_window::pgMaterialStatistics1DCompareCells(int col, int row1, int row2) {
+    return pgMaterialStatistics1D->default_compare(col, row1, row2);
+}
+void Tf_main_window::sgPartsEndSort(int) {}
+void Tf_main_window::sgStockEndSort(int) {}
+void Tf_main_window::g_results_1dEndSort(t_grid&, int) {}
+void Tf_main_window::sgPartsPastePlainText(int) {}
+void Tf_main_window::sgStockPastePlainText(int) {}
+void Tf_main_window::sgPartsKeyDown(int&, Qt::KeyboardModifiers) {}
+void Tf_main_window::sgStockKeyDown(int&, Qt::KeyboardModifiers) {}
+void Tf_main_window::g_results_1dKeyDown(int&, Qt::KeyboardModifiers) {}
+void Tf_main_window::g_results_1dContextPopup(const QPoint&, bool&) {}
+void Tf_main_window::b_additional_1DClick() {}
+
+void Tf_main_window::parts_cols_index_cbClick() {}
+void Tf_main_window::parts_cols_angles_cbClick() {}
+void Tf_main_window::parts_cols_customer_cbClick() {}
+void Tf_main_window::stock_cols_index_cbClick() {}
+void Tf_main_window::stock_cols_price_cbClick() {}
+void Tf_main_window::stock_cols_priority_cbClick() {}
+void Tf_main_window::stock_cols_angles_cbClick() {}
+
+void Tf_main_window::results_piece_length_show_1D_cbClick() {}
+void Tf_main_window::results_piece_label_show_1D_cbClick() {}
+void Tf_main_window::results_waste_length_show_1D_cbClick() {}
+void Tf_main_window::results_as_text_1D_cbClick() {}
+void Tf_main_window::results_piece_customer_show_1D_miClick() {}
+void Tf_main_window::results_piece_angles_show_1D_miClick() {}
+void Tf_main_window::results_force_fixed_height_miClick() {}
+void Tf_main_window::results_pieces_GroupIdentical_1D_miClick() {}
+
+int Tf_main_window::choose_working_folder() {
+    return -1;
+}
+void Tf_main_window::update_parts_buttons() {}
+void Tf_main_window::update_stock_buttons() {}
+// No parts list can be saved yet: a Yes to the question at closing keeps the window open rather
+// than dropping the changed parts.
+bool Tf_main_window::save_parts_list() {
+    return false;
+}
+void Tf_main_window::reset_parts_row_colors() {}
+
+void Tf_main_window::disable_pending_controls() {
+    for (QAction* action :
+         {btnStart,
+          results_save_as_image_tb,
+          results_save_as_csv_tb,
+          results_to_dxf_tb,
+          results_print_tb,
+          results_as_tabular_tb,
+          results_adhesive_labels_print_tb,
+          parts_append_new_row_tb,
+          parts_delete_row_tb,
+          parts_load_tb,
+          parts_import_tb,
+          parts_save_tb,
+          parts_new_tb,
+          parts_print_tb,
+          parts_print_labels_tb,
+          parts_save_as_mi,
+          parts_export_mi,
+          parts_load_append_mi,
+          parts_import_append_mi,
+          parts_group_identical_mi,
+          stock_append_new_row_tb,
+          stock_delete_row_tb,
+          stock_import_tb,
+          stock_print_tb,
+          stock_labels_print_tb,
+          stock_history_tb,
+          stock_export_mi,
+          stock_import_append_mi,
+          stock_clear_grid_mi,
+          stock_group_identical_mi,
+          stock_find_size_mi,
+          project_import_mi,
+          project_export_selected_mi,
+          project_export_everything_mi,
+          project_about_mi,
+          project_import_service_mi,
+          project_export_service_mi,
+          materials_mi,
+          settings_technical_1d_mi,
+          settings_technical_general_mi,
+          settings_technical_default_mi,
+          settings_interface_set_mi,
+          settings_interface_default_mi,
+          mi_Language,
+          settings_working_dir_mi,
+          results_1d_copy_mi,
+          results_piece_customer_show_1D_mi,
+          results_piece_angles_show_1D_mi,
+          results_force_fixed_height_mi,
+          results_pieces_GroupIdentical_1D_mi})
+        action->setEnabled(false);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             parts_cols_index_cb, parts_cols_angles_cb, parts_cols_customer_cb, stock_cols_index_cb,
+             stock_cols_price_cb, stock_cols_priority_cb, stock_cols_angles_cb, results_piece_length_show_1D_cb,
+             results_piece_label_show_1D_cb, results_waste_length_show_1D_cb, results_as_text_1D_cb, b_additional_1D})
+        control->setEnabled(false);
+}
