@@ -173,12 +173,18 @@ void Tf_import_data_window::FormShow() {
     for (int c = 0; c < pgData.column_count(); ++c)
         pgData.set_column_min_width(c, 10);
     // A column at least as wide as its field name and the arrow beside it, so the name reads whole.
+    // The widths change under one bracket: each change alone would lay out every row again.
     constexpr int glyph_room = 14;
+    std::vector<std::pair<int, int>> widened;
     for (int c = 1; c < pgData.column_count(); ++c) {
         pgData.set_cell_drop_down_glyph(c, 0, true);
         const int wanted = pgData.text_width(pgData.cell_text(c, 0)) + t_grid::cell_margin_left +
                            t_grid::cell_margin_right + glyph_room;
-        if (pgData.column_width(c) < wanted) pgData.set_column_width(c, wanted);
+        if (pgData.column_width(c) < wanted) widened.emplace_back(c, wanted);
+    }
+    if (!widened.empty()) {
+        const t_grid_update_bracket bracket(pgData);
+        for (const auto& [c, width] : widened) pgData.set_column_width(c, width);
     }
     pgData.set_column_check_boxes(0, true, true);
     // Only the rows a previous showing left unchecked are touched: a row the grid lays out anew
