@@ -461,11 +461,6 @@ void Tf_main_window::build_dialogs() {
     sd_results.kind = t_file_dialog_kind::save;
     sd_results.overwrite_prompt = true;
 
-    sdDXF.kind = t_file_dialog_kind::save;
-    sdDXF.overwrite_prompt = true;
-    sdDXF.filter = QStringLiteral("DXF|*.dxf");
-    sdDXF.default_ext = QStringLiteral("dxf");
-
     PrintDialog1.offer_print_to_file = true;
     PrintDialog1.offer_page_numbers = true;
     PrintDialog1.offer_selection = true;

@@ -23,6 +23,7 @@
 #include "app/working_folder.h"
 #include "platform/grid.h"
 #include "platform/silent_setters.h"
+#include "results/dxf_export_command.h"
 #include "settings/app_settings.h"
 
 namespace {
@@ -127,8 +128,8 @@ void Tf_main_window::store_layout_settings() {
 void Tf_main_window::set_dialog_folders() {
     for (t_file_dialog* dialog : {&sd_save_parts, &od_load_parts, &sd_export_parts})
         dialog->initial_dir = files_.parts_folder;
-    for (t_file_dialog* dialog : {&sdDXF, &sd_results})
-        dialog->initial_dir = files_.results_folder;
+    sd_results.initial_dir = files_.results_folder;
+    setup_dxf_save_dialog(sdDXF, files_.results_folder);
     for (t_file_dialog* dialog : {&sd_save_project, &od_load_project})
         dialog->initial_dir = files_.projects_folder;
 }

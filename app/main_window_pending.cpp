@@ -21,8 +21,6 @@ void Tf_main_window::results_adhesive_labels_print_tbClick() {}
 void Tf_main_window::results_print_tbClick() {}
 void Tf_main_window::results_save_as_image_tbClick() {}
 void Tf_main_window::results_save_as_csv_tbClick() {}
-void Tf_main_window::results_to_dxf_tbClick() {}
-void Tf_main_window::results_as_tabular_tbClick() {}
 
 void Tf_main_window::parts_append_new_row_tbClick() {}
 void Tf_main_window::parts_delete_row_tbClick() {}
@@ -141,9 +139,7 @@ void Tf_main_window::disable_pending_controls() {
          {btnStart,
           results_save_as_image_tb,
           results_save_as_csv_tb,
-          results_to_dxf_tb,
           results_print_tb,
-          results_as_tabular_tb,
           results_adhesive_labels_print_tb,
           parts_append_new_row_tb,
           parts_delete_row_tb,
