@@ -23,6 +23,8 @@ struct t_file_dialog {
     QString initial_dir;
     QString file_name;  // the proposed name in, the chosen full path out
     bool overwrite_prompt = false;
+    // The picture of the highlighted file shows beside the list, for choosing among pictures.
+    bool picture_preview = false;
 
     // Shows the dialog; true with file_name and filter_index set when the user accepted it.
     // A name saved without an extension gets one (extension_to_add).

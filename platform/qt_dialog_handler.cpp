@@ -2,16 +2,21 @@
 
 #include "platform/dialog_seam.h"
 #include "platform/file_dialogs.h"
+#include "platform/picture.h"
 #include "platform/print_dialog.h"
 
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +48,24 @@ QMessageBox::StandardButtons buttons_of(t_message_buttons buttons) {
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
+}
+
+// A box beside the file list that shows the picture of the highlighted file. The dialog of our
+// own (not the desktop's) is used, so there is a layout to put it in.
+void add_picture_preview(QFileDialog& box) {
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    auto* preview = new QLabel(&box);
+    preview->setObjectName("picture_preview");
+    preview->setFixedSize(200, 200);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    grid->addWidget(preview, 1, grid->columnCount(), std::max(grid->rowCount() - 1, 1), 1);
+    QObject::connect(&box, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        const QSize room = preview->contentsRect().size();
+        preview->setPixmap(QPixmap::fromImage(read_picture_scaled(path, room, Qt::KeepAspectRatio)));
+    });
 }
 
 class t_qt_dialog_handler final : public t_dialog_handler {
@@ -90,6 +113,7 @@ public:
                     extension_to_add(filters, int32_t(names.indexOf(name)) + 1, dialog.default_ext));
             });
         }
+        if (dialog.picture_preview) add_picture_preview(box);
         if (!dialog.file_name.isEmpty()) box.selectFile(dialog.file_name);
         if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty()) return false;
         dialog.file_name = box.selectedFiles().first();

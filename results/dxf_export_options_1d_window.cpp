@@ -4,13 +4,13 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/dialog_layout.h"
 #include "platform/message_dialogs.h"
 #include "platform/modal_result.h"
 #include "platform/text_bridge.h"
@@ -85,10 +85,6 @@ Tf_export_dxf_options_1d_window::Tf_export_dxf_options_1d_window(QWidget* parent
     bbOK = new QPushButton("OK", this);
     bbOK->setDefault(true);
     bb_cancel = new QPushButton("Cancel", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bbOK);
-    buttons->addWidget(bb_cancel);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(gb_bars);
@@ -99,7 +95,7 @@ Tf_export_dxf_options_1d_window::Tf_export_dxf_options_1d_window(QWidget* parent
     layout->addWidget(l_font_height);
     layout->addWidget(e_font_height);
     layout->addWidget(gb_layer_name);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({bbOK, bb_cancel}));
     // A fixed size that ends with the buttons, whatever the texts of the language take.
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

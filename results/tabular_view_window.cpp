@@ -11,6 +11,7 @@
 
 #include "model/solution_fractional_1d.h"
 #include "platform/busy_cursor.h"
+#include "platform/dialog_layout.h"
 #include "platform/file_names.h"
 #include "platform/font_record.h"
 #include "platform/fraction_texts.h"
@@ -46,15 +47,6 @@ int shown_width(const t_column_info& column) {
     return column.width > 0 ? column.width : default_column_width;
 }
 
-QToolButton* tool_button(QWidget* parent, QHBoxLayout* bar, const QIcon& icon) {
-    auto* button = new QToolButton(parent);
-    button->setIcon(icon);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    bar->addWidget(button);
-    return button;
-}
-
 }  // namespace
 
 Tf_tabular_view_window::Tf_tabular_view_window(t_columns_pieces_1d& columns, const t_cad_font& grid_font,
@@ -63,9 +55,9 @@ Tf_tabular_view_window::Tf_tabular_view_window(t_columns_pieces_1d& columns, con
     setObjectName("f_tabular_view_window");
 
     auto* tools = new QHBoxLayout;
-    tb_export = tool_button(this, tools, images.il_parts_stock.icon(image_excel));
-    tb_print = tool_button(this, tools, images.il_parts_stock.icon(image_print_list));
-    columns_tb = tool_button(this, tools, images.il_parts_stock.icon(image_columns));
+    tb_export = add_tool_button(this, tools, images.il_parts_stock.icon(image_excel));
+    tb_print = add_tool_button(this, tools, images.il_parts_stock.icon(image_print_list));
+    columns_tb = add_tool_button(this, tools, images.il_parts_stock.icon(image_columns));
     tools->addStretch(1);
 
     g_pieces_1d = new t_grid(this);
@@ -87,15 +79,10 @@ Tf_tabular_view_window::Tf_tabular_view_window(t_columns_pieces_1d& columns, con
     bbOK = new QPushButton("OK", this);
     bbOK->setDefault(true);
     bbCancel = new QPushButton("Cancel", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(bbOK);
-    buttons->addWidget(bbCancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
     layout->addWidget(g_pieces_1d, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row({bbOK, bbCancel}));
     resize(760, 420);
 
     sdExcel.kind = t_file_dialog_kind::save;

@@ -6,7 +6,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -99,6 +104,64 @@ TEST_F(qt_dialogs, save_dialog_reports_name_and_filter) {
     when_shown<QFileDialog>([](QFileDialog& box) { box.reject(); });
     EXPECT_FALSE(save.execute());
     EXPECT_EQ(save.file_name, dir.filePath("stock.xls"));
+}
+
+// The picture-preview flag puts a box beside the list that shows the highlighted picture file.
+TEST_F(qt_dialogs, an_open_dialog_with_a_preview_shows_the_highlighted_picture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage red(300, 150, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath("red.png")));
+    QFile text_file(dir.filePath("notes.png"));
+    ASSERT_TRUE(text_file.open(QIODevice::WriteOnly));
+    text_file.write("not a picture");
+    text_file.close();
+
+    t_file_dialog open;
+    open.filter = "*.jpg;*.jpeg;*.bmp;*.png|*.jpg;*.jpeg;*.bmp;*.png";
+    open.initial_dir = dir.path();
+    open.picture_preview = true;
+    when_shown<QFileDialog>([&](QFileDialog& box) {
+        auto* preview = box.findChild<QLabel*>("picture_preview");
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(preview->isVisible());
+        // The user highlights a file in the list, which fills from the folder in the background.
+        auto highlight = [&box](const QString& name) {
+            auto* list = box.findChild<QListView*>("listView");
+            if (!list) return false;
+            const QAbstractItemModel* model = list->model();
+            for (int r = 0; r < model->rowCount(list->rootIndex()); ++r) {
+                const QModelIndex item = model->index(r, 0, list->rootIndex());
+                if (item.data().toString() != name) continue;
+                list->setCurrentIndex(item);
+                return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return highlight("red.png"); }));
+        EXPECT_FALSE(preview->pixmap().isNull());
+        const QImage shown = preview->pixmap().toImage();
+        EXPECT_EQ(shown.width(), preview->contentsRect().width()) << "fitted, proportions kept";
+        EXPECT_EQ(shown.height(), shown.width() / 2);
+        EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::red));
+        // A file that is no picture empties the box.
+        ASSERT_TRUE(highlight("notes.png"));
+        EXPECT_TRUE(preview->pixmap().isNull());
+        // The user types the name and opens the file.
+        box.findChild<QLineEdit*>("fileNameEdit")->setText("red.png");
+        static_cast<QDialog&>(box).accept();
+    });
+    ASSERT_TRUE(open.execute());
+    EXPECT_EQ(open.file_name, dir.filePath("red.png"));
+
+    // Without the flag there is no box.
+    open.picture_preview = false;
+    when_shown<QFileDialog>([](QFileDialog& box) {
+        EXPECT_EQ(box.findChild<QLabel*>("picture_preview"), nullptr);
+        box.reject();
+    });
+    EXPECT_FALSE(open.execute());
 }
 
 TEST_F(qt_dialogs, a_modal_window_closed_by_escape_or_its_close_button_is_cancelled) {

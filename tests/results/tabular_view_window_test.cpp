@@ -9,7 +9,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QMenu>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -28,6 +27,7 @@
 #include "tests/results/dxf_export_fixtures.h"
 #include "tests/support/png_output.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/run_program.h"
 #include "texts/languages.h"
 #include "texts/text_slots.h"
 #include "windows/model_cut_vcl_module.h"
@@ -329,13 +329,6 @@ TEST_F(tabular_view, exports_the_table_as_shown) {
     }
 }
 
-QString run_poppler(const QString& program, const QStringList& arguments) {
-    QProcess p;
-    p.start(program, arguments);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST_F(tabular_view, prints_the_table_under_its_title) {
     Tf_tabular_view_window w(columns, font, images);
     w.set_pattern(&pattern);
@@ -349,10 +342,10 @@ TEST_F(tabular_view, prints_the_table_under_its_title) {
     t_dialog_script script;
     script.answer_print_to_pdf(pdf);
     w.tb_printClick();
-    const QString text = run_poppler("pdftotext", {"-layout", pdf, "-"});
+    const QString text = pdf_text(pdf);
     for (const char* expected : {"Pieces", "Length", "Angle 1", "Customer", "1203.250", "Door"})
         EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
-    EXPECT_TRUE(run_poppler("pdfinfo", {pdf}).contains(QRegularExpression("Title: +Tabular")));
+    EXPECT_TRUE(run_program("pdfinfo", {pdf}).contains(QRegularExpression("Title: +Tabular")));
 }
 
 TEST_F(tabular_view, window_in_a_short_and_a_long_language) {
