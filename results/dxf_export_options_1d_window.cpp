@@ -4,13 +4,13 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/dialog_layout.h"
+#include "platform/digit_keys.h"
 #include "platform/message_dialogs.h"
 #include "platform/modal_result.h"
 #include "platform/text_bridge.h"
@@ -210,13 +210,6 @@ void Tf_export_dxf_options_1d_window::showEvent(QShowEvent* event) {
 // The height field takes only digits from the keyboard; what set_options puts there ("12,5")
 // still shows, and editing and shortcut keys still work.
 bool Tf_export_dxf_options_1d_window::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == e_font_height && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const QString text = key->text();
-        const bool shortcut = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-        if (!shortcut && !text.isEmpty() && text.at(0).isPrint() &&
-            !(text.size() == 1 && text.at(0).isDigit()))
-            return true;
-    }
+    if (watched == e_font_height && is_non_digit_typing(*event)) return true;
     return QDialog::eventFilter(watched, event);
 }
