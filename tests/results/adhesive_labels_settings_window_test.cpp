@@ -363,11 +363,13 @@ TEST_F(label_settings_window, opens_centred_on_the_main_window) {
 // The texts of the current language at every showing, in a short and in long languages; each
 // caption fits its control.
 TEST_F(label_settings_window, texts_in_every_language_fit) {
+    // Built once, in English, as the program builds them at start-up.
+    const std::unique_ptr<t_window> windows[] = {make_window(false), make_window(true)};
     for (const char* language : {"English", "German", "Finnish"}) {
         set_language(language);
         for (bool stock : {false, true}) {
             SCOPED_TRACE(std::string(language) + (stock ? " stock" : " parts"));
-            const auto w = make_window(stock);
+            t_window* const w = windows[stock].get();
             t_adhesive_labels_settings s;
             s.number_of_pieces = 14;
             s.show_custom_text1 = true;
