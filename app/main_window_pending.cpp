@@ -54,7 +54,6 @@ void Tf_main_window::project_export_everything_miClick() {}
 void Tf_main_window::project_about_miClick() {}
 void Tf_main_window::project_import_service_miClick() {}
 void Tf_main_window::project_export_service_miClick() {}
-void Tf_main_window::materials_miClick() {}
 void Tf_main_window::settings_technical_1d_miClick() {}
 void Tf_main_window::settings_technical_general_miClick() {}
 void Tf_main_window::settings_technical_default_miClick() {}
@@ -171,7 +170,6 @@ void Tf_main_window::disable_pending_controls() {
           project_about_mi,
           project_import_service_mi,
           project_export_service_mi,
-          materials_mi,
           settings_technical_1d_mi,
           settings_technical_general_mi,
           settings_technical_default_mi,
