@@ -1,16 +1,30 @@
 #include "app/list_files.h"
 
+#include "foundation/atomic_file.h"
 #include "model/parts.h"
 #include "model/stock.h"
 #include "platform/file_names.h"
+#include "platform/grid.h"
+#include "platform/grid_excel.h"
+#include "platform/grid_utilities.h"
+#include "platform/locale_separators.h"
+#include "platform/message_dialogs.h"
 #include "platform/text_bridge.h"
+#include "texts/text_slots.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <charconv>
 #include <string>
 
 namespace {
+
+QString backup_stock_folder(const QString& working_folder) {
+    QString folder = working_folder;
+    if (!folder.isEmpty() && !folder.endsWith(u'/')) folder += u'/';
+    return folder + QStringLiteral("backup/stock/");
+}
 
 bool is_xml_path(const QString& path) {
     return path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
@@ -39,9 +53,7 @@ bool save_stock_list_file(const t_stock_fractional_or_true_shape_array& stock, c
 }
 
 bool backup_stock_list(const t_stock_fractional_or_true_shape_array& stock, const QString& working_folder) {
-    QString folder = working_folder;
-    if (!folder.endsWith(u'/')) folder += u'/';
-    folder += QStringLiteral("backup/stock/");
+    const QString folder = backup_stock_folder(working_folder);
     if (!QDir().mkpath(folder)) return false;
     return save_stock_list_file(
         stock, folder + QStringLiteral("stock1d_") + timestamp_text() + QStringLiteral(".xml"));
@@ -74,4 +86,57 @@ bool parse_backup_file_name(const QString& name, t_backup_file_name& result) {
         if (!read_whole_number(field, *targets[i])) return false;
     }
     return true;
+}
+
+QString backup_list_text(const t_backup_file_name& name) {
+    const auto two = [](int32_t n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    return QString::number(name.year) + u'/' + two(name.month) + u'/' + two(name.day) + u';' +
+           two(name.hour) + u':' + two(name.minute) + u':' + two(name.second);
+}
+
+QString backup_file_name_of(const QString& list_text) {
+    QString stamp = list_text;
+    for (const QChar separator : {u'/', u';', u':'})
+        stamp.replace(separator, u'_');
+    return QStringLiteral("stock1d_") + stamp + QStringLiteral(".xml");
+}
+
+QStringList list_stock_backups(const QString& working_folder) {
+    QStringList names = QDir(backup_stock_folder(working_folder))
+                            .entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    // By the plain order of the names: the stamps then run from the oldest to the newest.
+    std::sort(names.begin(), names.end());
+    QStringList rows;
+    t_backup_file_name parsed;
+    for (const QString& name : names) {
+        if (!name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) continue;
+        if (!parse_backup_file_name(name, parsed)) continue;
+        QString row = backup_list_text(parsed);
+        if (backup_file_name_of(row) == name) rows.append(std::move(row));
+    }
+    return rows;
+}
+
+bool restore_stock_backup(const QString& working_folder, const QString& list_text,
+                          const QString& stock_path) {
+    if (list_text.isEmpty()) return false;
+    QFile backup(backup_stock_folder(working_folder) + backup_file_name_of(list_text));
+    if (!backup.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = backup.readAll();
+    if (backup.error() != QFileDevice::NoError) return false;
+    return static_cast<bool>(
+        write_file_atomically(stock_path.toStdString(), std::string_view(bytes.constData(), bytes.size())));
+}
+
+bool export_list_grid(const t_grid& grid, QString path, QWidget* parent) {
+    bool written = false;
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive)) {
+        written = export_grid_to_csv(grid, path, list_separator());
+    } else {
+        // No: the user keeps the file the new name would replace.
+        if (!adjust_excel_extension(path, parent)) return false;
+        written = export_grid_to_excel(grid, path) == excel_ok;
+    }
+    if (!written) show_error(utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + path, parent);
+    return written;
 }
