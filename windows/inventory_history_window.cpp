@@ -32,7 +32,7 @@ struct t_preview_column {
 };
 
 const t_preview_column preview_columns[] = {
-    {&t_columns_stock::index, nullptr},          {&t_columns_stock::priority, txt_priority},
+    {&t_columns_stock::index, nullptr},         {&t_columns_stock::priority, txt_priority},
     {&t_columns_stock::length, txt_length},     {&t_columns_stock::width, txt_height},
     {&t_columns_stock::quantity, txt_quantity}, {&t_columns_stock::material, txt_material},
     {&t_columns_stock::price, txt_price},       {&t_columns_stock::label, txt_label},

@@ -32,8 +32,8 @@ public:
 
     // columns: the stock grid's layout, which the preview follows; grid_font: the settings' grid
     // font, read at every show. Both are kept by reference and must outlive the window.
-    TfInventoryHistory(const t_columns_stock& columns, const t_cad_font& grid_font, t_stock_to_grid stock_to_grid,
-                       QWidget* parent = nullptr);
+    TfInventoryHistory(const t_columns_stock& columns, const t_cad_font& grid_font,
+                       t_stock_to_grid stock_to_grid, QWidget* parent = nullptr);
 
     // Every text in the current language.
     void apply_texts();

@@ -10,8 +10,8 @@
 #include "settings/cad_font.h"
 #include "settings/columns_settings.h"
 #include "settings/grid_column_layouts.h"
-#include "texts/languages.h"
 #include "tests/support/png_output.h"
+#include "texts/languages.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,8 @@ t_stock_fractional_or_true_shape stock_item(int32_t length, uint32_t quantity, c
 }
 
 // Stands in for the main window's stock grid filling: the fields at the layout's columns.
-void fill_preview(t_grid& grid, const t_columns_stock& layout, const t_stock_fractional_or_true_shape_array& stock) {
+void fill_preview(t_grid& grid, const t_columns_stock& layout,
+                  const t_stock_fractional_or_true_shape_array& stock) {
     grid.set_row_count(1 + std::max<int>(stock.count(), 1));
     for (int i = 0; i < stock.count(); ++i) {
         const auto& item = stock.items[i];
@@ -78,7 +79,8 @@ protected:
         t_stock_fractional_or_true_shape_array stock;
         for (const auto& item : items)
             stock.items.push_back(item);
-        ASSERT_TRUE(stock.save_file((working_folder + "backup/stock/stock1d_" + stamp + ".xml").toStdString()));
+        ASSERT_TRUE(
+            stock.save_file((working_folder + "backup/stock/stock1d_" + stamp + ".xml").toStdString()));
     }
 
     // The caller's list: the rows given, or one empty row.
@@ -121,7 +123,7 @@ TEST_F(inventory_history, the_preview_has_the_stock_grids_columns_and_hides_the_
         const char* header;
         bool shown;
     } cases[] = {
-        {columns.stock.index, "#", true},          {columns.stock.length, "Length", true},
+        {columns.stock.index, "#", true},           {columns.stock.length, "Length", true},
         {columns.stock.quantity, "Quantity", true}, {columns.stock.width, "Height", true},
         {columns.stock.material, "Material", true}, {columns.stock.price, "Price", true},
         {columns.stock.label, "Label", true},       {columns.stock.priority, "Priority", true},
@@ -213,9 +215,7 @@ TEST_F(inventory_history, an_unreadable_backup_or_an_empty_row_previews_nothing)
     EXPECT_EQ(preview(columns.stock.material, 1), "Steel");
 
     // A show whose list holds no backup keeps the earlier preview; so does a broken backup.
-    const struct {
-        QStringList rows;
-    } cases[] = {{{}}, {{"2024/03/06;08:00:00"}}};
+    const struct { QStringList rows; } cases[] = {{{}}, {{"2024/03/06;08:00:00"}}};
     for (const auto& c : cases) {
         list_rows(c.rows);
         t_dialog_script script;
@@ -264,7 +264,8 @@ TEST_F(inventory_history, the_texts_follow_the_language_and_fit) {
             const QFontMetrics metrics(window->bbRestore->font());
             EXPECT_LE(metrics.horizontalAdvance(window->bbRestore->text()), window->bbRestore->width());
             EXPECT_LE(metrics.horizontalAdvance(window->bbCancel->text()), window->bbCancel->width());
-            const int header = window->sgInventoryHistory->text_width(window->sgInventoryHistory->cell_text(0, 0));
+            const int header =
+                window->sgInventoryHistory->text_width(window->sgInventoryHistory->cell_text(0, 0));
             EXPECT_LE(header, window->sgInventoryHistory->column_width(0)) << c.language;
             const t_grid& preview = *window->pgPreviewHistory;
             for (int col = 0; col < preview.column_count(); ++col)
@@ -272,7 +273,8 @@ TEST_F(inventory_history, the_texts_follow_the_language_and_fit) {
                     EXPECT_LE(preview.text_width(preview.cell_text(col, 0)), preview.column_width(col))
                         << c.language << " " << preview.cell_text(col, 0).toStdString();
                 }
-            save_png(*window, QStringLiteral("inventory_history_%1").arg(QString::fromUtf8(c.language).toLower()));
+            save_png(*window,
+                     QStringLiteral("inventory_history_%1").arg(QString::fromUtf8(c.language).toLower()));
             QTest::mouseClick(window->bbCancel, Qt::LeftButton);
         });
         EXPECT_EQ(show_modal(*window), mr_cancel);
