@@ -26,10 +26,6 @@ QString backup_stock_folder(const QString& working_folder) {
     return folder + QStringLiteral("backup/stock/");
 }
 
-bool is_xml_path(const QString& path) {
-    return path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
-}
-
 // A whole number of 32 bits, with an optional sign and nothing else around it.
 bool read_whole_number(const QString& text, int32_t& value) {
     std::string digits = text.toStdString();
@@ -42,13 +38,17 @@ bool read_whole_number(const QString& text, int32_t& value) {
 
 }  // namespace
 
+bool is_xml_list_path(const QString& path) {
+    return path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+}
+
 bool save_parts_list_file(const QString& path, t_parts_fractional_or_true_shape_array& parts) {
-    if (!is_xml_path(path)) return false;
+    if (!is_xml_list_path(path)) return false;
     return static_cast<bool>(parts.save_file(path.toStdString()));
 }
 
 bool save_stock_list_file(const t_stock_fractional_or_true_shape_array& stock, const QString& path) {
-    if (!is_xml_path(path)) return false;
+    if (!is_xml_list_path(path)) return false;
     return static_cast<bool>(stock.save_file(path.toStdString()));
 }
 

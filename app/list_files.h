@@ -32,6 +32,9 @@ bool backup_stock_list(const t_stock_fractional_or_true_shape_array& stock, cons
 bool backup_and_save_stock_list(const t_stock_fractional_or_true_shape_array& stock,
                                 const QString& working_folder, const QString& path);
 
+// ".xml" in any case: the program's own list files.
+bool is_xml_list_path(const QString& path);
+
 // --- opening a list ---------------------------------------------------------------------------------
 
 // A list file by its extension, in any case: ".xml" is the program's own list; ".xls", ".xlsx",

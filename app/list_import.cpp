@@ -3,10 +3,24 @@
 
 #include "app/list_files.h"
 
+#include "app/item_grid.h"
+#include "app/parts_grid.h"
+#include "app/stock_grid.h"
+#include "model/parts.h"
+#include "model/stock.h"
 #include "platform/grid.h"
+#include "platform/grid_excel.h"
+#include "platform/grid_utilities.h"
+#include "platform/locale_separators.h"
+#include "platform/message_dialogs.h"
+#include "platform/modal_window.h"
 #include "platform/text_bridge.h"
 #include "settings/column_sets.h"
+#include "settings/columns_settings.h"
 #include "texts/text_slots.h"
+#include "windows/import_data_window.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <iterator>
@@ -118,4 +132,71 @@ void import_map_from_order(const std::vector<int32_t>& order, t_columns_stock& m
     fill_import_map(order, map,
                     {&s::length, &s::quantity, &s::width, &s::material, &s::price, &s::label, &s::priority},
                     {&s::a1, &s::a2});
+}
+
+namespace {
+
+enum class t_table_read { read, failed, not_a_table };
+
+// A table file into the import window's grid, by its extension: a workbook or a CSV file.
+t_table_read read_table(t_grid& grid, const QString& path, QWidget* parent) {
+    if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ||
+        path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ||
+        path.endsWith(QLatin1String(".xlsm"), Qt::CaseInsensitive)) {
+        if (import_grid_from_excel(grid, path) == excel_ok) return t_table_read::read;
+        // No spreadsheet application is needed here: a workbook that does not read is an error of the file.
+        show_error(utf8_to_qstring(txt_error) + QStringLiteral(": ") + path, parent);
+        return t_table_read::failed;
+    }
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return import_grid_from_csv(grid, path, list_separator()) ? t_table_read::read : t_table_read::failed;
+    return t_table_read::not_a_table;
+}
+
+// The table through the import window: its headers from the remembered kinds, the user's choices
+// remembered again and made the import map. False when the user cancels or chooses no length.
+bool map_table_columns(Tf_import_data_window& window, const QString& path, t_list_kind kind,
+                       std::vector<int32_t>& order) {
+    window.cbColumnsName.clear();
+    window.cbColumnsName.addItems(import_field_names(kind));
+    set_import_headers(window.pgData, kind, order);
+    window.parts_mode = kind == t_list_kind::parts;
+    window.setWindowTitle(utf8_to_qstring(txt_import_data) + QStringLiteral(" - ") +
+                          QFileInfo(path).fileName());
+    if (show_modal(window) != mr_ok) return false;
+    order = read_import_headers(window.pgData, kind);
+    if (std::find(order.begin() + 1, order.end(), 1) == order.end()) {
+        show_error(utf8_to_qstring(txt_error), window.parentWidget());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool open_parts_list_file(t_parts_fractional_or_true_shape_array& parts, const QString& path,
+                          Tf_import_data_window& import_window, t_columns_settings& columns) {
+    if (is_xml_list_path(path)) return static_cast<bool>(parts.load_file(path.toStdString()));
+    if (read_table(import_window.pgData, path, import_window.parentWidget()) != t_table_read::read)
+        return false;
+    if (!map_table_columns(import_window, path, t_list_kind::parts, columns.import_parts_order)) return false;
+    import_map_from_order(columns.import_parts_order, columns.parts_import_map);
+    t_grid_cell_error error;
+    if (import_grid_to_parts(parts, import_window.pgData, columns.parts_import_map, &error)) return true;
+    report_grid_cell_error(import_window.pgData, error);
+    return false;
+}
+
+bool open_stock_list_file(t_stock_fractional_or_true_shape_array& stock, const QString& path,
+                          Tf_import_data_window& import_window, t_columns_settings& columns) {
+    if (!QFileInfo(path).isFile()) return false;
+    if (is_xml_list_path(path)) return static_cast<bool>(stock.load_file(path.toStdString()));
+    if (read_table(import_window.pgData, path, import_window.parentWidget()) != t_table_read::read)
+        return false;
+    if (!map_table_columns(import_window, path, t_list_kind::stock, columns.import_stock_order)) return false;
+    import_map_from_order(columns.import_stock_order, columns.stock_import_map);
+    t_grid_cell_error error;
+    if (import_grid_to_stock(stock, import_window.pgData, columns.stock_import_map, &error)) return true;
+    report_grid_cell_error(import_window.pgData, error);
+    return false;
 }
