@@ -133,9 +133,10 @@ void Tf_main_window::apply_main_window_texts() {
     stock_cols_priority_cb->setText(t(txt_priority));
     stock_cols_angles_cb->setText(t(txt_angles));
 
-    // Results tool bar and pages. The Accept button's caption follows the accept state.
+    // Results tool bar and pages. The Accept button's caption and hint follow the accept state:
+    // they change language at once, as everything else does.
     set_action(btnStart, QStringLiteral("Start"), t(txt_start_search));
-    results_accept_undo_tb->setToolTip(t(txt_accept_solution_hint));
+    update_accept_undo_button();
     set_action(results_save_as_image_tb, t(txt_save));
     set_action(results_save_as_csv_tb, t(txt_save));
     set_action(results_print_tb, t(txt_print), t(txt_print));

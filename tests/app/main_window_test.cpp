@@ -191,6 +191,7 @@ TEST_F(main_window, texts_follow_the_language_and_fit_their_controls) {
     EXPECT_EQ(w.pcMain->tabText(w.pcMain->indexOf(w.tsResults)), "Ergebnisse + Statistik");
     EXPECT_EQ(w.pcStatistics1D->tabText(w.pcStatistics1D->indexOf(w.tsMiscel1D)), "Weitere Statistiken");
     EXPECT_EQ(w.btnStart->text(), "Start");
+    EXPECT_EQ(w.results_accept_undo_tb->text(), "Übernehmen");
     EXPECT_NE(w.sgParts->cell_text(1, 0), "Length");
 
     const QFontMetrics metrics(w.font());
