@@ -426,6 +426,13 @@ public:
     // Unplaced parts are marked in the parts grid after a run; this takes the marks off.
     void reset_parts_row_colors();
 
+    // The materials list. Saves it to the materials file, saying so when that fails, and a
+    // time-stamped copy into the materials backup folder; false when the file was not written.
+    bool save_materials_list();
+    // After the materials window's OK: the list saved, the results forgotten, the material box
+    // refilled.
+    void materials_list_changed();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
