@@ -9,13 +9,18 @@
 // that the seed repeats it bar for bar.
 //
 // Scale: workshop-like jobs made here (30 piece types, 2 stock lengths, blade 3) of 1k to 40k
-// pieces, each in a child process so that its peak resident size is its own.
+// pieces, each in a child process so that its peak resident size is its own. "gap ms" is the
+// longest time without a progress or heuristic-done call from the start of the run to its end: how
+// long a stop request may wait at worst.
+//
+// The fingerprint is a hash of the bars (stock record and pieces, in order); equal fingerprints
+// for a level and seed mean the same plan bit for bit. The total line's is over every instance.
 
+#include <dirent.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -41,17 +46,50 @@ struct t_bar {
     bool operator==(const t_bar&) const = default;
 };
 
+using t_clock = std::chrono::steady_clock;
+
 struct t_outcome {
     std::vector<t_bar> bars;
     int32_t placed = 0;
     double ms = 0.0;
+    double longest_gap_ms = 0.0;
     std::string fault;  // empty when the result checks out
 };
 
 struct t_reader {
     t_cut1d_interface* facade = nullptr;
     t_outcome* out = nullptr;
+    t_clock::time_point last_call;
 };
+
+// FNV-1a over the stock index and the pieces of each bar, starting from hash.
+uint64_t fingerprint(const std::vector<t_bar>& bars, uint64_t hash = 14695981039346656037ull) {
+    const auto mix = [&hash](int32_t value) {
+        for (int b = 0; b < 4; ++b) {
+            hash ^= static_cast<uint32_t>(value) >> (8 * b) & 0xffu;
+            hash *= 1099511628211ull;
+        }
+    };
+    for (const t_bar& bar : bars) {
+        mix(bar.stock_index);
+        mix(static_cast<int32_t>(bar.pieces.size()));
+        for (int32_t p : bar.pieces)
+            mix(p);
+    }
+    return hash;
+}
+
+// The time since the last call (or the start of the run) when it is the longest so far.
+void note_gap(t_reader& r) {
+    const t_clock::time_point now = t_clock::now();
+    r.out->longest_gap_ms =
+        std::max(r.out->longest_gap_ms, std::chrono::duration<double, std::milli>(now - r.last_call).count());
+    r.last_call = now;
+}
+
+void on_call(void* user) {
+    note_gap(*static_cast<t_reader*>(user));
+}
 
 void read_result(void* user) {
     auto& r = *static_cast<t_reader*>(user);
@@ -76,12 +114,11 @@ void read_result(void* user) {
     }
 }
 
-void nothing(void*) {}
-
 std::string check(const t_job& job, const t_outcome& out) {
     std::vector<int> seen(job.pieces.size(), 0);
     for (const t_bar& bar : out.bars) {
-        if (bar.stock_index < 0 || bar.stock_index >= static_cast<int32_t>(job.stock.size())) return "stock index";
+        if (bar.stock_index < 0 || bar.stock_index >= static_cast<int32_t>(job.stock.size()))
+            return "stock index";
         int64_t used = 0;
         for (int32_t p : bar.pieces) {
             if (p < 0 || p >= static_cast<int32_t>(job.pieces.size())) return "piece index";
@@ -99,8 +136,8 @@ std::string check(const t_job& job, const t_outcome& out) {
 t_outcome solve(const t_job& job, int32_t level, int32_t seed) {
     t_outcome out;
     t_cut1d_interface facade;
-    t_reader reader{&facade, &out};
-    facade.set_callbacks(&reader, nothing, read_result, nothing, nothing);
+    t_reader reader{&facade, &out, {}};
+    facade.set_callbacks(&reader, on_call, read_result, on_call, on_call);
     facade.set_optimization_level(level);
     facade.set_random_seed(seed);
     facade.set_blade_width(job.blade);
@@ -110,9 +147,11 @@ t_outcome solve(const t_job& job, int32_t level, int32_t seed) {
     facade.set_number_of_repository_pieces(static_cast<int32_t>(job.stock.size()));
     for (std::size_t i = 0; i < job.stock.size(); ++i)
         facade.set_repository_piece2(static_cast<int32_t>(i), job.stock[i], 1.0, 0, static_cast<int32_t>(i));
-    const auto t0 = std::chrono::steady_clock::now();
+    const auto t0 = t_clock::now();
+    reader.last_call = t0;
     facade.start_optimization();
-    out.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    note_gap(reader);
+    out.ms = std::chrono::duration<double, std::milli>(t_clock::now() - t0).count();
     out.fault = check(job, out);
     return out;
 }
@@ -165,8 +204,8 @@ std::vector<std::string> instance_names(const std::string& folder) {
 
 void run_instances(const std::string& folder, int32_t level, int32_t seed) {
     const auto bounds = read_bounds(folder);
-    std::printf("%-16s %7s %6s %6s %6s %6s %9s %s\n", "instance", "pieces", "bars", "bound", "optim", "above",
-                "ms", "check");
+    std::printf("%-16s %7s %6s %6s %6s %6s %9s %-16s %s\n", "instance", "pieces", "bars", "bound", "optim",
+                "above", "ms", "fingerprint", "check");
     int64_t pieces = 0;
     int64_t bars = 0;
     int64_t bound_total = 0;
@@ -176,6 +215,7 @@ void run_instances(const std::string& folder, int32_t level, int32_t seed) {
     int faults = 0;
     int at_optimum = 0;
     int known = 0;
+    uint64_t all = fingerprint({});
     for (const std::string& name : instance_names(folder)) {
         t_job job;
         if (!read_instance(folder + "/" + name + ".txt", name, job)) {
@@ -194,8 +234,10 @@ void run_instances(const std::string& folder, int32_t level, int32_t seed) {
             ++known;
             if (count == b.optimum) ++at_optimum;
         }
-        std::printf("%-16s %7zu %6d %6d %6d %6d %9.1f %s\n", name.c_str(), job.pieces.size(), count, b.lower,
-                    b.optimum, count - b.lower, first.ms, verdict.c_str());
+        std::printf("%-16s %7zu %6d %6d %6d %6d %9.1f %016llx %s\n", name.c_str(), job.pieces.size(), count,
+                    b.lower, b.optimum, count - b.lower, first.ms,
+                    static_cast<unsigned long long>(fingerprint(first.bars)), verdict.c_str());
+        all = fingerprint(first.bars, all);
         pieces += static_cast<int64_t>(job.pieces.size());
         bars += count;
         bound_total += b.lower;
@@ -203,10 +245,12 @@ void run_instances(const std::string& folder, int32_t level, int32_t seed) {
         ms_total += first.ms;
         ms_worst = std::max(ms_worst, first.ms);
     }
-    std::printf("%-16s %7lld %6lld %6lld %6s %6lld %9.1f  worst %.1f ms, %d of %d known optima reached, %d faults\n",
-                "total", static_cast<long long>(pieces), static_cast<long long>(bars),
-                static_cast<long long>(bound_total), "", static_cast<long long>(above_total), ms_total, ms_worst,
-                at_optimum, known, faults);
+    std::printf(
+        "%-16s %7lld %6lld %6lld %6s %6lld %9.1f %016llx worst %.1f ms, %d of %d known optima reached, "
+        "%d faults\n",
+        "total", static_cast<long long>(pieces), static_cast<long long>(bars),
+        static_cast<long long>(bound_total), "", static_cast<long long>(above_total), ms_total,
+        static_cast<unsigned long long>(all), ms_worst, at_optimum, known, faults);
 }
 
 // A workshop's job: 30 piece types of 200 to 3000 mm in random proportions, bars of 6000 and
@@ -240,15 +284,17 @@ t_job workshop_job(int32_t pieces) {
 }
 
 void run_scale(int32_t level, int32_t seed) {
-    std::printf("\n%-16s %7s %6s %8s %10s %9s %s\n", "scale job", "pieces", "bars", "placed", "ms", "peak MiB",
-                "check");
+    std::printf("\n%-16s %7s %6s %8s %10s %9s %9s %-16s %s\n", "scale job", "pieces", "bars", "placed", "ms",
+                "gap ms", "peak MiB", "fingerprint", "check");
     std::fflush(stdout);
     for (int32_t n : {1000, 5000, 20000, 40000}) {
         run_in_child([&] {
             const t_job job = workshop_job(n);
             const t_outcome out = solve(job, level, seed);
-            std::printf("%-16s %7d %6zu %8d %10.1f %9ld %s\n", job.name.c_str(), n, out.bars.size(), out.placed,
-                        out.ms, peak_mib(), out.fault.empty() ? "ok" : out.fault.c_str());
+            std::printf("%-16s %7d %6zu %8d %10.1f %9.1f %9ld %016llx %s\n", job.name.c_str(), n,
+                        out.bars.size(), out.placed, out.ms, out.longest_gap_ms, peak_mib(),
+                        static_cast<unsigned long long>(fingerprint(out.bars)),
+                        out.fault.empty() ? "ok" : out.fault.c_str());
         });
     }
 }
@@ -257,7 +303,8 @@ void run_scale(int32_t level, int32_t seed) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <cutting-stock folder> [level] [seed] [instances|scale|all]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <cutting-stock folder> [level] [seed] [instances|scale|all]\n",
+                     argv[0]);
         return 2;
     }
     const std::string folder = argv[1];
