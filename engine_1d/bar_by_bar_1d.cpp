@@ -165,13 +165,16 @@ void pick_stock(t_heuristic_context_1d& context, t_solution_global_1d& solution,
     t_bar_frame f{context, solution, pieces, ordering, {}, 0, 0};
     const double tolerance = context.tolerance;
     context.single_bar.set_budget(budget);
-    std::vector<uint8_t> used(static_cast<std::size_t>(ordering.count()), 0);
+    t_trial_records_1d trials(ordering);
     while (solution.bar_count() < ordering.count()) {
         if (context.idle) break;
         int32_t best = -1;
         double best_leftover = 2147483647.0;
         double best_used = 0.0;
-        for (int32_t k : trial_records(ordering, used)) {
+        for (int32_t k : trials.round()) {
+            // A round tries every length left on all unplaced pieces: on a large job that is long
+            // enough for a stop to have to wait for it.
+            context.progress();
             if (context.idle) break;
             configure(f, ordering[k], 0, context.level, stale_generation, record_trial);
             if (f.unplaced == 0) break;
@@ -199,7 +202,7 @@ void pick_stock(t_heuristic_context_1d& context, t_solution_global_1d& solution,
         }
         if (best < 0 || context.idle) break;
         configure(f, ordering[best], 0, context.level, stale_generation, record_one_bar);
-        used[static_cast<std::size_t>(best)] = 1;
+        trials.use(best);
         fill_one_bar(f, random);
     }
     sum_stock_length_used(solution);
@@ -245,12 +248,47 @@ void fill_stock_in_order(t_heuristic_context_1d& context, t_solution_global_1d& 
     sum_stock_length_used(solution);
 }
 
-std::vector<int32_t> trial_records(const t_stock_1d_int_array& ordering, const std::vector<uint8_t>& used) {
-    std::vector<int32_t> tried;
-    for (int32_t k = 0; k < ordering.count(); ++k) {
-        if (static_cast<std::size_t>(k) < used.size() && used[static_cast<std::size_t>(k)]) continue;
-        if (!tried.empty() && ordering[k].length == ordering[tried.back()].length) continue;
-        tried.push_back(k);
+t_trial_records_1d::t_trial_records_1d(const t_stock_1d_int_array& ordering) {
+    const int32_t n = ordering.count();
+    run_of_.resize(static_cast<std::size_t>(n));
+    used_.assign(static_cast<std::size_t>(n), 0);
+    for (int32_t k = 0; k < n; ++k) {
+        if (k == 0 || ordering[k].length != ordering[k - 1].length) {
+            const auto count = static_cast<int32_t>(runs_.size());
+            if (count > 0) runs_.back().following = count;
+            runs_.push_back({k, k, ordering[k].length, count - 1, -1});
+        }
+        runs_.back().end = k + 1;
+        run_of_[static_cast<std::size_t>(k)] = static_cast<int32_t>(runs_.size()) - 1;
     }
-    return tried;
+    if (!runs_.empty()) first_run_ = 0;
+}
+
+const std::vector<int32_t>& t_trial_records_1d::round() {
+    tried_.clear();
+    // Runs next to each other differ in length, but one used up may leave two of one length
+    // neighbours: the later then repeats the earlier's trial.
+    int32_t last_length = 0;
+    for (int32_t r = first_run_; r >= 0; r = runs_[static_cast<std::size_t>(r)].following) {
+        const t_run& run = runs_[static_cast<std::size_t>(r)];
+        if (!tried_.empty() && run.length == last_length) continue;
+        tried_.push_back(run.next);
+        last_length = run.length;
+    }
+    return tried_;
+}
+
+void t_trial_records_1d::use(int32_t k) {
+    if (k < 0 || static_cast<std::size_t>(k) >= used_.size() || used_[static_cast<std::size_t>(k)]) return;
+    used_[static_cast<std::size_t>(k)] = 1;
+    t_run& run = runs_[static_cast<std::size_t>(run_of_[static_cast<std::size_t>(k)])];
+    while (run.next < run.end && used_[static_cast<std::size_t>(run.next)])
+        ++run.next;
+    if (run.next < run.end) return;
+    // Used up: out of the chain of runs that still have a record.
+    if (run.previous >= 0)
+        runs_[static_cast<std::size_t>(run.previous)].following = run.following;
+    else
+        first_run_ = run.following;
+    if (run.following >= 0) runs_[static_cast<std::size_t>(run.following)].previous = run.previous;
 }

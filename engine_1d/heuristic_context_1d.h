@@ -15,7 +15,7 @@ struct t_solution_single_bar_1d;
 // budget for the bar-by-bar heuristics (set_budget).
 struct t_heuristic_context_1d {
     // Called before each bar, or group of identical bars, of the heuristics that take the stock
-    // records one after another.
+    // records one after another, and before each trial bar of those that pick a record.
     t_callback progress;
     // Set by a stop request; every heuristic ends at its next test and leaves the bars cut so far.
     uint8_t idle = 0;

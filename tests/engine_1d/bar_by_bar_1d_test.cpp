@@ -37,11 +37,71 @@ public:
 };
 
 TEST(bar_by_bar_trials, one_trial_per_run_of_equal_length) {
-    const t_stock_1d_int_array stock = job_stock({600, 600, 500});
-    EXPECT_EQ(trial_records(stock, {0, 0, 0}), (list{0, 2}));  // the second 600 waits for the first
-    EXPECT_EQ(trial_records(stock, {1, 0, 0}), (list{1, 2}));
-    EXPECT_EQ(trial_records(stock, {1, 1, 0}), (list{2}));
-    EXPECT_EQ(trial_records(job_stock({600, 500, 600}), {0, 0, 0}), (list{0, 1, 2}));
+    struct t_case {
+        std::vector<int32_t> lengths;
+        list uses;  // in this order, before the round
+        list round;
+    };
+    const t_case cases[] = {
+        {{600, 600, 500}, {}, {0, 2}},  // the second 600 waits for the first
+        {{600, 600, 500}, {0}, {1, 2}},
+        {{600, 600, 500}, {0, 1}, {2}},
+        {{600, 600, 500}, {0, 1, 2}, {}},
+        {{600, 500, 600}, {}, {0, 1, 2}},
+        // With the 500 gone the two 600s are neighbours: the later one would repeat the trial.
+        {{600, 500, 600}, {1}, {0}},
+        {{600, 500, 600}, {1, 0}, {2}},
+        // A use inside a run leaves its first record the trial; out of range and twice: nothing.
+        {{600, 600, 600, 500}, {1}, {0, 3}},
+        {{600, 600, 600, 500}, {1, 0}, {2, 3}},
+        {{600, 600, 500}, {-1, 3, 2, 2}, {0}},
+        {{}, {}, {}},
+    };
+    for (const t_case& c : cases) {
+        t_trial_records_1d trials(job_stock(c.lengths));
+        for (int32_t k : c.uses)
+            trials.use(k);
+        EXPECT_EQ(trials.round(), c.round)
+            << ::testing::PrintToString(c.lengths) << " used " << ::testing::PrintToString(c.uses);
+    }
+}
+
+// Round after round, whatever is used, the trials are those of a fresh scan of the ordering.
+TEST(bar_by_bar_trials, rounds_match_a_scan_of_the_unused_records) {
+    const auto scan = [](const t_stock_1d_int_array& ordering, const std::vector<uint8_t>& used) {
+        list tried;
+        for (int32_t k = 0; k < ordering.count(); ++k) {
+            if (used[static_cast<std::size_t>(k)]) continue;
+            if (!tried.empty() && ordering[k].length == ordering[tried.back()].length) continue;
+            tried.push_back(k);
+        }
+        return tried;
+    };
+    t_random_generator random;
+    random.seed(11);
+    for (int job = 0; job < 200; ++job) {
+        // Few lengths, so that runs repeat and meet when the ones between them are used up.
+        std::vector<int32_t> lengths(random.next_in_range(1, 40));
+        for (int32_t& length : lengths)
+            length = 100 * static_cast<int32_t>(random.next_in_range(1, 4));
+        const t_stock_1d_int_array ordering = job_stock(lengths);
+        std::vector<uint8_t> used(lengths.size(), 0);
+        t_trial_records_1d trials(ordering);
+        for (std::size_t n = 0; n <= lengths.size(); ++n) {
+            const list round = trials.round();
+            ASSERT_EQ(round, scan(ordering, used)) << "job " << job << ", round " << n;
+            if (round.empty()) break;
+            // Mostly a trial record, as the heuristics use them; now and then any unused one.
+            int32_t k = round[random.next_in_range(0, static_cast<uint32_t>(round.size()))];
+            if (random.next_in_range(0, 4) == 0) {
+                k = static_cast<int32_t>(random.next_in_range(0, static_cast<uint32_t>(lengths.size())));
+                while (used[static_cast<std::size_t>(k)])
+                    k = (k + 1) % static_cast<int32_t>(lengths.size());
+            }
+            trials.use(k);
+            used[static_cast<std::size_t>(k)] = 1;
+        }
+    }
 }
 
 TEST_F(bar_by_bar, least_leftover_cuts_the_tightest_record_first) {
@@ -209,6 +269,22 @@ TEST_F(bar_by_bar, stop_request_keeps_the_bars_cut_so_far) {
     start(pieces, stock);
     pick_stock_least_leftover(context, solution, pieces, stock, 1000000000, random);
     EXPECT_EQ(solution.bar_count(), 0);
+}
+
+TEST_F(bar_by_bar, stock_picking_asks_for_progress_before_each_trial) {
+    // Two trials for the first bar (1000 and 800), one for the second: a stop asked for in the
+    // second bar's trial keeps the first bar only.
+    const auto pieces = job_pieces({700, 700});
+    const auto stock = job_stock({1000, 800});
+    for (int stop_at : {0, 3}) {
+        context.idle = 0;
+        progress_calls = 0;
+        stop_at_progress = stop_at;
+        start(pieces, stock);
+        pick_stock_least_leftover(context, solution, pieces, stock, 1000000000, random);
+        EXPECT_EQ(progress_calls, 3) << stop_at;
+        EXPECT_EQ(bar_stocks(solution), stop_at == 0 ? (list{1, 0}) : (list{1})) << stop_at;
+    }
 }
 
 }  // namespace
