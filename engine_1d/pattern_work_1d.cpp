@@ -384,6 +384,8 @@ void t_pattern_work_1d::generate_columns() {
     std::vector<double> solved;  // the values of the last program solved
     int32_t appended = 0;
     while (true) {
+        progress();
+        if (stop && *stop) return;
         for (TActivity* pattern : columns)
             pattern->value = 0.0;
         if (!solver.solve(patterns, m, costs, demands, 1, duals)) {

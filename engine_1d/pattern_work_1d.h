@@ -5,6 +5,7 @@
 
 #include "engine_1d/pattern_pricing_1d.h"
 #include "engine_1d/records_1d.h"
+#include "foundation/callback.h"
 #include "foundation/lists.h"
 
 class TActivity;
@@ -45,6 +46,10 @@ public:
     // Exact pricing is given up for a stock group whose tables would pass this.
     int64_t max_price_table_bytes = int64_t{256} << 20;
     t_price_table_1d price_table;
+    // Called before each program of column generation, which may take long on a large job. When
+    // stop then points at a set flag, generation ends there. Both may stay unset.
+    t_callback progress;
+    const uint8_t* stop = nullptr;
 
     t_pattern_work_1d() = default;
     ~t_pattern_work_1d();
@@ -85,7 +90,8 @@ public:
 
     // Sets the values of a pass that quick_patterns did not settle: a bounded branch and bound
     // over the enumerated patterns, or the covering program over them, or column generation from
-    // starting patterns (too many patterns, or waste limits set).
+    // starting patterns (too many patterns, or waste limits set). After a stop the values are
+    // those of the last program solved, or none.
     void generate_columns();
     // One starting pattern per part group that fits some stock group under the leftover rule:
     // one piece of it with waste limits, otherwise filled greedily from it on, round the groups.

@@ -165,6 +165,35 @@ TEST_F(applegate, jobs_the_patterns_cannot_finish_are_placed_by_the_residue) {
     }
 }
 
+TEST_F(applegate, column_generation_asks_for_progress_and_ends_at_a_stop) {
+    // More patterns than the enumeration takes: the pass generates columns, one program at a time.
+    std::vector<std::pair<int32_t, int32_t>> groups;
+    for (int32_t length = 1500; length >= 300; length -= 37)
+        groups.push_back({length, 4});
+    const auto pieces = job_pieces(repeated_lengths(groups));
+    const auto stock = job_stock(repeated_lengths({{6000, 200}}));
+    struct t_counter {
+        t_heuristic_context_1d* context;
+        int calls = 0;
+        int stop_at = 0;  // 0: never
+    } counter{&context};
+    context.progress = {[](void* user) {
+                            auto& c = *static_cast<t_counter*>(user);
+                            if (++c.calls == c.stop_at) c.context->idle = 1;
+                        },
+                        &counter};
+    cut(pieces, stock, 2);
+    EXPECT_GT(counter.calls, 1);
+    EXPECT_EQ(check_solution(pieces, stock, 2), pieces.count());
+
+    // A stop at the first program ends the run there: no pass was cut, and no residue follows.
+    counter.calls = 0;
+    counter.stop_at = 1;
+    cut(pieces, stock, 2);
+    EXPECT_EQ(counter.calls, 1);
+    EXPECT_EQ(solution.bar_count(), 0);
+}
+
 TEST_F(applegate, capped_exact_pricing_still_places_a_small_job) {
     // No pattern can be priced, so the starting patterns of one piece each are cut as they are.
     context.single_bar.max_table_bytes = 1000;
