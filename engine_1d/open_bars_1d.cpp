@@ -1,7 +1,9 @@
 #include "engine_1d/open_bars_1d.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine_1d/heuristic_context_1d.h"
@@ -35,11 +37,57 @@ bool has_room(const t_solution_single_bar_1d& bar, const t_part_1d_int& piece, i
            (max_pieces_per_bar == 0 || bar.piece_count() < max_pieces_per_bar);
 }
 
-// The bar that takes the piece, or -1. highest is the last bar that has received a piece (-1 none).
-int32_t choose_bar(const t_open_bars& bars, const t_part_1d_int& piece, int32_t max_pieces_per_bar,
-                   t_fit_rule rule, int32_t highest) {
+// The room of every open bar for first fit: its leftover, or none once it holds the most pieces it
+// may. A tree of maxima finds the first bar with room for a piece without walking the bars before
+// it, which on a large job are thousands for every piece.
+class t_room_tree {
+public:
+    t_room_tree(const t_open_bars& bars, int32_t max_pieces_per_bar) : max_pieces_(max_pieces_per_bar) {
+        while (leaves_ < bars.size())
+            leaves_ *= 2;
+        room_.assign(2 * leaves_, none);
+        for (std::size_t b = 0; b < bars.size(); ++b)
+            room_[leaves_ + b] = room_of(*bars[b]);
+        for (std::size_t i = leaves_ - 1; i >= 1; --i)
+            room_[i] = std::max(room_[2 * i], room_[2 * i + 1]);
+    }
+
+    // The first bar with room for the piece, or -1.
+    int32_t first_with_room(const t_part_1d_int& piece) const {
+        const auto length = static_cast<double>(piece.length);
+        if (!(room_[1] >= length)) return -1;
+        std::size_t i = 1;
+        while (i < leaves_)
+            i = room_[2 * i] >= length ? 2 * i : 2 * i + 1;
+        return static_cast<int32_t>(i - leaves_);
+    }
+
+    // Bar b has changed.
+    void update(int32_t b, const t_solution_single_bar_1d& bar) {
+        std::size_t i = leaves_ + static_cast<std::size_t>(b);
+        room_[i] = room_of(bar);
+        for (i /= 2; i >= 1; i /= 2)
+            room_[i] = std::max(room_[2 * i], room_[2 * i + 1]);
+    }
+
+private:
+    static constexpr double none = -std::numeric_limits<double>::infinity();
+
+    double room_of(const t_solution_single_bar_1d& bar) const {
+        return max_pieces_ == 0 || bar.piece_count() < max_pieces_ ? bar.leftover : none;
+    }
+
+    int32_t max_pieces_;
+    std::size_t leaves_ = 1;
+    std::vector<double> room_;  // 1 is the root, i's children 2i and 2i + 1, the bars from leaves_
+};
+
+// The bar that takes the piece by best fit, or -1. highest is the last bar that has received a
+// piece (-1 none); the first piece goes to the first bar with room.
+int32_t choose_best_bar(const t_open_bars& bars, const t_part_1d_int& piece, int32_t max_pieces_per_bar,
+                        int32_t highest) {
     const auto count = static_cast<int32_t>(bars.size());
-    if (rule == t_fit_rule::first || highest < 0) {
+    if (highest < 0) {
         for (int32_t b = 0; b < count; ++b)
             if (has_room(*bars[static_cast<std::size_t>(b)], piece, max_pieces_per_bar)) return b;
         return -1;
@@ -105,12 +153,17 @@ void pack_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& p
                     t_fit_rule rule) {
     t_open_bars bars;
     open_bars(solution, ordering, bars);
+    std::optional<t_room_tree> rooms;
+    if (rule == t_fit_rule::first) rooms.emplace(bars, max_pieces_per_bar);
     int32_t highest = -1;
     for (const t_part_1d_int& piece : pieces.records) {
         if (!piece_unplaced(solution, piece)) continue;
-        const int32_t b = choose_bar(bars, piece, max_pieces_per_bar, rule, highest);
+        const int32_t b =
+            rooms ? rooms->first_with_room(piece) : choose_best_bar(bars, piece, max_pieces_per_bar, highest);
         if (b < 0) continue;
-        put_piece(solution, *bars[static_cast<std::size_t>(b)], piece, blade_width);
+        t_solution_single_bar_1d& bar = *bars[static_cast<std::size_t>(b)];
+        put_piece(solution, bar, piece, blade_width);
+        if (rooms) rooms->update(b, bar);
         highest = std::max(highest, b);
     }
     close_bars(solution, bars);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_1d/heuristic_context_1d.h"
+#include "foundation/random_generator.h"
 #include "heuristic_jobs.h"
 
 namespace {
@@ -53,6 +54,45 @@ TEST(open_bars, piece_limit_leaves_pieces_unplaced) {
     first_fit_open_bars(solution, pieces, stock, 1, 0);
     EXPECT_EQ(solution.piece_stock_index, (list{0, 1, -1}));
     EXPECT_EQ(solution.total_leftover, 1800.0);
+}
+
+// On jobs of many bars, with and without a piece limit and a kerf, each piece lands in the first
+// bar that has room for it at that moment, as a walk over the bars finds it.
+TEST(open_bars, first_fit_takes_the_first_bar_with_room) {
+    t_random_generator random;
+    random.seed(17);
+    for (int job = 0; job < 60; ++job) {
+        std::vector<int32_t> piece_lengths(random.next_in_range(1, 300));
+        for (int32_t& length : piece_lengths)
+            length = static_cast<int32_t>(random.next_in_range(1, 700));
+        std::vector<int32_t> stock_lengths(random.next_in_range(1, 120));
+        for (int32_t& length : stock_lengths)
+            length = static_cast<int32_t>(random.next_in_range(100, 1200));
+        const int32_t limit = static_cast<int32_t>(random.next_in_range(0, 4));
+        const int32_t blade = static_cast<int32_t>(random.next_in_range(0, 6));
+        const auto pieces = job_pieces(piece_lengths);
+        const auto stock = job_stock(stock_lengths);
+
+        // The walk: room and piece count of every bar, and where each piece goes.
+        std::vector<double> room(stock_lengths.begin(), stock_lengths.end());
+        std::vector<int32_t> held(stock_lengths.size(), 0);
+        list expected;
+        for (int32_t length : piece_lengths) {
+            int32_t chosen = -1;
+            for (std::size_t b = 0; b < room.size() && chosen < 0; ++b)
+                if (room[b] >= length && (limit == 0 || held[b] < limit)) chosen = static_cast<int32_t>(b);
+            expected.push_back(chosen);
+            if (chosen < 0) continue;
+            double& r = room[static_cast<std::size_t>(chosen)];
+            r = length + blade <= r ? r - length - blade : 0.0;
+            ++held[static_cast<std::size_t>(chosen)];
+        }
+
+        t_solution_global_1d solution;
+        reset_for(solution, pieces.count(), stock.count());
+        first_fit_open_bars(solution, pieces, stock, limit, blade);
+        ASSERT_EQ(solution.piece_stock_index, expected) << "job " << job;
+    }
 }
 
 class best_fit : public ::testing::Test {
