@@ -89,6 +89,7 @@ void convert_bars_1d(const t_cut1d_interface& facade, t_list_of_bars& results,
                                        parameters.round_to_fractional_power_of_2_index);
     const int32_t price_per_what = parameters.price_per_what;
     const int32_t bars = facade.get_number_of_bars();
+    t_bar_merger_1d merger(results);
     for (int32_t b = 0; b < bars; ++b) {
         auto pattern = std::make_unique<t_solution_fractional_1d>();
         t_solution_fractional_1d& p = *pattern;
@@ -174,6 +175,6 @@ void convert_bars_1d(const t_cut1d_interface& facade, t_list_of_bars& results,
 
         if (p.waste.length.less(parameters.parameters_1d.minimal_useful_size))
             p.garbage_waste.add_assign(p.waste.length);
-        results.add_or_merge(pattern.release());
+        merger.add_or_merge(pattern.release());
     }
 }

@@ -1,6 +1,7 @@
 #include "model/job_list.h"
 
 #include <clocale>
+#include <cmath>
 
 #include <pugixml.hpp>
 
@@ -28,18 +29,73 @@ bool t_job_list<R>::clear() {
 template <class R>
 int32_t t_job_list<R>::add_quantity(const R& r, uint32_t n) {
     if (held_by_run()) return -1;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].equals(r)) return add_to(static_cast<int32_t>(i), n);
+    return append_with_quantity(r, n);
+}
+
+template <class R>
+int32_t t_job_list<R>::add_to(int32_t i, uint32_t n) {
     saved = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].equals(r)) {
-            items[i].quantity = held_quantity_sum(items[i].quantity, n);
-            return static_cast<int32_t>(i);
-        }
-    }
+    R& item = items[static_cast<std::size_t>(i)];
+    item.quantity = held_quantity_sum(item.quantity, n);
+    return i;
+}
+
+template <class R>
+int32_t t_job_list<R>::append_with_quantity(const R& r, uint32_t n) {
+    saved = 0;
     items.push_back(r);
     R& added = items.back();
     added.quantity = n;
     added.id = count() - 1;
     return added.id;
+}
+
+namespace {
+
+// Lengths within the tolerance of equals have whole parts at most 1 apart, so a record is filed
+// under its whole length and looked for under the whole lengths next to it too. A length that is
+// no finite number equals nothing; it only needs a key.
+int64_t whole_length(const fractional_double& length) {
+    constexpr double bound = 4.0e18;
+    const double x = std::floor(length.to_double());
+    return x > -bound && x < bound ? static_cast<int64_t>(x) : 0;
+}
+
+template <class R>
+uint64_t key_of(const R& r, int64_t whole) {
+    return t_index_key()
+        .add(r.label.c_str())
+        .add(r.material.c_str())
+        .add(static_cast<uint64_t>(whole))
+        .value();
+}
+
+}  // namespace
+
+template <class R>
+t_job_list_adder<R>::t_job_list_adder(t_job_list<R>& list) : list_(list) {
+    for (int32_t i = 0; i < list_.count(); ++i) {
+        const R& r = list_.items[static_cast<std::size_t>(i)];
+        index_.add(key_of(r, whole_length(r.length)), i);
+    }
+}
+
+template <class R>
+int32_t t_job_list_adder<R>::add_quantity(const R& r, uint32_t n) {
+    if (list_.held_by_run()) return -1;
+    const int64_t whole = whole_length(r.length);
+    int32_t first = -1;
+    for (int64_t w = whole - 1; w <= whole + 1; ++w) {
+        const int32_t* found = index_.find(
+            key_of(r, w), [&](int32_t i) { return list_.items[static_cast<std::size_t>(i)].equals(r); });
+        if (found && (first < 0 || *found < first)) first = *found;
+    }
+    if (first >= 0) return list_.add_to(first, n);
+    const int32_t added = list_.append_with_quantity(r, n);
+    index_.add(key_of(r, whole), added);
+    return added;
 }
 
 template <class R>
@@ -154,3 +210,5 @@ t_file_result t_job_list<R>::load_section_file(const std::string& path, const ch
 
 template class t_job_list<t_part_fractional_or_true_shape>;
 template class t_job_list<t_stock_fractional_or_true_shape>;
+template class t_job_list_adder<t_part_fractional_or_true_shape>;
+template class t_job_list_adder<t_stock_fractional_or_true_shape>;

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/equal_index.h"
 #include "foundation/file_result.h"
 
 namespace pugi {
 class xml_node;
 }
 class my_w_string;
+template <class R>
+class t_job_list_adder;
 
 // What the list of demanded parts and the stock list share: order, ids, merging by the record's
 // own identity, the "row" form of the list and the `saved` flag. R is a part or a stock item.
@@ -84,6 +87,27 @@ private:
         t_hold& operator=(const t_hold&) { return *this; }
     };
     t_hold held_;
+
+    friend class t_job_list_adder<R>;
+    // The two ends of add_quantity: n more of record i, or r appended with quantity n.
+    int32_t add_to(int32_t i, uint32_t n);
+    int32_t append_with_quantity(const R& r, uint32_t n);
+};
+
+// add_quantity for many records in a row, as the statistics fill their used lists: the equal
+// record is found through an index of the texts that equals compares exactly and of the whole
+// length, not by walking the list, with the same result. Nothing else may change the list while
+// the adder is in use; a list held by a run refuses, as add_quantity does.
+template <class R>
+class t_job_list_adder {
+public:
+    // Indexes the records the list holds already.
+    explicit t_job_list_adder(t_job_list<R>& list);
+    int32_t add_quantity(const R& r, uint32_t n);
+
+private:
+    t_job_list<R>& list_;
+    t_equal_index<int32_t> index_;
 };
 
 // 1 for a count that is positive, else 0: how a use flag is read from a file.

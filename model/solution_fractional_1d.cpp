@@ -131,15 +131,45 @@ bool t_solution_fractional_1d::has_angles() const {
 
 // ---- list -------------------------------------------------------------------------------------
 
+namespace {
+
+// Takes pattern's bars into existing and deletes pattern.
+t_solution_fractional_1d* merge_into(t_solution_fractional_1d* existing, t_solution_fractional_1d* pattern) {
+    existing->quantity += pattern->quantity;
+    delete pattern;
+    return existing;
+}
+
+uint64_t merge_key(const t_solution_fractional_1d& p) {
+    t_index_key key;
+    key.add(p.material.c_str()).add(p.label.c_str()).add(static_cast<uint64_t>(p.pieces.size()));
+    for (const t_piece_fractional_1d& piece : p.pieces)
+        key.add(static_cast<uint64_t>(static_cast<int64_t>(piece.id)))
+            .add(piece.label.c_str())
+            .add(piece.customer.c_str());
+    return key.value();
+}
+
+}  // namespace
+
 t_solution_fractional_1d* t_list_of_bars::add_or_merge(t_solution_fractional_1d* pattern) {
-    for (t_node_single_link* node = head; node; node = node->next) {
-        t_solution_fractional_1d* existing = bar_of(node);
-        if (existing->equals(*pattern)) {
-            existing->quantity += pattern->quantity;
-            delete pattern;
-            return existing;
-        }
-    }
+    for (t_node_single_link* node = head; node; node = node->next)
+        if (bar_of(node)->equals(*pattern)) return merge_into(bar_of(node), pattern);
     add_bar(pattern);
+    return pattern;
+}
+
+t_bar_merger_1d::t_bar_merger_1d(t_list_of_bars& list) : list_(list) {
+    for (t_node_single_link* node = list_.head; node; node = node->next)
+        index_.add(merge_key(*t_list_of_bars::bar_of(node)), t_list_of_bars::bar_of(node));
+}
+
+t_solution_fractional_1d* t_bar_merger_1d::add_or_merge(t_solution_fractional_1d* pattern) {
+    const uint64_t key = merge_key(*pattern);
+    t_solution_fractional_1d* const* existing =
+        index_.find(key, [pattern](const t_solution_fractional_1d* p) { return p->equals(*pattern); });
+    if (existing) return merge_into(*existing, pattern);
+    list_.add_bar(pattern);
+    index_.add(key, pattern);
     return pattern;
 }

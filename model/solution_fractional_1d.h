@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "foundation/equal_index.h"
 #include "foundation/fractional.h"
 #include "foundation/my_utf8_string.h"
 #include "foundation/my_w_string.h"
@@ -178,4 +179,19 @@ public:
     // Pattern at index walking from the first; null out of range.
     t_solution_fractional_1d* bar_at(int32_t index) const { return item_at(index); }
     static t_solution_fractional_1d* bar_of(const t_node_single_link* node) { return item_of(node); }
+};
+
+// add_or_merge for the many bars of a run: the equal pattern is found through an index of what
+// equals compares exactly (material, label, and the pieces' part ids, labels and customers), not
+// by walking the list, with the same result. Nothing else may change the list while the merger is
+// in use.
+class t_bar_merger_1d {
+public:
+    // Indexes the patterns the list holds already.
+    explicit t_bar_merger_1d(t_list_of_bars& list);
+    t_solution_fractional_1d* add_or_merge(t_solution_fractional_1d* pattern);
+
+private:
+    t_list_of_bars& list_;
+    t_equal_index<t_solution_fractional_1d*> index_;
 };

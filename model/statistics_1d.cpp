@@ -36,6 +36,8 @@ void t_cutting_engine::compute_statistics_1d() {
     material_use_1d.reserve(patterns);
 
     const t_parameters_1d_fractional& p1 = technical_parameters.parameters_1d;
+    t_job_list_adder<t_part_fractional_or_true_shape> parts_used(used_parts_1d);
+    t_job_list_adder<t_stock_fractional_or_true_shape> stock_used(used_stock_1d);
     for (t_node_single_link* node = results_1d.head; node; node = node->next) {
         const t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
         const t_stock_fractional_or_true_shape* item = stock_item_of(stock, p.id);
@@ -47,7 +49,7 @@ void t_cutting_engine::compute_statistics_1d() {
             piece.to_part(part);
             part.width = p.width;
             part.material = p.material;
-            used_parts_1d.add_quantity(part, p.quantity);
+            parts_used.add_quantity(part, p.quantity);
         }
 
         // A leftover shorter than the precision is no leftover at all.
@@ -61,7 +63,7 @@ void t_cutting_engine::compute_statistics_1d() {
 
         t_stock_fractional_or_true_shape used;
         p.to_stock_item(used);
-        used_stock_1d.add_quantity(used, p.quantity);
+        stock_used.add_quantity(used, p.quantity);
         material_use_1d.add_solution(p);
     }
     compute_totals_1d();

@@ -27,6 +27,8 @@ void t_cutting_engine::compute_statistics_2d() {
     material_use_2d.reserve(static_cast<uint32_t>(results_2d.count));
 
     const t_parameters_2d_fractional& p = technical_parameters.parameters_2d;
+    t_job_list_adder<t_part_fractional_or_true_shape> parts_used(used_parts_2d);
+    t_job_list_adder<t_stock_fractional_or_true_shape> stock_used(used_stock_2d);
     for (const t_node_single_link* node = results_2d.head; node; node = node->next) {
         const t_solution_fractional_2d& l = *t_list_of_sheets_2d::sheet_of(node);
         const t_sheet_fractional_2d& board = l.board;
@@ -40,7 +42,7 @@ void t_cutting_engine::compute_statistics_2d() {
             piece.to_part(part, p.subtract_band_thickness_from_part_size != 0,
                           p.add_grinding_thickness_to_part_size != 0);
             part.material = board.material;
-            used_parts_2d.add_quantity(part, l.quantity);
+            parts_used.add_quantity(part, l.quantity);
         }
         for (const t_waste_fractional_2d& w : l.wastes) {
             if (!w.length.greater_double(0.0) || !w.width.greater_double(0.0)) continue;
@@ -49,7 +51,7 @@ void t_cutting_engine::compute_statistics_2d() {
         }
         t_stock_fractional_or_true_shape used;
         board.to_stock_item(used);
-        used_stock_2d.add_quantity(used, l.quantity);
+        stock_used.add_quantity(used, l.quantity);
         material_use_2d.add_solution(l);
     }
     compute_totals_2d();

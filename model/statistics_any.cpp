@@ -9,6 +9,8 @@ void t_cutting_engine::compute_statistics_any() {
     used_parts_any.clear();
     used_parts_any.items.reserve(static_cast<std::size_t>(parts.count()));
     material_use_any.reserve(static_cast<uint32_t>(results_any.count));
+    t_job_list_adder<t_part_fractional_or_true_shape> parts_used(used_parts_any);
+    t_job_list_adder<t_stock_fractional_or_true_shape> stock_used(used_stock_any);
 
     for (const t_node_single_link* node = results_any.head; node; node = node->next) {
         const t_solution_any& s = *t_list_of_sheets_any::sheet_of(node);
@@ -20,7 +22,7 @@ void t_cutting_engine::compute_statistics_any() {
             named = s.pieces[j].to_part(part, parts);
             if (!named) break;
             part.material = s.material;
-            used_parts_any.add_quantity(part, quantity);
+            parts_used.add_quantity(part, quantity);
         }
         if (!named) {
             // The layouts belong to another job than the one held now.
@@ -28,7 +30,7 @@ void t_cutting_engine::compute_statistics_any() {
             used_parts_any.clear();
             return;
         }
-        used_stock_any.add_quantity(used, quantity);
+        stock_used.add_quantity(used, quantity);
         material_use_any.add_solution(s);
     }
     compute_totals_any();

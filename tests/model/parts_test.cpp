@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <vector>
+
 #include <pugixml.hpp>
 
 #include "tests/model/xml_fixture.h"
@@ -173,6 +176,69 @@ TEST(parts, merged_quantities_are_held_at_the_largest_count_not_wrapped) {
     ASSERT_TRUE(list.group_identical());
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.items[0].quantity, UINT32_MAX);
+}
+
+// The adder finds what a walk over the list finds: the first record that equals the new one,
+// across whole lengths, labels, materials and lengths that are no number.
+TEST(parts, adder_merges_as_a_walk_over_the_list) {
+    struct t_row {
+        double length;
+        const char16_t* label;
+        const char16_t* material;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<std::vector<t_row>> jobs = {
+        // Equal across a whole length: 2.9999995 is 3 within the tolerance.
+        {{3.0, u"", u"pipe"},
+         {2.9999995, u"", u"pipe"},
+         {3.0000004, u"", u"pipe"},
+         {2.9999985, u"", u"pipe"}},
+        // The new row equals two records filed under two whole lengths: the earlier one takes it,
+        // whichever whole length the earlier has.
+        {{1.9999995, u"", u""}, {2.0000008, u"", u""}, {2.0, u"", u""}},
+        {{2.0000008, u"", u""}, {1.9999995, u"", u""}, {2.0, u"", u""}},
+        // Texts tell rows apart; a row equal to an early record comes back to it after others.
+        {{100.0, u"A", u"pipe"},
+         {100.0, u"B", u"pipe"},
+         {100.0, u"A", u"flat"},
+         {250.0, u"A", u"pipe"},
+         {100.0, u"A", u"pipe"},
+         {100.0, u"", u"pipe"},
+         {100.0, u"B", u"pipe"}},
+        // What is no number equals nothing, itself included; a huge length is a length.
+        {{nan, u"", u""},
+         {nan, u"", u""},
+         {inf, u"", u""},
+         {inf, u"", u""},
+         {-inf, u"", u""},
+         {1e300, u"", u""},
+         {1e300, u"", u""},
+         {-1e300, u"", u""},
+         {-1e300, u"", u""}},
+    };
+    for (std::size_t j = 0; j < jobs.size(); ++j) {
+        t_parts_fractional_or_true_shape_array walked;
+        t_parts_fractional_or_true_shape_array indexed;
+        indexed.add_quantity(part("7", "0"), 1);  // a record before the adder, indexed by it
+        walked.add_quantity(part("7", "0"), 1);
+        t_job_list_adder<t_part_fractional_or_true_shape> adder(indexed);
+        uint32_t quantity = 1;
+        for (const t_row& row : jobs[j]) {
+            t_part_fractional_or_true_shape p;
+            p.length.assign_double(row.length);
+            p.label = row.label;
+            p.material = row.material;
+            ++quantity;
+            EXPECT_EQ(adder.add_quantity(p, quantity), walked.add_quantity(p, quantity)) << "job " << j;
+        }
+        ASSERT_EQ(indexed.count(), walked.count()) << "job " << j;
+        for (int32_t i = 0; i < walked.count(); ++i) {
+            EXPECT_EQ(indexed.items[i].quantity, walked.items[i].quantity) << "job " << j << ", row " << i;
+            EXPECT_EQ(indexed.items[i].id, i);
+        }
+        EXPECT_EQ(indexed.saved, 0);
+    }
 }
 
 TEST(parts, adding_appending_and_counting) {

@@ -317,6 +317,59 @@ TEST(solution_1d, equals_decides_what_merges) {
         EXPECT_EQ(differs(c.change), c.counts) << c.what;
 }
 
+// The merger merges what add_or_merge merges: patterns equal within the tolerances go to the first
+// equal one, whatever the list held before the merger was made.
+TEST(solution_1d, merger_merges_as_add_or_merge) {
+    struct t_bar {
+        const char* length;
+        const char16_t* material;
+        const char* piece_length;
+        int32_t part;
+        const char16_t* customer;
+    };
+    const std::vector<t_bar> bars = {
+        {"6000", u"pipe", "1200", 0, u""},         {"6000", u"pipe", "850", 1, u""},
+        {"6000.0000005", u"pipe", "1200", 0, u""},  // equal to the first within the tolerance
+        {"6000", u"flat", "1200", 0, u""},         {"6000", u"pipe", "1200", 2, u""},
+        {"6000", u"pipe", "1200", 0, u"Smith"},    {"6000", u"pipe", "1200.0000004", 0, u""},
+        {"6000", u"pipe", "850", 1, u""},          {"5999.9999995", u"flat", "1200", 0, u""},
+    };
+    const auto make = [](const t_bar& b) {
+        auto* p = new t_solution_fractional_1d;
+        p->length = size(b.length);
+        p->material = b.material;
+        p->quantity = 1;
+        p->pieces = {piece(b.piece_length)};
+        p->pieces[0].id = b.part;
+        p->pieces[0].customer = b.customer;
+        return p;
+    };
+    const auto index_of = [](const t_list_of_bars& list, const t_solution_fractional_1d* p) {
+        int32_t i = 0;
+        for (const t_node_single_link* node = list.head; node; node = node->next, ++i)
+            if (t_list_of_bars::bar_of(node) == p) return i;
+        return -1;
+    };
+    for (std::size_t before = 0; before <= 3; ++before) {
+        t_list_of_bars walked;
+        t_list_of_bars indexed;
+        for (std::size_t i = 0; i < before; ++i) {
+            walked.add_or_merge(make(bars[i]));
+            indexed.add_or_merge(make(bars[i]));
+        }
+        t_bar_merger_1d merger(indexed);
+        for (std::size_t i = before; i < bars.size(); ++i) {
+            const t_solution_fractional_1d* a = walked.add_or_merge(make(bars[i]));
+            const t_solution_fractional_1d* b = merger.add_or_merge(make(bars[i]));
+            EXPECT_EQ(b, indexed.bar_at(index_of(walked, a))) << "bar " << i << ", " << before << " before";
+        }
+        ASSERT_EQ(indexed.count, walked.count);
+        for (int32_t i = 0; i < walked.count; ++i)
+            EXPECT_EQ(indexed.bar_at(i)->quantity, walked.bar_at(i)->quantity)
+                << i << ", " << before << " before";
+    }
+}
+
 TEST(solution_1d, list_merges_equal_patterns_and_owns_them) {
     t_list_of_bars bars;
     const auto make = [](const char* piece_length) {

@@ -78,6 +78,19 @@ TEST(stock, group_identical_and_add_quantity) {
     EXPECT_EQ(used.add_quantity(bar("3000"), 4), 0);
     EXPECT_EQ(used.items[0].quantity, 6u);
     EXPECT_EQ(used.items[1].id, 1);
+
+    // Through the adder: the records the list held before are found too; a price within the
+    // tolerance is the same bar, a label is not.
+    t_job_list_adder<t_stock_fractional_or_true_shape> adder(used);
+    EXPECT_EQ(adder.add_quantity(bar("6000"), 2), 1);
+    t_stock_fractional_or_true_shape labelled = bar("3000");
+    labelled.label = u"rack";
+    EXPECT_EQ(adder.add_quantity(labelled, 1), 2);
+    EXPECT_EQ(adder.add_quantity(bar("3000", 1, bar("3000").price + 5e-7), 1), 0);
+    EXPECT_EQ(adder.add_quantity(labelled, 3), 2);
+    EXPECT_EQ(used.items[0].quantity, 7u);
+    EXPECT_EQ(used.items[1].quantity, 3u);
+    EXPECT_EQ(used.items[2].quantity, 4u);
 }
 
 TEST(stock, classification) {
