@@ -108,8 +108,7 @@ void reevaluate_mitre_bars(t_heuristic_context_1d& context, t_solution_global_1d
             solution.stock_length_used -= bar.stock_length;
             solution.price_total -= bar.price;
             solution.value_total -= bar.value_total;
-            delete &bar;
-            node = solution.bars.remove_node(node, previous);
+            node = solution.bars.delete_node(node, previous);
             dropped_bar = true;
             continue;
         }

@@ -43,9 +43,7 @@ void add_group_solution(t_solution_global_1d& run, t_solution_global_1d& group) 
         if (group.piece_stock_index[i] != -1) run.piece_stock_index[i] = group.piece_stock_index[i];
     for (std::size_t i = 0; i < group.stock_bar_index.size() && i < run.stock_bar_index.size(); ++i)
         if (group.stock_bar_index[i] != -1) run.stock_bar_index[i] = group.stock_bar_index[i] + shift;
-    for (t_node_single_link* node = group.bars.head; node; node = node->next)
-        run.append_bar(t_solution_global_1d::bar_of(node));
-    group.bars.clear();  // the bars are the run's now
+    run.bars.take_all(group.bars);
 }
 
 t_stock_1d_int trial_record(int32_t length, int32_t index, double price) {

@@ -22,16 +22,6 @@ t_solution_global_1d::t_solution_global_1d(const t_solution_global_1d& other) {
     *this = other;
 }
 
-t_solution_global_1d::~t_solution_global_1d() {
-    delete_bars();
-}
-
-void t_solution_global_1d::delete_bars() {
-    for (t_node_single_link* node = bars.head; node; node = node->next)
-        delete bar_of(node);
-    bars.clear();
-}
-
 void t_solution_global_1d::zero_totals() {
     placed_length = 0;
     stock_length_used = 0;
@@ -42,7 +32,7 @@ void t_solution_global_1d::zero_totals() {
 }
 
 void t_solution_global_1d::clear() {
-    delete_bars();
+    bars.clear();
     zero_totals();
     piece_stock_index.clear();
     stock_bar_index.clear();
@@ -53,7 +43,7 @@ void t_solution_global_1d::clear() {
 }
 
 void t_solution_global_1d::reset() {
-    delete_bars();
+    bars.clear();
     zero_totals();
     // Sized to the counts every time, so counts changed between resets can never leave an
     // array shorter than the records it is indexed by.
@@ -99,11 +89,11 @@ void t_solution_global_1d::add_totals(const t_solution_global_1d& other) {
 }
 
 void t_solution_global_1d::append_bar(t_solution_single_bar_1d* bar) {
-    bars.add(bar);
+    bars.add_item(bar);
 }
 
 t_solution_single_bar_1d* t_solution_global_1d::bar_at(int32_t i) const {
-    return bar_of(bars.node_at(i));
+    return bars.item_at(i);
 }
 
 namespace {
@@ -142,15 +132,7 @@ bool is_better_solution_1d(const t_solution_global_1d& candidate, const t_soluti
 void merge_solution_1d(t_solution_global_1d& target, t_solution_global_1d& source) {
     if (&target == &source) return;
     const int32_t shift = target.bar_count();
-    if (source.bars.head) {
-        if (target.bars.tail)
-            target.bars.tail->next = source.bars.head;
-        else
-            target.bars.head = source.bars.head;
-        target.bars.tail = source.bars.tail;
-        target.bars.count += source.bars.count;
-        source.bars.reset();  // the nodes now belong to target
-    }
+    target.bars.take_all(source.bars);
     const std::size_t stock_records = std::min(target.stock_bar_index.size(), source.stock_bar_index.size());
     for (std::size_t i = 0; i < stock_records; ++i)
         if (target.stock_bar_index[i] == -1 && source.stock_bar_index[i] != -1)

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine_1d/records_1d.h"
-#include "foundation/lists.h"
+#include "foundation/result_list.h"
 
 // One cut bar of a 1D solution.
 struct t_solution_single_bar_1d {
@@ -49,12 +49,11 @@ public:
     double total_leftover = 0.0;
     double price_total = 0.0;
     double value_total = 0.0;
-    t_list_single_link bars;  // of t_solution_single_bar_1d, owned
+    t_result_list<t_solution_single_bar_1d> bars;
 
     t_solution_global_1d() = default;
     t_solution_global_1d(const t_solution_global_1d& other);
     t_solution_global_1d& operator=(const t_solution_global_1d& other);
-    ~t_solution_global_1d();
 
     // Deletes the bars, zeroes the totals and the four counts, frees the index arrays.
     void clear();
@@ -73,11 +72,10 @@ public:
     // Bar i walking from the first; null out of range.
     t_solution_single_bar_1d* bar_at(int32_t i) const;
     static t_solution_single_bar_1d* bar_of(const t_node_single_link* node) {
-        return static_cast<t_solution_single_bar_1d*>(t_list_single_link::data_of(node));
+        return t_result_list<t_solution_single_bar_1d>::item_of(node);
     }
 
 private:
-    void delete_bars();
     void zero_totals();
 };
 

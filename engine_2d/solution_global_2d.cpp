@@ -30,12 +30,6 @@ t_solution_global_2d_int::~t_solution_global_2d_int() {
     clear();
 }
 
-void t_solution_global_2d_int::delete_sheets() {
-    for (t_node_single_link* n = sheets.head; n; n = n->next)
-        delete static_cast<t_solution_single_sheet_2d_int*>(n->data);
-    sheets.clear();
-}
-
 void t_solution_global_2d_int::zero_sums() {
     total_waste_rects = 0;
     total_pieces = 0;
@@ -57,7 +51,7 @@ void t_solution_global_2d_int::zero_totals() {
 }
 
 void t_solution_global_2d_int::clear() {
-    delete_sheets();
+    sheets.clear();
     std::vector<int32_t>().swap(part_placement);
     std::vector<int32_t>().swap(stock_use);
     stock_use_length = 0;
@@ -66,7 +60,7 @@ void t_solution_global_2d_int::clear() {
 }
 
 void t_solution_global_2d_int::reset() {
-    delete_sheets();
+    sheets.clear();
     size_index_array(stock_use, stock_use_length);
     size_index_array(part_placement, part_placement_length);
     zero_totals();
@@ -106,20 +100,18 @@ void t_solution_global_2d_int::assign(const t_solution_global_2d_int& other) {
 }
 
 t_solution_single_sheet_2d_int* t_solution_global_2d_int::sheet(int32_t index) const {
-    return static_cast<t_solution_single_sheet_2d_int*>(t_list_single_link::data_of(sheets.node_at(index)));
+    return sheets.item_at(index);
 }
 
 void t_solution_global_2d_int::add_sheet(t_solution_single_sheet_2d_int* sheet) {
-    sheets.add(sheet);
+    sheets.add_item(sheet);
 }
 
 void t_solution_global_2d_int::keep_first_sheets(int32_t count) {
     t_node_single_link* previous = sheets.node_at(count - 1);
     t_node_single_link* node = count <= 0 ? sheets.head : (previous ? previous->next : nullptr);
-    while (node) {
-        delete static_cast<t_solution_single_sheet_2d_int*>(node->data);
-        node = sheets.remove_node(node, previous);
-    }
+    while (node)
+        node = sheets.delete_node(node, previous);
 }
 
 void t_solution_global_2d_int::compute_totals(int32_t minimal_useful_size) {

@@ -3,16 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/lists.h"
-
-class t_solution_single_sheet_2d_int;
+#include "engine_2d/sheet_2d.h"
+#include "foundation/result_list.h"
 
 // One complete answer of the 2D optimiser: the laid-out sheets in the order they were laid out,
 // where every part and stock sheet went, and the totals by which two answers are compared.
 class t_solution_global_2d_int {
 public:
-    // Elements are t_solution_single_sheet_2d_int, owned by the solution.
-    t_list_single_link sheets;
+    t_result_list<t_solution_single_sheet_2d_int> sheets;
     double total_waste_rect_area = 0.0;  // length x width over every waste rectangle
     double largest_free_area = 0.0;      // the largest free area 1 of any sheet; only grows
     int32_t total_waste_rects = 0;
@@ -64,7 +62,6 @@ public:
                           uint8_t guillotine, uint8_t nested, int32_t waste_type, int32_t first_direction);
 
 private:
-    void delete_sheets();
     void zero_sums();
     void zero_totals();
 };

@@ -67,7 +67,7 @@ void take_2d_result(t_optimizer_global_any& optimizer, const t_solution_global_2
                              optimizer.sheets, optimizer.parameters, optimizer.rectangle_scale, *layout);
         best.placed_pieces += layout->piece_count();
         best.used_area += layout->used_area;
-        best.result_sheets.add(layout.release());
+        best.result_sheets.add_item(layout.release());
     }
 }
 

@@ -21,7 +21,7 @@ void add_result_sheet(const t_search_job_any& job, t_solution_global_any& soluti
     layout->stock_index = sheet.own_index;
     solution.used_area += layout->used_area;
     solution.placed_pieces += layout->piece_count();
-    solution.result_sheets.add(layout.release());
+    solution.result_sheets.add_item(layout.release());
 }
 
 // The position after the run of equal sheets that `position` belongs to.

@@ -17,12 +17,6 @@ int compare_single_sheets_any(const t_solution_single_sheet_any& a, const t_solu
     return larger_wins_any(b.box.max.x, a.box.max.x, precision);
 }
 
-void t_result_sheets_any::clear() {
-    for (t_node_single_link* n = head; n != nullptr; n = n->next)
-        delete static_cast<t_solution_single_sheet_any*>(n->data);
-    t_list_single_link::clear();
-}
-
 void t_solution_global_any::reset() {
     result_sheets.clear();
     sheet_of_part.assign(static_cast<std::size_t>(std::max(part_count, 0)), sheet_count);
@@ -52,8 +46,7 @@ void t_solution_global_any::assign(const t_solution_global_any& other) {
     used_area = other.used_area;
     sheet_area = other.sheet_area;
     for (t_node_single_link* n = other.result_sheets.head; n != nullptr; n = n->next)
-        result_sheets.add(
-            new t_solution_single_sheet_any(*static_cast<t_solution_single_sheet_any*>(n->data)));
+        result_sheets.add_item(new t_solution_single_sheet_any(*t_result_sheets_any::item_of(n)));
 }
 
 bool t_solution_global_any::better_than(const t_solution_global_any& other, double precision) const {

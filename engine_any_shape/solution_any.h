@@ -5,7 +5,7 @@
 
 #include "engine_any_shape/piece_any.h"
 #include "foundation/geometry.h"
-#include "foundation/lists.h"
+#include "foundation/result_list.h"
 
 // The layout of one sheet: its pieces with their outlines and holes in the sheet's coordinates.
 class t_solution_single_sheet_any {
@@ -29,17 +29,8 @@ int larger_wins_any(double a, double b, double precision);
 int compare_single_sheets_any(const t_solution_single_sheet_any& a, const t_solution_single_sheet_any& b,
                               double precision);
 
-// The result sheets of a solution; the list owns them and deletes them when cleared.
-class t_result_sheets_any : public t_list_single_link {
-public:
-    ~t_result_sheets_any() override { clear(); }
-    void clear() override;
-    void add(t_solution_single_sheet_any* sheet) { t_list_single_link::add(sheet); }
-    // The sheet at index; null out of range.
-    t_solution_single_sheet_any* at(int32_t index) const {
-        return index < 0 ? nullptr : static_cast<t_solution_single_sheet_any*>(get(index));
-    }
-};
+// The result sheets of a solution, owned by the list.
+using t_result_sheets_any = t_result_list<t_solution_single_sheet_any>;
 
 // A complete solution of the any-shape search: where each part went and the layouts of the sheets
 // filled, in the order they were filled.

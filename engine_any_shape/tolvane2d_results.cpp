@@ -152,7 +152,7 @@ bool t_Tolvane2D_interface::get_sheet_used_area(int32_t sheet, double& area, dou
     int32_t index = -1;
     int32_t id = -1;
     const t_solution_single_sheet_any* layout =
-        result_readable() ? result_sheet(sheet, index, id) : optimizer.best.result_sheets.at(sheet);
+        result_readable() ? result_sheet(sheet, index, id) : optimizer.best.result_sheets.item_at(sheet);
     if (layout == nullptr) {
         area = 0.0;
         return false;

@@ -3,9 +3,8 @@
 #include <cstdint>
 
 // Linked lists of untyped element pointers. A list owns its nodes, never its elements: clear and
-// the destructor free nodes only. Result lists that own their elements derive and override clear
-// to delete them; the destructor still frees only the nodes (it runs the base clear), so their
-// owner calls clear before destroying them.
+// the destructor free nodes only. A list that owns its elements is a t_result_list
+// (foundation/result_list.h), which deletes them in clear and in its destructor.
 
 struct t_node_single_link {
     void* data = nullptr;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/base_shape.h"
-#include "model/result_list.h"
+#include "foundation/result_list.h"
 #include "foundation/my_w_string.h"
 
 namespace pugi {

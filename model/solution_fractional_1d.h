@@ -8,7 +8,7 @@
 #include "foundation/my_utf8_string.h"
 #include "foundation/my_w_string.h"
 #include "model/edge_records.h"
-#include "model/result_list.h"
+#include "foundation/result_list.h"
 
 namespace pugi {
 class xml_node;

@@ -7,7 +7,7 @@
 #include "foundation/my_w_string.h"
 #include "model/edge_records.h"
 #include "model/outline.h"
-#include "model/result_list.h"
+#include "foundation/result_list.h"
 
 namespace pugi {
 class xml_node;

@@ -30,7 +30,7 @@ struct t_sheets_job : t_search_fixture {
     std::vector<int32_t> stock_indexes() const {
         std::vector<int32_t> out;
         for (int32_t i = 0; i < solution.result_sheet_count(); ++i)
-            out.push_back(solution.result_sheets.at(i)->stock_index);
+            out.push_back(solution.result_sheets.item_at(i)->stock_index);
         return out;
     }
 };
@@ -41,8 +41,8 @@ TEST(sheet_by_sheet, identical_sheets_take_copies_while_equal_parts_last) {
     // Sheet 0 searched, sheet 1 its copy; the copy for sheet 2 lacks parts and is undone, so
     // sheet 2 is searched for the last two.
     EXPECT_EQ(job.stock_indexes(), (std::vector<int32_t>{0, 1, 2}));
-    EXPECT_EQ(job.solution.result_sheets.at(1)->piece_count(), 4);
-    EXPECT_EQ(job.solution.result_sheets.at(2)->piece_count(), 2);
+    EXPECT_EQ(job.solution.result_sheets.item_at(1)->piece_count(), 4);
+    EXPECT_EQ(job.solution.result_sheets.item_at(2)->piece_count(), 2);
     EXPECT_EQ(job.solution.placed_pieces, 10);
     EXPECT_NEAR(job.solution.used_area, 250, 1e-9);
     EXPECT_NEAR(job.solution.sheet_area, 200, 1e-9);  // the copy adds no sheet area
@@ -51,7 +51,7 @@ TEST(sheet_by_sheet, identical_sheets_take_copies_while_equal_parts_last) {
     // Every part is on exactly one piece, and each piece tells its part's id and sheet.
     std::vector<int32_t> seen(10, 0);
     for (int32_t r = 0; r < job.solution.result_sheet_count(); ++r) {
-        for (const t_piece_with_offset_any& piece : job.solution.result_sheets.at(r)->pieces) {
+        for (const t_piece_with_offset_any& piece : job.solution.result_sheets.item_at(r)->pieces) {
             ++seen[piece.part_index];
             EXPECT_EQ(piece.part_id, 100 + piece.part_index);
             EXPECT_EQ(job.solution.sheet_of_part[piece.part_index], r);
@@ -154,7 +154,7 @@ TEST(genetic_passes, pieces_stay_inside_their_sheets_and_off_defects) {
     ASSERT_TRUE(run_genetic_passes(job.job(), best, random));
     EXPECT_GE(best.placed_pieces, 6);
     for (int32_t r = 0; r < best.result_sheet_count(); ++r) {
-        const t_solution_single_sheet_any& layout = *best.result_sheets.at(r);
+        const t_solution_single_sheet_any& layout = *best.result_sheets.item_at(r);
         expect_sound_layout(layout, job.sheets.sheets[layout.stock_index], 0.3, 0.6);
     }
 }

@@ -22,7 +22,7 @@ t_solution_global_any solution(double used, double sheet_area,
     t_solution_global_any s(5, 5);
     s.reset();
     for (t_solution_single_sheet_any* sheet : sheets) {
-        s.result_sheets.add(sheet);
+        s.result_sheets.add_item(sheet);
         s.placed_pieces += sheet->piece_count();
     }
     s.used_area = used;
@@ -67,8 +67,8 @@ TEST(solution_records, reset_marks_everything_unplaced_and_copies_are_deep) {
     EXPECT_TRUE(s.part_placed(2));
     t_solution_global_any copy = s;
     EXPECT_EQ(copy.result_sheet_count(), 2);
-    EXPECT_NE(copy.result_sheets.at(0), s.result_sheets.at(0));
-    EXPECT_EQ(copy.result_sheets.at(1)->piece_count(), 3);
+    EXPECT_NE(copy.result_sheets.item_at(0), s.result_sheets.item_at(0));
+    EXPECT_EQ(copy.result_sheets.item_at(1)->piece_count(), 3);
     EXPECT_EQ(copy.sheet_of_part, s.sheet_of_part);
     copy.assign(copy);
     EXPECT_EQ(copy.result_sheet_count(), 2);
@@ -80,7 +80,7 @@ TEST(solution_records, reset_marks_everything_unplaced_and_copies_are_deep) {
     EXPECT_EQ(s.sheet_of_part, std::vector<int32_t>(5, 5));
     EXPECT_EQ(s.result_sheet_of_sheet, std::vector<int32_t>(5, 5));
     EXPECT_EQ(copy.result_sheet_count(), 2);  // the copy kept its own sheets
-    EXPECT_EQ(copy.result_sheets.at(2), nullptr);
+    EXPECT_EQ(copy.result_sheets.item_at(2), nullptr);
 }
 
 }  // namespace

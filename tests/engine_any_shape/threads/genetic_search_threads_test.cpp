@@ -100,7 +100,7 @@ struct t_mixed_job : t_search_fixture {
 std::vector<double> readout(const t_solution_global_any& s) {
     std::vector<double> out{static_cast<double>(s.placed_pieces), s.used_area, s.sheet_area};
     for (int32_t r = 0; r < s.result_sheet_count(); ++r) {
-        const t_solution_single_sheet_any& sheet = *s.result_sheets.at(r);
+        const t_solution_single_sheet_any& sheet = *s.result_sheets.item_at(r);
         out.insert(out.end(), {static_cast<double>(sheet.stock_index), sheet.used_area, sheet.box.max.x,
                                sheet.box.max.y});
         for (const t_piece_with_offset_any& p : sheet.pieces) {
@@ -128,7 +128,7 @@ TEST(threaded_search, pieces_stay_inside_their_sheets_and_apart) {
     const t_solution_global_any best = job.run();
     ASSERT_GT(best.result_sheet_count(), 0);
     for (int32_t r = 0; r < best.result_sheet_count(); ++r) {
-        const t_solution_single_sheet_any& layout = *best.result_sheets.at(r);
+        const t_solution_single_sheet_any& layout = *best.result_sheets.item_at(r);
         // The check takes a polygon for its box: only the axis-parallel rectangles go in.
         t_solution_single_sheet_any rectangles;
         for (const t_piece_with_offset_any& p : layout.pieces)
