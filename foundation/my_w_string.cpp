@@ -21,8 +21,9 @@ char16_t* joined(const char16_t* a, const char16_t* b) {
     return out;
 }
 
+// Null for the empty text.
 char16_t* copy_of(const char16_t* text) {
-    return joined(text, nullptr);
+    return text && *text ? joined(text, nullptr) : nullptr;
 }
 
 // The numbers printed here are ASCII, so widening copies each byte.
@@ -78,7 +79,7 @@ my_w_string::~my_w_string() {
 }
 
 void my_w_string::init_empty() {
-    text_ = new char16_t[1]{0};
+    text_ = nullptr;
 }
 
 void my_w_string::take(char16_t* buffer) {

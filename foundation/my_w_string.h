@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
-// An owned UTF-16 text for the window layer. It always holds a buffer made with new[]: the empty
-// text is a lone terminator. Copies are deep.
+// An owned UTF-16 text for the window layer. It holds a buffer made with new[], or none for the
+// empty text, so that the many empty texts of the job's records cost no allocation. Copies are
+// deep; a move hands the buffer over and leaves the text moved from empty.
 class my_w_string {
 public:
     my_w_string();
@@ -13,6 +15,12 @@ public:
     explicit my_w_string(int32_t value);  // "%d"
     my_w_string(const my_w_string& other);
     my_w_string& operator=(const my_w_string& other) { return assign(other); }
+    // Records full of texts move through vectors and sorts without copying every text.
+    my_w_string(my_w_string&& other) noexcept : text_(other.text_) { other.text_ = nullptr; }
+    my_w_string& operator=(my_w_string&& other) noexcept {
+        std::swap(text_, other.text_);
+        return *this;
+    }
     ~my_w_string();
 
     const char16_t* c_str() const { return text_ ? text_ : u""; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "foundation/my_utf8_string.h"
 #include "foundation/my_w_string.h"
@@ -127,6 +128,36 @@ TEST(my_w_string, assign_concat_append_and_utf8) {
     EXPECT_EQ(b.c_str(), buffer);
     b.attach(nullptr);
     EXPECT_TRUE(b.is_empty());
+}
+
+// A move hands the buffer over without a copy; the text moved from reads as empty and takes every
+// operation, as a record left behind by a vector or a sort may be reused.
+TEST(my_w_string, moves_hand_the_buffer_over) {
+    my_w_string a(u"Stahl");
+    const char16_t* buffer = a.c_str();
+    my_w_string b(std::move(a));
+    EXPECT_EQ(b.c_str(), buffer);
+    EXPECT_TRUE(a.is_empty());
+    EXPECT_EQ(a.length(), 0);
+    EXPECT_TRUE(a.equals(my_w_string()));
+    EXPECT_EQ(a.find_char(u'S'), -1);
+    EXPECT_EQ(text_of(a.concat(b)), u"Stahl");
+    std::unique_ptr<char[]> utf8(a.to_utf8());
+    EXPECT_STREQ(utf8.get(), "");
+    a.csv_quote_if_needed(u';');
+    EXPECT_TRUE(a.is_empty());
+    a.append(b);
+    EXPECT_EQ(text_of(a), u"Stahl");
+
+    my_w_string c(u"Rohr");
+    c = std::move(b);
+    EXPECT_EQ(c.c_str(), buffer);
+    my_w_string d(std::move(c));
+    c.csv_quote();
+    EXPECT_EQ(text_of(c), u"\"\"");
+    my_w_string e(std::move(d));
+    d = e;
+    EXPECT_EQ(text_of(d), u"Stahl");
 }
 
 TEST(my_w_string, set_double_takes_decimals_from_the_first_significant_digit) {
