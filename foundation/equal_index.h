@@ -13,23 +13,45 @@
 template <class T>
 class t_equal_index {
 public:
-    void add(uint64_t key, const T& value) { buckets_[key].push_back(value); }
+    void add(uint64_t key, const T& value) {
+        const auto added = static_cast<int32_t>(entries_.size());
+        entries_.push_back({value, -1});
+        const auto [chain, fresh] = chains_.try_emplace(key, t_chain{added, added});
+        if (fresh) return;
+        entries_[static_cast<std::size_t>(chain->second.last)].next = added;
+        chain->second.last = added;
+    }
 
     // The first value filed under key, in the order they were added, for which equal(value)
-    // holds; null when there is none.
+    // holds; null when there is none. The pointer is good until the next add.
     template <class Equal>
     const T* find(uint64_t key, Equal equal) const {
-        const auto bucket = buckets_.find(key);
-        if (bucket == buckets_.end()) return nullptr;
-        for (const T& value : bucket->second)
-            if (equal(value)) return &value;
+        const auto chain = chains_.find(key);
+        if (chain == chains_.end()) return nullptr;
+        for (int32_t i = chain->second.first; i >= 0; i = entries_[static_cast<std::size_t>(i)].next)
+            if (equal(entries_[static_cast<std::size_t>(i)].value))
+                return &entries_[static_cast<std::size_t>(i)].value;
         return nullptr;
     }
 
-    void clear() { buckets_.clear(); }
+    void clear() {
+        entries_.clear();
+        chains_.clear();
+    }
 
 private:
-    std::unordered_map<uint64_t, std::vector<T>> buckets_;
+    // The values of one key are chained through the entries, so a key costs one node of the map
+    // and no list of its own.
+    struct t_entry {
+        T value;
+        int32_t next;  // the entry filed next under the same key, -1 none
+    };
+    struct t_chain {
+        int32_t first;
+        int32_t last;
+    };
+    std::vector<t_entry> entries_;
+    std::unordered_map<uint64_t, t_chain> chains_;
 };
 
 // A key for t_equal_index: FNV-1a over the parts added, in order.

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -43,9 +44,9 @@ int32_t t_job_list<R>::add_to(int32_t i, uint32_t n) {
 }
 
 template <class R>
-int32_t t_job_list<R>::append_with_quantity(const R& r, uint32_t n) {
+int32_t t_job_list<R>::append_with_quantity(R r, uint32_t n) {
     saved = 0;
-    items.push_back(r);
+    items.push_back(std::move(r));
     R& added = items.back();
     added.quantity = n;
     added.id = count() - 1;
@@ -64,12 +65,12 @@ int64_t whole_length(const fractional_double& length) {
 }
 
 template <class R>
-uint64_t key_of(const R& r, int64_t whole) {
-    return t_index_key()
-        .add(r.label.c_str())
-        .add(r.material.c_str())
-        .add(static_cast<uint64_t>(whole))
-        .value();
+t_index_key texts_of(const R& r) {
+    return t_index_key().add(r.label.c_str()).add(r.material.c_str());
+}
+
+uint64_t key_of(t_index_key texts, int64_t whole) {
+    return texts.add(static_cast<uint64_t>(whole)).value();
 }
 
 }  // namespace
@@ -78,23 +79,24 @@ template <class R>
 t_job_list_adder<R>::t_job_list_adder(t_job_list<R>& list) : list_(list) {
     for (int32_t i = 0; i < list_.count(); ++i) {
         const R& r = list_.items[static_cast<std::size_t>(i)];
-        index_.add(key_of(r, whole_length(r.length)), i);
+        index_.add(key_of(texts_of(r), whole_length(r.length)), i);
     }
 }
 
 template <class R>
-int32_t t_job_list_adder<R>::add_quantity(const R& r, uint32_t n) {
+int32_t t_job_list_adder<R>::add_quantity(R r, uint32_t n) {
     if (list_.held_by_run()) return -1;
+    const t_index_key texts = texts_of(r);
     const int64_t whole = whole_length(r.length);
     int32_t first = -1;
     for (int64_t w = whole - 1; w <= whole + 1; ++w) {
         const int32_t* found = index_.find(
-            key_of(r, w), [&](int32_t i) { return list_.items[static_cast<std::size_t>(i)].equals(r); });
+            key_of(texts, w), [&](int32_t i) { return list_.items[static_cast<std::size_t>(i)].equals(r); });
         if (found && (first < 0 || *found < first)) first = *found;
     }
     if (first >= 0) return list_.add_to(first, n);
-    const int32_t added = list_.append_with_quantity(r, n);
-    index_.add(key_of(r, whole), added);
+    const int32_t added = list_.append_with_quantity(std::move(r), n);
+    index_.add(key_of(texts, whole), added);
     return added;
 }
 

@@ -91,7 +91,7 @@ private:
     friend class t_job_list_adder<R>;
     // The two ends of add_quantity: n more of record i, or r appended with quantity n.
     int32_t add_to(int32_t i, uint32_t n);
-    int32_t append_with_quantity(const R& r, uint32_t n);
+    int32_t append_with_quantity(R r, uint32_t n);
 };
 
 // add_quantity for many records in a row, as the statistics fill their used lists: the equal
@@ -103,7 +103,8 @@ class t_job_list_adder {
 public:
     // Indexes the records the list holds already.
     explicit t_job_list_adder(t_job_list<R>& list);
-    int32_t add_quantity(const R& r, uint32_t n);
+    // r is moved into the list when it is appended.
+    int32_t add_quantity(R r, uint32_t n);
 
 private:
     t_job_list<R>& list_;

@@ -1,6 +1,8 @@
 // What the results windows show of a linear run besides its patterns. Everything is rebuilt from
 // results_1d on each call, so showing a run again gives the same figures.
 
+#include <utility>
+
 #include "model/convert_bars_1d.h"
 #include "model/cutting_engine.h"
 #include "model/materials.h"
@@ -49,7 +51,7 @@ void t_cutting_engine::compute_statistics_1d() {
             piece.to_part(part);
             part.width = p.width;
             part.material = p.material;
-            parts_used.add_quantity(part, p.quantity);
+            parts_used.add_quantity(std::move(part), p.quantity);
         }
 
         // A leftover shorter than the precision is no leftover at all.
@@ -63,7 +65,7 @@ void t_cutting_engine::compute_statistics_1d() {
 
         t_stock_fractional_or_true_shape used;
         p.to_stock_item(used);
-        stock_used.add_quantity(used, p.quantity);
+        stock_used.add_quantity(std::move(used), p.quantity);
         material_use_1d.add_solution(p);
     }
     compute_totals_1d();

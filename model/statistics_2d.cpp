@@ -1,6 +1,8 @@
 // What the results windows show of a sheet run besides its layouts, and the edge band the
 // layouts use. Everything is rebuilt from results_2d on each call.
 
+#include <utility>
+
 #include "model/cutting_engine.h"
 #include "model/convert_bars_1d.h"
 #include "model/path_groups.h"
@@ -42,7 +44,7 @@ void t_cutting_engine::compute_statistics_2d() {
             piece.to_part(part, p.subtract_band_thickness_from_part_size != 0,
                           p.add_grinding_thickness_to_part_size != 0);
             part.material = board.material;
-            parts_used.add_quantity(part, l.quantity);
+            parts_used.add_quantity(std::move(part), l.quantity);
         }
         for (const t_waste_fractional_2d& w : l.wastes) {
             if (!w.length.greater_double(0.0) || !w.width.greater_double(0.0)) continue;
@@ -51,7 +53,7 @@ void t_cutting_engine::compute_statistics_2d() {
         }
         t_stock_fractional_or_true_shape used;
         board.to_stock_item(used);
-        stock_used.add_quantity(used, l.quantity);
+        stock_used.add_quantity(std::move(used), l.quantity);
         material_use_2d.add_solution(l);
     }
     compute_totals_2d();

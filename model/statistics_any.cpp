@@ -1,6 +1,8 @@
 // What the results windows show of a nesting run besides its layouts. Everything is rebuilt from
 // results_any on each call.
 
+#include <utility>
+
 #include "model/cutting_engine.h"
 
 void t_cutting_engine::compute_statistics_any() {
@@ -22,7 +24,7 @@ void t_cutting_engine::compute_statistics_any() {
             named = s.pieces[j].to_part(part, parts);
             if (!named) break;
             part.material = s.material;
-            parts_used.add_quantity(part, quantity);
+            parts_used.add_quantity(std::move(part), quantity);
         }
         if (!named) {
             // The layouts belong to another job than the one held now.
@@ -30,7 +32,7 @@ void t_cutting_engine::compute_statistics_any() {
             used_parts_any.clear();
             return;
         }
-        stock_used.add_quantity(used, quantity);
+        stock_used.add_quantity(std::move(used), quantity);
         material_use_any.add_solution(s);
     }
     compute_totals_any();

@@ -198,6 +198,9 @@ TEST(parts, adder_merges_as_a_walk_over_the_list) {
         // whichever whole length the earlier has.
         {{1.9999995, u"", u""}, {2.0000008, u"", u""}, {2.0, u"", u""}},
         {{2.0000008, u"", u""}, {1.9999995, u"", u""}, {2.0, u"", u""}},
+        // Several records under one whole length: the new row goes to the earliest it equals.
+        {{100.0, u"", u""}, {100.5, u"", u""}, {100.0000015, u"", u""}, {100.7, u"", u""}, {100.5, u"", u""},
+         {100.0000008, u"", u""}, {100.7, u"", u""}},
         // Texts tell rows apart; a row equal to an early record comes back to it after others.
         {{100.0, u"A", u"pipe"},
          {100.0, u"B", u"pipe"},
