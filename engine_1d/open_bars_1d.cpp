@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,28 +10,36 @@
 
 namespace {
 
-using t_open_bars = std::vector<std::unique_ptr<t_solution_single_bar_1d>>;
+// An open bar, the one of the record at the same position of the ordering: only what packing
+// changes. A large job opens tens of thousands of them and fills a few thousand, so the solution's
+// bar is made only for one that received pieces, when the bars close.
+struct t_open_bar {
+    double leftover = 0.0;
+    double value_total = 0.0;
+    int32_t placed_length = 0;
+    std::vector<piece_flags> pieces;
+
+    int32_t piece_count() const { return static_cast<int32_t>(pieces.size()); }
+};
+
+using t_open_bars = std::vector<t_open_bar>;
 
 enum class t_fit_rule { first, best };
 
 // One empty bar per record, its whole length left over, counted into the solution's totals.
 void open_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& ordering, t_open_bars& bars) {
-    for (const t_stock_1d_int& record : ordering.records) {
-        auto bar = std::make_unique<t_solution_single_bar_1d>();
-        bar->stock_index = record.own_index;
-        bar->stock_length = record.length;
-        bar->bar_angle1 = record.angle1;
-        bar->bar_angle2 = record.angle2;
-        bar->leftover = record.length;
-        bar->price = record.price;
-        solution.total_leftover += bar->leftover;
-        solution.price_total += bar->price;
-        if (bar->leftover > 0.0) ++solution.bars_with_leftover;
-        bars.push_back(std::move(bar));
+    bars.resize(ordering.records.size());
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+        const t_stock_1d_int& record = ordering.records[b];
+        t_open_bar& bar = bars[b];
+        bar.leftover = record.length;
+        solution.total_leftover += bar.leftover;
+        solution.price_total += record.price;
+        if (bar.leftover > 0.0) ++solution.bars_with_leftover;
     }
 }
 
-bool has_room(const t_solution_single_bar_1d& bar, const t_part_1d_int& piece, int32_t max_pieces_per_bar) {
+bool has_room(const t_open_bar& bar, const t_part_1d_int& piece, int32_t max_pieces_per_bar) {
     return bar.leftover >= piece.length &&
            (max_pieces_per_bar == 0 || bar.piece_count() < max_pieces_per_bar);
 }
@@ -47,7 +54,7 @@ public:
             leaves_ *= 2;
         room_.assign(2 * leaves_, none);
         for (std::size_t b = 0; b < bars.size(); ++b)
-            room_[leaves_ + b] = room_of(*bars[b]);
+            room_[leaves_ + b] = room_of(bars[b]);
         for (std::size_t i = leaves_ - 1; i >= 1; --i)
             room_[i] = std::max(room_[2 * i], room_[2 * i + 1]);
     }
@@ -63,7 +70,7 @@ public:
     }
 
     // Bar b has changed.
-    void update(int32_t b, const t_solution_single_bar_1d& bar) {
+    void update(int32_t b, const t_open_bar& bar) {
         std::size_t i = leaves_ + static_cast<std::size_t>(b);
         room_[i] = room_of(bar);
         for (i /= 2; i >= 1; i /= 2)
@@ -73,7 +80,7 @@ public:
 private:
     static constexpr double none = -std::numeric_limits<double>::infinity();
 
-    double room_of(const t_solution_single_bar_1d& bar) const {
+    double room_of(const t_open_bar& bar) const {
         return max_pieces_ == 0 || bar.piece_count() < max_pieces_ ? bar.leftover : none;
     }
 
@@ -89,7 +96,7 @@ int32_t choose_best_bar(const t_open_bars& bars, const t_part_1d_int& piece, int
     const auto count = static_cast<int32_t>(bars.size());
     if (highest < 0) {
         for (int32_t b = 0; b < count; ++b)
-            if (has_room(*bars[static_cast<std::size_t>(b)], piece, max_pieces_per_bar)) return b;
+            if (has_room(bars[static_cast<std::size_t>(b)], piece, max_pieces_per_bar)) return b;
         return -1;
     }
     // Best fit looks no further than one bar past the last one in use.
@@ -97,7 +104,7 @@ int32_t choose_best_bar(const t_open_bars& bars, const t_part_1d_int& piece, int
     int32_t chosen = -1;
     double least = 0.0;
     for (int32_t b = 0; b <= last; ++b) {
-        const t_solution_single_bar_1d& bar = *bars[static_cast<std::size_t>(b)];
+        const t_open_bar& bar = bars[static_cast<std::size_t>(b)];
         if (!has_room(bar, piece, max_pieces_per_bar)) continue;
         const double residual = bar.leftover - piece.length;
         if (chosen < 0 || residual < least) {
@@ -108,8 +115,8 @@ int32_t choose_best_bar(const t_open_bars& bars, const t_part_1d_int& piece, int
     return chosen;
 }
 
-void put_piece(t_solution_global_1d& solution, t_solution_single_bar_1d& bar, const t_part_1d_int& piece,
-               int32_t blade_width) {
+void put_piece(t_solution_global_1d& solution, t_open_bar& bar, const t_stock_1d_int& record,
+               const t_part_1d_int& piece, int32_t blade_width) {
     const double before = bar.leftover;
     const double with_kerf = static_cast<double>(piece.length) + blade_width;
     if (with_kerf <= bar.leftover) {
@@ -124,26 +131,38 @@ void put_piece(t_solution_global_1d& solution, t_solution_single_bar_1d& bar, co
     solution.value_total += piece.value;
     bar.placed_length += piece.length;
     if (before > 0.0 && bar.leftover == 0.0) --solution.bars_with_leftover;
-    set_piece_stock(solution, piece.own_index, bar.stock_index);
+    set_piece_stock(solution, piece.own_index, record.own_index);
     bar.pieces.push_back({0, 0, 0, piece.own_index});
 }
 
 // The bars that received pieces go to the solution in their order; the others leave the totals.
-void close_bars(t_solution_global_1d& solution, t_open_bars& bars) {
+void close_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& ordering, t_open_bars& bars) {
     std::fill(solution.stock_bar_index.begin(), solution.stock_bar_index.end(), -1);
     solution.placed_length = 0;
     solution.stock_length_used = 0;
-    for (std::unique_ptr<t_solution_single_bar_1d>& bar : bars) {
-        if (bar->pieces.empty()) {
-            solution.total_leftover -= bar->leftover;
-            solution.price_total -= bar->price;
-            if (bar->leftover > 0.0) --solution.bars_with_leftover;
+    for (std::size_t b = 0; b < bars.size(); ++b) {
+        const t_stock_1d_int& record = ordering.records[b];
+        t_open_bar& open = bars[b];
+        if (open.pieces.empty()) {
+            solution.total_leftover -= open.leftover;
+            solution.price_total -= record.price;
+            if (open.leftover > 0.0) --solution.bars_with_leftover;
             continue;
         }
+        auto* bar = new t_solution_single_bar_1d;
+        bar->stock_index = record.own_index;
+        bar->stock_length = record.length;
+        bar->bar_angle1 = record.angle1;
+        bar->bar_angle2 = record.angle2;
+        bar->leftover = open.leftover;
+        bar->price = record.price;
+        bar->value_total = open.value_total;
+        bar->placed_length = open.placed_length;
+        bar->pieces = std::move(open.pieces);
         set_stock_bar(solution, bar->stock_index, solution.bar_count());
         solution.placed_length += bar->placed_length;
         solution.stock_length_used += bar->stock_length;
-        solution.append_bar(bar.release());
+        solution.append_bar(bar);
     }
     bars.clear();
 }
@@ -161,12 +180,12 @@ void pack_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& p
         const int32_t b =
             rooms ? rooms->first_with_room(piece) : choose_best_bar(bars, piece, max_pieces_per_bar, highest);
         if (b < 0) continue;
-        t_solution_single_bar_1d& bar = *bars[static_cast<std::size_t>(b)];
-        put_piece(solution, bar, piece, blade_width);
+        t_open_bar& bar = bars[static_cast<std::size_t>(b)];
+        put_piece(solution, bar, ordering[b], piece, blade_width);
         if (rooms) rooms->update(b, bar);
         highest = std::max(highest, b);
     }
-    close_bars(solution, bars);
+    close_bars(solution, ordering, bars);
 }
 
 }  // namespace
