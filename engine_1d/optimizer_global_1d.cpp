@@ -16,17 +16,22 @@ namespace {
 constexpr double single_bar_precision = 1e-6;
 
 // Of every run of identical records (length, priority, price within 1e-6) the first limit stay,
-// in their order.
+// in their order. In place: a large job's stock is tens of thousands of records.
 void keep_runs_up_to(t_stock_1d_int_array& o1, int32_t limit) {
-    std::vector<t_stock_1d_int> kept;
+    std::vector<t_stock_1d_int>& records = o1.records;
+    std::size_t kept = 0;
     int32_t in_run = 0;
-    for (int32_t i = 0; i < o1.count(); ++i) {
-        const bool continues = i > 0 && o1[i].length == o1[i - 1].length && o1[i].priority == o1[i - 1].priority &&
-                               equal_eps(o1[i].price, o1[i - 1].price, 1e-6);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        // Position i - 1 still holds its own record: a position is written no earlier than the
+        // turn in which its own record is read.
+        const t_stock_1d_int& r = records[i];
+        const bool continues = i > 0 && r.length == records[i - 1].length &&
+                               r.priority == records[i - 1].priority &&
+                               equal_eps(r.price, records[i - 1].price, 1e-6);
         in_run = continues ? in_run + 1 : 1;
-        if (in_run <= limit) kept.push_back(o1[i]);
+        if (in_run <= limit) records[kept++] = r;
     }
-    o1.records = std::move(kept);
+    records.resize(kept);
 }
 
 void slice(const t_stock_1d_int_array& from, int32_t first, int32_t last, t_stock_1d_int_array& to) {
