@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine_1d/heuristic_context_1d.h"
@@ -89,30 +91,51 @@ private:
     std::vector<double> room_;  // 1 is the root, i's children 2i and 2i + 1, the bars from leaves_
 };
 
-// The bar that takes the piece by best fit, or -1. highest is the last bar that has received a
-// piece (-1 none); the first piece goes to the first bar with room.
-int32_t choose_best_bar(const t_open_bars& bars, const t_part_1d_int& piece, int32_t max_pieces_per_bar,
-                        int32_t highest) {
-    const auto count = static_cast<int32_t>(bars.size());
-    if (highest < 0) {
-        for (int32_t b = 0; b < count; ++b)
-            if (has_room(bars[static_cast<std::size_t>(b)], piece, max_pieces_per_bar)) return b;
-        return -1;
+// The open bars that best fit chooses from, by their leftover: those up to the bar after the last
+// one that received a piece, while they may take more pieces. The bar a piece leaves the least
+// room in is then found without walking the bars, which on a large job are thousands for every
+// piece.
+class t_best_fit_bars {
+public:
+    t_best_fit_bars(const t_open_bars& bars, int32_t max_pieces_per_bar)
+        : bars_(bars), max_pieces_(max_pieces_per_bar) {}
+
+    // The bar with the least leftover that still takes the piece, the earlier on a tie; -1 none.
+    int32_t least_room(const t_part_1d_int& piece) const {
+        const auto it = open_.lower_bound({static_cast<double>(piece.length), -1});
+        return it == open_.end() ? -1 : it->second;
     }
-    // Best fit looks no further than one bar past the last one in use.
-    const int32_t last = std::min(highest + 1, count - 1);
-    int32_t chosen = -1;
-    double least = 0.0;
-    for (int32_t b = 0; b <= last; ++b) {
-        const t_open_bar& bar = bars[static_cast<std::size_t>(b)];
-        if (!has_room(bar, piece, max_pieces_per_bar)) continue;
-        const double residual = bar.leftover - piece.length;
-        if (chosen < 0 || residual < least) {
-            chosen = b;
-            least = residual;
-        }
+
+    // Bars 0 to last may be chosen from now on.
+    void reach(int32_t last) {
+        for (; reached_ <= last; ++reached_)
+            insert(reached_);
     }
-    return chosen;
+
+    // Bar b has received a piece; before is its leftover until then.
+    void changed(int32_t b, double before) {
+        if (b >= reached_) return;
+        open_.erase({before, b});
+        insert(b);
+    }
+
+private:
+    void insert(int32_t b) {
+        const t_open_bar& bar = bars_[static_cast<std::size_t>(b)];
+        if (max_pieces_ == 0 || bar.piece_count() < max_pieces_) open_.insert({bar.leftover, b});
+    }
+
+    const t_open_bars& bars_;
+    int32_t max_pieces_;
+    int32_t reached_ = 0;
+    std::set<std::pair<double, int32_t>> open_;
+};
+
+// The first bar with room for the piece, or -1.
+int32_t first_bar_with_room(const t_open_bars& bars, const t_part_1d_int& piece, int32_t max_pieces_per_bar) {
+    for (std::size_t b = 0; b < bars.size(); ++b)
+        if (has_room(bars[b], piece, max_pieces_per_bar)) return static_cast<int32_t>(b);
+    return -1;
 }
 
 void put_piece(t_solution_global_1d& solution, t_open_bar& bar, const t_stock_1d_int& record,
@@ -173,16 +196,32 @@ void pack_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& p
     t_open_bars bars;
     open_bars(solution, ordering, bars);
     std::optional<t_room_tree> rooms;
-    if (rule == t_fit_rule::first) rooms.emplace(bars, max_pieces_per_bar);
+    std::optional<t_best_fit_bars> best;
+    if (rule == t_fit_rule::first)
+        rooms.emplace(bars, max_pieces_per_bar);
+    else
+        best.emplace(bars, max_pieces_per_bar);
+    const auto count = static_cast<int32_t>(bars.size());
     int32_t highest = -1;
     for (const t_part_1d_int& piece : pieces.records) {
         if (!piece_unplaced(solution, piece)) continue;
-        const int32_t b =
-            rooms ? rooms->first_with_room(piece) : choose_best_bar(bars, piece, max_pieces_per_bar, highest);
+        int32_t b = -1;
+        if (rooms) {
+            b = rooms->first_with_room(piece);
+        } else if (highest < 0) {
+            // Best fit opens its first bar where the first piece fits.
+            b = first_bar_with_room(bars, piece, max_pieces_per_bar);
+        } else {
+            // and then looks no further than one bar past the last one in use.
+            best->reach(std::min(highest + 1, count - 1));
+            b = best->least_room(piece);
+        }
         if (b < 0) continue;
         t_open_bar& bar = bars[static_cast<std::size_t>(b)];
+        const double before = bar.leftover;
         put_piece(solution, bar, ordering[b], piece, blade_width);
         if (rooms) rooms->update(b, bar);
+        if (best) best->changed(b, before);
         highest = std::max(highest, b);
     }
     close_bars(solution, ordering, bars);

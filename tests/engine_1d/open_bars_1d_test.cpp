@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_1d/heuristic_context_1d.h"
 #include "foundation/random_generator.h"
 #include "heuristic_jobs.h"
@@ -56,42 +58,64 @@ TEST(open_bars, piece_limit_leaves_pieces_unplaced) {
     EXPECT_EQ(solution.total_leftover, 1800.0);
 }
 
+// A job of up to 300 pieces and 120 bars, with a piece limit (0: none) and a kerf, and the walk
+// over its bars that the packing tests compare with: the room and piece count of every bar.
+struct t_walk_job {
+    std::vector<int32_t> piece_lengths;
+    std::vector<int32_t> stock_lengths;
+    int32_t limit = 0;
+    int32_t blade = 0;
+    std::vector<double> room;
+    std::vector<int32_t> held;
+
+    bool takes(std::size_t b, int32_t length) const {
+        return room[b] >= length && (limit == 0 || held[b] < limit);
+    }
+    void put(std::size_t b, int32_t length) {
+        room[b] = length + blade <= room[b] ? room[b] - length - blade : 0.0;
+        ++held[b];
+    }
+};
+
+template <class StockLength>
+t_walk_job random_job(t_random_generator& random, StockLength stock_length) {
+    t_walk_job job;
+    job.piece_lengths.resize(random.next_in_range(1, 300));
+    for (int32_t& length : job.piece_lengths)
+        length = static_cast<int32_t>(random.next_in_range(1, 700));
+    job.stock_lengths.resize(random.next_in_range(1, 120));
+    for (int32_t& length : job.stock_lengths)
+        length = stock_length();
+    job.limit = static_cast<int32_t>(random.next_in_range(0, 4));
+    job.blade = static_cast<int32_t>(random.next_in_range(0, 6));
+    job.room.assign(job.stock_lengths.begin(), job.stock_lengths.end());
+    job.held.assign(job.stock_lengths.size(), 0);
+    return job;
+}
+
 // On jobs of many bars, with and without a piece limit and a kerf, each piece lands in the first
 // bar that has room for it at that moment, as a walk over the bars finds it.
 TEST(open_bars, first_fit_takes_the_first_bar_with_room) {
     t_random_generator random;
     random.seed(17);
-    for (int job = 0; job < 60; ++job) {
-        std::vector<int32_t> piece_lengths(random.next_in_range(1, 300));
-        for (int32_t& length : piece_lengths)
-            length = static_cast<int32_t>(random.next_in_range(1, 700));
-        std::vector<int32_t> stock_lengths(random.next_in_range(1, 120));
-        for (int32_t& length : stock_lengths)
-            length = static_cast<int32_t>(random.next_in_range(100, 1200));
-        const int32_t limit = static_cast<int32_t>(random.next_in_range(0, 4));
-        const int32_t blade = static_cast<int32_t>(random.next_in_range(0, 6));
-        const auto pieces = job_pieces(piece_lengths);
-        const auto stock = job_stock(stock_lengths);
-
-        // The walk: room and piece count of every bar, and where each piece goes.
-        std::vector<double> room(stock_lengths.begin(), stock_lengths.end());
-        std::vector<int32_t> held(stock_lengths.size(), 0);
+    for (int n = 0; n < 60; ++n) {
+        t_walk_job job =
+            random_job(random, [&] { return static_cast<int32_t>(random.next_in_range(100, 1200)); });
         list expected;
-        for (int32_t length : piece_lengths) {
+        for (int32_t length : job.piece_lengths) {
             int32_t chosen = -1;
-            for (std::size_t b = 0; b < room.size() && chosen < 0; ++b)
-                if (room[b] >= length && (limit == 0 || held[b] < limit)) chosen = static_cast<int32_t>(b);
+            for (std::size_t b = 0; b < job.room.size() && chosen < 0; ++b)
+                if (job.takes(b, length)) chosen = static_cast<int32_t>(b);
             expected.push_back(chosen);
-            if (chosen < 0) continue;
-            double& r = room[static_cast<std::size_t>(chosen)];
-            r = length + blade <= r ? r - length - blade : 0.0;
-            ++held[static_cast<std::size_t>(chosen)];
+            if (chosen >= 0) job.put(static_cast<std::size_t>(chosen), length);
         }
 
+        const auto pieces = job_pieces(job.piece_lengths);
+        const auto stock = job_stock(job.stock_lengths);
         t_solution_global_1d solution;
         reset_for(solution, pieces.count(), stock.count());
-        first_fit_open_bars(solution, pieces, stock, limit, blade);
-        ASSERT_EQ(solution.piece_stock_index, expected) << "job " << job;
+        first_fit_open_bars(solution, pieces, stock, job.limit, job.blade);
+        ASSERT_EQ(solution.piece_stock_index, expected) << "job " << n;
     }
 }
 
@@ -125,6 +149,42 @@ TEST_F(best_fit, equal_residuals_go_to_the_earlier_bar) {
     // 600 + 5 leaves 395 in bar 0; 595 + 5 leaves 395 in bar 1; 300 leaves 95 in either.
     pack(job_pieces({600, 595, 300}), job_stock({1000, 995}));
     EXPECT_EQ(solution.piece_stock_index, (list{0, 1, 0}));
+}
+
+// On jobs of many bars, with and without a piece limit and a kerf, each piece lands where a walk
+// over the bars up to the one after the last in use finds the least room left, the earlier bar on
+// a tie. Stock of few lengths makes ties common.
+TEST_F(best_fit, takes_the_bar_a_walk_finds) {
+    t_random_generator random;
+    random.seed(23);
+    for (int n = 0; n < 60; ++n) {
+        t_walk_job job =
+            random_job(random, [&] { return 100 * static_cast<int32_t>(random.next_in_range(1, 13)); });
+        int32_t highest = -1;
+        list expected;
+        for (int32_t length : job.piece_lengths) {
+            int32_t chosen = -1;
+            if (highest < 0) {
+                for (std::size_t b = 0; b < job.room.size() && chosen < 0; ++b)
+                    if (job.takes(b, length)) chosen = static_cast<int32_t>(b);
+            } else {
+                const std::size_t last = std::min(static_cast<std::size_t>(highest) + 1, job.room.size() - 1);
+                for (std::size_t b = 0; b <= last; ++b)
+                    if (job.takes(b, length) &&
+                        (chosen < 0 || job.room[b] < job.room[static_cast<std::size_t>(chosen)]))
+                        chosen = static_cast<int32_t>(b);
+            }
+            expected.push_back(chosen);
+            if (chosen < 0) continue;
+            job.put(static_cast<std::size_t>(chosen), length);
+            highest = std::max(highest, chosen);
+        }
+
+        context.max_pieces_per_bar = job.limit;
+        context.blade_width = job.blade;
+        pack(job_pieces(job.piece_lengths), job_stock(job.stock_lengths));
+        ASSERT_EQ(solution.piece_stock_index, expected) << "job " << n;
+    }
 }
 
 }  // namespace
