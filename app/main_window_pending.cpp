@@ -17,7 +17,6 @@ bool Tf_main_window::FormKeyDown(int) {
 
 void Tf_main_window::btnStartClick() {}
 void Tf_main_window::results_accept_undo_tbClick() {}
-void Tf_main_window::results_adhesive_labels_print_tbClick() {}
 void Tf_main_window::results_print_tbClick() {}
 void Tf_main_window::results_save_as_image_tbClick() {}
 void Tf_main_window::results_save_as_csv_tbClick() {}
@@ -139,7 +138,6 @@ void Tf_main_window::disable_pending_controls() {
           results_save_as_image_tb,
           results_save_as_csv_tb,
           results_print_tb,
-          results_adhesive_labels_print_tb,
           parts_append_new_row_tb,
           parts_delete_row_tb,
           parts_load_tb,
