@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
 
@@ -16,6 +15,7 @@
 #include "results/adhesive_labels_print_1d.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/png_output.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -40,18 +40,6 @@ protected:
         click_tool_button(w.tb_results_menu, w.results_adhesive_labels_print_tb);
     }
 };
-
-QString poppler(const QString& tool, const QStringList& arguments) {
-    QProcess p;
-    p.start(tool, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(tool);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdf_info(const QString& pdf, const char* field) {
-    const QRegularExpression line(QStringLiteral("^%1: +(.*)$").arg(field), QRegularExpression::MultilineOption);
-    return line.match(poppler("pdfinfo", {pdf})).captured(1).trimmed();
-}
 
 }  // namespace
 
@@ -82,7 +70,7 @@ TEST_F(label_command, prints_a_label_for_every_piece_cut_on_the_sheet_chosen) {
 
     EXPECT_EQ(pdf_info(pdf, "Title"), "Adhesive labels");
     EXPECT_EQ(pdf_info(pdf, "Pages"), QString::number((pieces + 11) / 12));
-    const QString text = poppler("pdftotext", {"-layout", pdf, "-"});
+    const QString text = pdf_text(pdf);
     EXPECT_EQ(text.count("Velmora Joinery"), pieces) << text.toStdString();
     EXPECT_EQ(text.count("10/23/09"), pieces) << text.toStdString();
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, png_folder() + "/result_labels_page_1"});

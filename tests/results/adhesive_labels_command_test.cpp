@@ -25,22 +25,10 @@
 #include "tests/results/dxf_export_fixtures.h"
 #include "tests/support/png_output.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/run_program.h"
 #include "texts/languages.h"
 
 namespace {
-
-QString poppler(const QString& tool, const QStringList& arguments) {
-    QProcess p;
-    p.start(tool, arguments);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0) return QStringLiteral("<%1 failed>").arg(tool);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdf_info(const QString& pdf, const char* field) {
-    const QRegularExpression line(QStringLiteral("^%1: +(.*)$").arg(field),
-                                  QRegularExpression::MultilineOption);
-    return line.match(poppler("pdfinfo", {pdf})).captured(1).trimmed();
-}
 
 class label_commands : public ::testing::Test {
 protected:
@@ -87,7 +75,7 @@ TEST_F(label_commands, result_labels_print_one_sheet_of_fourteen) {
 
     EXPECT_EQ(pdf_info(pdf, "Title"), "Adhesive labels");
     EXPECT_EQ(pdf_info(pdf, "Pages"), "1");
-    const QString text = poppler("pdftotext", {"-layout", pdf, "-"});
+    const QString text = pdf_text(pdf);
     EXPECT_EQ(text.count("Velmora Joinery"), 14) << text.toStdString();
     EXPECT_EQ(text.count("10/23/09"), 14) << text.toStdString();
     for (const char* label : {"A1", "A2", "A3", "A4"})
@@ -158,7 +146,7 @@ TEST_F(label_commands, part_and_stock_labels_under_their_titles) {
         EXPECT_TRUE(settings.print_rectangular_items);
         EXPECT_EQ(pdf_info(pdf, "Title"), "Adhesive labels-PIECES");
         EXPECT_EQ(pdf_info(pdf, "Pages"), "1");
-        EXPECT_TRUE(poppler("pdftotext", {pdf, "-"}).trimmed().isEmpty());
+        EXPECT_TRUE(run_program("pdftotext", {pdf, "-"}).trimmed().isEmpty());
     }
     {
         parts.items[1].use_it = 1;
@@ -170,7 +158,7 @@ TEST_F(label_commands, part_and_stock_labels_under_their_titles) {
         });
         script.answer_print_to_pdf(pdf);
         ask_print_part_labels(parts_window, settings, company, parts, dialog, nullptr);
-        EXPECT_EQ(poppler("pdftotext", {pdf, "-"}).count("Rail"), 2);
+        EXPECT_EQ(run_program("pdftotext", {pdf, "-"}).count("Rail"), 2);
     }
     {  // Stock: its own window and record.
         t_stock_fractional_or_true_shape_array stock;
@@ -192,7 +180,7 @@ TEST_F(label_commands, part_and_stock_labels_under_their_titles) {
         ask_print_stock_labels(stock_window, inventory, company, stock, dialog, nullptr);
         EXPECT_EQ(inventory.label_margin_percent, 1.0);
         EXPECT_EQ(pdf_info(pdf, "Title"), "Adhesive labels-Stock");
-        const QString text = poppler("pdftotext", {pdf, "-"});
+        const QString text = run_program("pdftotext", {pdf, "-"});
         EXPECT_EQ(text.count("Rack 7"), 3) << text.toStdString();
         EXPECT_EQ(text.count("6000"), 3) << text.toStdString();
     }

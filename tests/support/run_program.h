@@ -3,6 +3,7 @@
 // Other programs that read back what the program wrote (pdftotext, python3 with openpyxl).
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
@@ -18,4 +19,11 @@ inline QString run_program(const QString& program, const QStringList& arguments)
 // The text of a PDF as poppler lays it out.
 inline QString pdf_text(const QString& pdf) {
     return run_program("pdftotext", {"-layout", pdf, "-"});
+}
+
+// A field of the PDF's information as pdfinfo reads it ("Title", "Pages"), empty when missing.
+inline QString pdf_info(const QString& pdf, const char* field) {
+    const QRegularExpression line(QStringLiteral("^%1: +(.*)$").arg(QLatin1String(field)),
+                                  QRegularExpression::MultilineOption);
+    return line.match(run_program("pdfinfo", {pdf})).captured(1).trimmed();
 }
