@@ -70,6 +70,11 @@ public:
     // The rows of the last paste into a grid, checked again after it.
     int32_t paste_first_row = -1;
     int32_t paste_last_row = -1;
+    // The engine's stock holds what the stock file of the working folder lacks: a save of it failed
+    // (Accept, the stock grid's save, Clear). A change of working folder then carries it over.
+    bool stock_unsaved = false;
+    // The folder choose_working_folder last refused as not writable, for the caller's message.
+    QString refused_working_folder;
 
     // --- the form ---------------------------------------------------------------------------------
     QToolBar* tb_results_menu = nullptr;
@@ -401,6 +406,10 @@ public:
     void apply_panel_layout();
     // Lets the user choose another working folder: 1 changed, 0 refused (not writable), -1 unchanged.
     int choose_working_folder();
+    // The stock grid read into the engine's stock and written to the stock file after its backup,
+    // as closing does. grid_read is false when a cell would not read (shown and selected); true
+    // when the file was written, which also clears stock_unsaved.
+    bool save_stock_grid(bool& grid_read);
 
     // The result state.
     void update_accept_undo_button();

@@ -53,13 +53,6 @@ void Tf_main_window::project_export_everything_miClick() {}
 void Tf_main_window::project_about_miClick() {}
 void Tf_main_window::project_import_service_miClick() {}
 void Tf_main_window::project_export_service_miClick() {}
-void Tf_main_window::settings_technical_1d_miClick() {}
-void Tf_main_window::settings_technical_general_miClick() {}
-void Tf_main_window::settings_technical_default_miClick() {}
-void Tf_main_window::settings_interface_set_miClick() {}
-void Tf_main_window::settings_interface_default_miClick() {}
-void Tf_main_window::mi_LanguageClick() {}
-void Tf_main_window::settings_working_dir_miClick() {}
 void Tf_main_window::results_1d_copy_miClick() {}
 
 void Tf_main_window::sgPartsCellChanged(int, int, const QString&, QString&, bool&) {}
@@ -120,9 +113,6 @@ void Tf_main_window::results_piece_angles_show_1D_miClick() {}
 void Tf_main_window::results_force_fixed_height_miClick() {}
 void Tf_main_window::results_pieces_GroupIdentical_1D_miClick() {}
 
-int Tf_main_window::choose_working_folder() {
-    return -1;
-}
 void Tf_main_window::update_parts_buttons() {}
 void Tf_main_window::update_stock_buttons() {}
 // No parts list can be saved yet: a Yes to the question at closing keeps the window open rather
@@ -168,13 +158,6 @@ void Tf_main_window::disable_pending_controls() {
           project_about_mi,
           project_import_service_mi,
           project_export_service_mi,
-          settings_technical_1d_mi,
-          settings_technical_general_mi,
-          settings_technical_default_mi,
-          settings_interface_set_mi,
-          settings_interface_default_mi,
-          mi_Language,
-          settings_working_dir_mi,
           results_1d_copy_mi,
           results_piece_customer_show_1D_mi,
           results_piece_angles_show_1D_mi,

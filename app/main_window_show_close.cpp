@@ -86,25 +86,29 @@ bool Tf_main_window::FormCloseQuery() {
         if (answer == mr_yes && !save_parts_list()) return false;
     }
 
+    bool read = false;
+    const bool saved = save_stock_grid(read);
+    if (!read) return false;
+    // The user can choose another working folder and close again.
+    if (!saved) show_error(utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + files_.stock_file, this);
+    return saved;
+}
+
+bool Tf_main_window::save_stock_grid(bool& grid_read) {
     const t_columns_stock& layout = settings_.interface_layout.columns.stock;
     t_grid_cell_error error;
-    bool read = false;
     bool saved = false;
     {
         t_busy_cursor busy;
         sanitize_stock_rows(*sgStock, layout, sgStock->fixed_rows(), sgStock->row_count() - 1);
-        read = stock_grid_to_array(*sgStock, layout, engine_.stock, error);
-        if (read) {
+        grid_read = stock_grid_to_array(*sgStock, layout, engine_.stock, error);
+        if (grid_read) {
             if (sgStock->row_count() <= sgStock->fixed_rows()) clear_stock_grid(*sgStock);
             saved = backup_and_save_stock_list(engine_.stock, files_.working_folder, files_.stock_file);
         }
     }
-    if (!read) {
-        report_grid_cell_error(*sgStock, error);
-        return false;
-    }
-    // The user can choose another working folder and close again.
-    if (!saved) show_error(utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + files_.stock_file, this);
+    if (!grid_read) report_grid_cell_error(*sgStock, error);
+    if (saved) stock_unsaved = false;
     return saved;
 }
 

@@ -8,6 +8,14 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+QStringList native_language_names() {
+    fill_language_names();
+    QStringList names;
+    for (const auto& name : language_native_names)
+        names << QString::fromUtf8(name);
+    return names;
+}
+
 Tf_choose_lang_window::Tf_choose_lang_window(const QStringList& language_names, QWidget* parent)
     : QDialog(parent) {
     setObjectName("f_choose_lang_window");

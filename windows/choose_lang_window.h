@@ -6,6 +6,9 @@
 class QPushButton;
 class t_radio_group;
 
+// The languages' own names in the order of the language table, as the chooser lists them.
+QStringList native_language_names();
+
 // The language chooser: the user-interface languages by their own names. It ends with mr_ok
 // from its OK button, and with mr_cancel when closed otherwise (title bar, Escape).
 class Tf_choose_lang_window final : public QDialog {

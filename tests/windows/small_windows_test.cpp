@@ -25,14 +25,6 @@
 
 namespace {
 
-QStringList native_language_names() {
-    fill_language_names();
-    QStringList names;
-    for (const auto& name : language_native_names)
-        names << QString::fromUtf8(name);
-    return names;
-}
-
 QPoint centre_of(QWidget* w) {
     return w->rect().center();
 }
