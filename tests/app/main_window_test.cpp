@@ -95,9 +95,10 @@ TEST_F(main_window, shows_the_job_of_the_engine_with_nothing_to_accept_and_the_d
     EXPECT_EQ(w.sd_export_parts.kind, t_file_dialog_kind::save);
 
     // What works is offered; the commands still to come are not.
-    for (QAction* ready : {w.miExit, w.About1, w.miOnlineHelp, w.mi_updates, w.mi_2_panels, w.materials_mi})
+    for (QAction* ready : {w.miExit, w.About1, w.miOnlineHelp, w.mi_updates, w.mi_2_panels, w.materials_mi,
+                           w.mi_Language, w.settings_working_dir_mi})
         EXPECT_TRUE(ready->isEnabled()) << ready->text().toStdString();
-    for (QAction* pending : {w.btnStart, w.parts_save_tb, w.stock_history_tb, w.mi_Language})
+    for (QAction* pending : {w.btnStart, w.parts_save_tb, w.stock_history_tb})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
     // The material box offers the empty item and the materials of the list.
     EXPECT_EQ(w.cb_sheets_bars_types->count(), materials.count() + 1);
