@@ -53,7 +53,6 @@ void Tf_main_window::project_export_everything_miClick() {}
 void Tf_main_window::project_about_miClick() {}
 void Tf_main_window::project_import_service_miClick() {}
 void Tf_main_window::project_export_service_miClick() {}
-void Tf_main_window::results_1d_copy_miClick() {}
 
 void Tf_main_window::sgPartsCellChanged(int, int, const QString&, QString&, bool&) {}
 void Tf_main_window::sgStockCellChanged(int, int, const QString&, QString&, bool&) {}
@@ -158,7 +157,6 @@ void Tf_main_window::disable_pending_controls() {
           project_about_mi,
           project_import_service_mi,
           project_export_service_mi,
-          results_1d_copy_mi,
           results_piece_customer_show_1D_mi,
           results_piece_angles_show_1D_mi,
           results_force_fixed_height_mi,
