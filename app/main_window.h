@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/project_records.h"
 #include "platform/file_dialogs.h"
 #include "platform/print_dialog.h"
 
@@ -75,6 +76,10 @@ public:
     bool stock_unsaved = false;
     // The folder choose_working_folder last refused as not writable, for the caller's message.
     QString refused_working_folder;
+    // What project files say about the job: the name of the project last imported, loaded or
+    // saved, and the user's comment. Made with the window, so every project of one run carries
+    // the moment the program started.
+    t_prg_extra_info program_information;
 
     // --- the form ---------------------------------------------------------------------------------
     QToolBar* tb_results_menu = nullptr;

@@ -47,12 +47,6 @@ void Tf_main_window::stock_import_append_miClick() {}
 void Tf_main_window::stock_clear_grid_miClick() {}
 void Tf_main_window::stock_group_identical_miClick() {}
 
-void Tf_main_window::project_import_miClick() {}
-void Tf_main_window::project_export_selected_miClick() {}
-void Tf_main_window::project_export_everything_miClick() {}
-void Tf_main_window::project_about_miClick() {}
-void Tf_main_window::project_import_service_miClick() {}
-void Tf_main_window::project_export_service_miClick() {}
 
 void Tf_main_window::sgPartsCellChanged(int, int, const QString&, QString&, bool&) {}
 void Tf_main_window::sgStockCellChanged(int, int, const QString&, QString&, bool&) {}
@@ -151,12 +145,6 @@ void Tf_main_window::disable_pending_controls() {
           stock_clear_grid_mi,
           stock_group_identical_mi,
           stock_find_size_mi,
-          project_import_mi,
-          project_export_selected_mi,
-          project_export_everything_mi,
-          project_about_mi,
-          project_import_service_mi,
-          project_export_service_mi,
           results_piece_customer_show_1D_mi,
           results_piece_angles_show_1D_mi,
           results_force_fixed_height_mi,
