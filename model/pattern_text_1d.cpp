@@ -10,30 +10,36 @@ namespace {
 
 constexpr double angle_eps = 1e-6;
 
-void append_owned(std::u16string& text, char16_t* owned) {
-    std::unique_ptr<char16_t[]> hold(owned);
-    text += hold.get();
+// A number written in "C" notation, its point as the user writes it.
+void append_number(std::u16string& text, const char16_t* number, char16_t separator) {
+    for (const char16_t* c = number; *c; ++c)
+        text += *c == u'.' ? separator : *c;
 }
 
-void append_angle(std::u16string& text, double angle) {
+void append_owned(std::u16string& text, char16_t* owned, char16_t separator) {
+    std::unique_ptr<char16_t[]> hold(owned);
+    append_number(text, hold.get(), separator);
+}
+
+void append_angle(std::u16string& text, double angle, char16_t separator) {
     my_w_string s;
     s.set_double(angle, 2);
     text += u' ';
-    text += s.c_str();
+    append_number(text, s.c_str(), separator);
 }
 
 // One item of the line: a run, or a single piece as a run of one.
 void append_item(std::u16string& text, const t_piece_1d_quantity_fractional& item, bool counted,
-                 bool brackets, bool angles, bool show_labels, bool show_customers) {
+                 bool brackets, bool angles, bool show_labels, bool show_customers, char16_t separator) {
     if (counted && item.count > 1) {
         text += my_w_string(item.count).c_str();
         text += u'x';
     }
     if (brackets) text += u'(';
-    append_owned(text, item.length.to_wide_text());
+    append_owned(text, item.length.to_wide_text(), separator);
     if (angles) {
-        append_angle(text, item.a1);
-        append_angle(text, item.a2);
+        append_angle(text, item.a1, separator);
+        append_angle(text, item.a2, separator);
     }
     if (show_labels && !item.label.is_empty()) {
         text += u' ';
@@ -50,7 +56,8 @@ void append_item(std::u16string& text, const t_piece_1d_quantity_fractional& ite
 }  // namespace
 
 my_w_string t_solution_fractional_1d::pattern_text(bool group, bool show_labels, bool show_customers,
-                                                   bool show_waste, int32_t waste_decimals) const {
+                                                   bool show_waste, int32_t waste_decimals,
+                                                   char16_t decimal_separator) const {
     // Brackets and angles are decided for the whole pattern, so every item reads alike.
     bool all_square = true;
     bool any_label = false;
@@ -65,19 +72,20 @@ my_w_string t_solution_fractional_1d::pattern_text(bool group, bool show_labels,
     std::u16string text;
     if (group) {
         for (const t_piece_1d_quantity_fractional& run : group_identical_pieces_1d(pieces))
-            append_item(text, run, true, brackets, !all_square, show_labels, show_customers);
+            append_item(text, run, true, brackets, !all_square, show_labels, show_customers, decimal_separator);
     } else {
         t_piece_1d_quantity_fractional single;
         for (const t_piece_fractional_1d& p : pieces) {
             single.assign_from_piece(p);
-            append_item(text, single, false, brackets, !all_square, show_labels, show_customers);
+            append_item(text, single, false, brackets, !all_square, show_labels, show_customers,
+                        decimal_separator);
         }
     }
     if (!text.empty()) text.pop_back();  // the last "+"
 
     if (show_waste) {
         text += u'<';
-        append_owned(text, waste.length.to_wide_text_decimals(waste_decimals));
+        append_owned(text, waste.length.to_wide_text_decimals(waste_decimals), decimal_separator);
         text += u'>';
     }
     return my_w_string(text.c_str());

@@ -154,9 +154,10 @@ public:
     // runs of identical neighbours; the labels and customers of the pieces are shown when asked;
     // with show_waste the leftover follows in angle brackets, written with waste_decimals
     // decimals (-1: the shortest form). Angles appear only when some piece is mitred. No pieces:
-    // only the leftover, if asked.
+    // only the leftover, if asked. Every number is written with decimal_separator in place of the
+    // point; labels and customers stay as they are.
     my_w_string pattern_text(bool group, bool show_labels, bool show_customers, bool show_waste,
-                             int32_t waste_decimals) const;
+                             int32_t waste_decimals, char16_t decimal_separator = u'.') const;
 
     // The children of a "bar" element (bar, pieces, leftover, figures); material and label only
     // when not empty; prices, costs and angles as exact texts.

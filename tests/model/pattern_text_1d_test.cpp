@@ -74,6 +74,15 @@ TEST(pattern_text_1d, leftover_and_empty_pattern) {
     EXPECT_EQ(utf8(none.pattern_text(true, true, true, true, 0)), "<6000>");
 }
 
+TEST(pattern_text_1d, numbers_take_the_users_separator_and_texts_stay) {
+    const t_solution_fractional_1d s =
+        pattern({{"12.5", 22.5, 67.5, "A.1", "Dr. No"}, {"7 1/2"}, {"7 1/2"}}, "3.26");
+    EXPECT_EQ(utf8(s.pattern_text(true, true, true, true, -1, u',')),
+              "(12,5 22,5 67,5 A.1 Dr. No)+2x(7 1/2 90 90)<3,26>");
+    EXPECT_EQ(utf8(s.pattern_text(false, false, false, true, 1, u',')), "(12,5 22,5 67,5)+(7 1/2 90 90)+(7 1/2 90 90)<3,3>");
+    EXPECT_EQ(utf8(s.pattern_text(true, false, false, true, 2)), "(12.5 22.5 67.5)+2x(7 1/2 90 90)<3.26>");
+}
+
 TEST(pattern_text_1d, mitred_bar_with_square_pieces_writes_no_angles) {
     t_solution_fractional_1d s = pattern({{"500"}, {"700"}});
     s.a2 = 45;
