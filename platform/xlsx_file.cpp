@@ -52,13 +52,16 @@ private:
 
 }  // namespace
 
-t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill) {
+t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill,
+                                  t_workbook_rows rows) {
     t_private_temp_file temp;
     if (temp.path().empty())
         return failed(excel_not_saved,
                       std::string("cannot create a temporary file: ") + std::strerror(temp.error()));
 
-    lxw_workbook* workbook = workbook_new(temp.path().c_str());
+    lxw_workbook_options options{};
+    options.constant_memory = rows == t_workbook_rows::in_order ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* workbook = workbook_new_opt(temp.path().c_str(), &options);
     if (workbook == nullptr) return failed(excel_not_saved, "cannot start a workbook");
     const lxw_error filled = fill ? fill(workbook) : LXW_NO_ERROR;
     if (filled != LXW_NO_ERROR) {

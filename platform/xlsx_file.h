@@ -23,6 +23,12 @@ struct t_workbook_result {
 // over 32,767 characters, a row past the last) yet would still close the workbook without it.
 using t_workbook_filler = std::function<lxw_error(lxw_workbook* workbook)>;
 
+// How the filler writes its cells. in_order: row by row from the top, so libxlsxwriter writes each
+// row out when the next begins instead of holding every cell until the end (a workbook of a
+// million cells in a fraction of the time and memory); a cell above the current row is refused.
+enum class t_workbook_rows { any_order, in_order };
+
 // path is UTF-8. excel_cannot_replace only when a file of that name exists and the new one was
 // written but could not be put in its place.
-t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill);
+t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill,
+                                  t_workbook_rows rows = t_workbook_rows::any_order);

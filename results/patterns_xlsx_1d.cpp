@@ -114,22 +114,23 @@ bool export_xlsx(const t_list_of_bars& patterns, const std::string& path, char16
                  const t_columns_pieces_1d& columns, int32_t bar_index) {
     const char decimal = separator_byte(decimal_separator, '.');
     const bool one = bar_index >= 0 && bar_index < patterns.count;
-    return write_xlsx_file(path,
-                           [&](lxw_workbook* workbook) {
-                               lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
-                               if (!sheet) return LXW_ERROR_MEMORY_MALLOC_FAILED;
-                               t_sheet_writer writer(sheet);
-                               lxw_row_t row = 0;
-                               int32_t number = 0;
-                               for (const t_node_single_link* node = patterns.head; node;
-                                    node = node->next, ++number) {
-                                   if (one && number != bar_index) continue;
-                                   write_pattern(*t_list_of_bars::bar_of(node), number + 1, writer, row,
-                                                 decimal, true, columns);
-                                   if (writer.error() != LXW_NO_ERROR || one) break;
-                               }
-                               return writer.error();
-                           })
+    return write_xlsx_file(
+               path,
+               [&](lxw_workbook* workbook) {
+                   lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+                   if (!sheet) return LXW_ERROR_MEMORY_MALLOC_FAILED;
+                   t_sheet_writer writer(sheet);
+                   lxw_row_t row = 0;
+                   int32_t number = 0;
+                   for (const t_node_single_link* node = patterns.head; node; node = node->next, ++number) {
+                       if (one && number != bar_index) continue;
+                       write_pattern(*t_list_of_bars::bar_of(node), number + 1, writer, row, decimal, true,
+                                     columns);
+                       if (writer.error() != LXW_NO_ERROR || one) break;
+                   }
+                   return writer.error();
+               },
+               t_workbook_rows::in_order)
         .ok();
 }
 
@@ -175,6 +176,7 @@ bool export_patterns_xlsx(const t_list_of_bars& patterns, const std::string& pat
                        if (writer.error() != LXW_NO_ERROR) break;
                    }
                    return writer.error();
-               })
+               },
+               t_workbook_rows::in_order)
         .ok();
 }

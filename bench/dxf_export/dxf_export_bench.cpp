@@ -16,48 +16,16 @@
 #include <string>
 
 #include "bench/support/child_case.h"
+#include "bench/support/patterns_1d.h"
 #include "model/solution_fractional_1d.h"
 #include "results/dxf_export_1d.h"
 #include "settings/dxf_export_options.h"
 
 namespace {
 
-fractional_double fd(double x) {
-    fractional_double f;
-    f.assign_double(x);
-    return f;
-}
-
-void fill(t_list_of_bars& patterns, int count) {
-    for (int b = 0; b < count; ++b) {
-        auto* bar = new t_solution_fractional_1d;
-        bar->length = fd(12000);
-        bar->width = fd(60);
-        bar->quantity = 1 + b % 7;
-        bar->label = my_w_string(("Bar " + std::to_string(b)).c_str());
-        double x = 0;
-        for (int i = 0; i < 20; ++i) {
-            const double len = 400 + (b * 7 + i * 13) % 180 + 0.5;
-            t_piece_fractional_1d& p = bar->pieces.emplace_back();
-            p.length = fd(len);
-            p.a1 = 45;
-            p.a2 = 45;
-            p.label = my_w_string(("P" + std::to_string(b) + "-" + std::to_string(i)).c_str());
-            p.customer = my_w_string("Customer name");
-            p.start_bottom_x = fd(x);
-            p.end_bottom_x = fd(x + len);
-            p.start_top_x = fd(x + 60);
-            p.end_top_x = fd(x + len - 60);
-            x += len + 3;
-        }
-        bar->waste.length = fd(12000 - x);
-        patterns.add_bar(bar);
-    }
-}
-
 void run_case(int count) {
     t_list_of_bars patterns;
-    fill(patterns, count);
+    fill_bench_patterns(patterns, count);
     t_dxf_export_options_1d o;
     o.export_bar_info = o.export_bar_contour = o.export_parts_customer = o.export_parts_size = true;
     o.export_parts_label = o.export_parts_angles = o.export_parts_contour = true;

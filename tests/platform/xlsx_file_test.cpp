@@ -26,6 +26,32 @@ TEST_F(xlsx_file, writes_the_workbook_the_filler_builds_and_leaves_no_temporary_
     EXPECT_EQ(files_left(), QStringList{"out.xlsx"});
 }
 
+// Written row by row, the cells come out the same, and a cell above the row being written is
+// refused rather than silently left out of a workbook reported saved.
+TEST_F(xlsx_file, a_workbook_written_in_row_order_reads_back_and_refuses_a_cell_above) {
+    auto fill = [](bool back_up) {
+        return [back_up](lxw_workbook* workbook) -> lxw_error {
+            lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+            for (lxw_row_t row = 0; row < 3; ++row)
+                if (lxw_error e = worksheet_write_string(sheet, row, 1, "Länge", nullptr)) return e;
+            if (lxw_error e = worksheet_write_number(sheet, 3, 0, 12.5, nullptr)) return e;
+            return back_up ? worksheet_write_number(sheet, 1, 0, 7.0, nullptr) : LXW_NO_ERROR;
+        };
+    };
+    const t_workbook_result r = write_xlsx_file(path("rows.xlsx"), fill(false), t_workbook_rows::in_order);
+    ASSERT_TRUE(r.ok()) << r.reason;
+    const QJsonObject book = read_back_xlsx(file("rows.xlsx"));
+    EXPECT_EQ(book["cells"]["B1"]["value"].toString(), "Länge");
+    EXPECT_EQ(book["cells"]["B3"]["value"].toString(), "Länge");
+    EXPECT_EQ(book["cells"]["A4"]["value"].toDouble(), 12.5);
+    EXPECT_FALSE(book["cells"].toObject().contains("A1"));
+
+    ASSERT_TRUE(write_bytes(file("old.xlsx"), "the old workbook"));
+    EXPECT_EQ(write_xlsx_file(path("old.xlsx"), fill(true), t_workbook_rows::in_order).code, excel_not_saved);
+    EXPECT_EQ(file_bytes(file("old.xlsx")), "the old workbook");
+    EXPECT_TRUE(write_xlsx_file(path("old.xlsx"), fill(true)).ok()) << "held whole, any order goes";
+}
+
 // Whatever fails, an existing target keeps its bytes and nothing else is left behind; the code
 // says whether the workbook could not be made (1) or only not put in place of the old file (4).
 TEST_F(xlsx_file, a_failed_save_keeps_the_old_file_byte_for_byte) {
