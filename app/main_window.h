@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 #include "model/project_records.h"
 #include "platform/file_dialogs.h"
@@ -55,8 +56,8 @@ public:
     // Everything it is given outlives it. The engine holds the job shown; the settings are read
     // when the window shows and written back when it closes.
     Tf_main_window(t_cutting_engine& engine, t_app_settings& settings, t_project_files_sn1d& files,
-                   t_bars_type_array& materials, const Tdm_model_cut_vcl& images, t_main_window_windows windows,
-                   QWidget* parent = nullptr);
+                   t_bars_type_array& materials, const Tdm_model_cut_vcl& images,
+                   t_main_window_windows windows, QWidget* parent = nullptr);
     ~Tf_main_window() override;
 
     // --- state ------------------------------------------------------------------------------------
@@ -430,6 +431,16 @@ public:
     void update_results_buttons();
     void setup_waste_grids();
     void apply_waste_grid_columns();
+
+    // Saving and printing the results page (main_window_results_files.cpp): each runs its whole
+    // dialogue with the user. print_statistics_pages prints under print_title, which the print
+    // command sets first; build_statistics_grid asks for the pages and stacks them, null when none.
+    void save_results_grid_file();
+    void save_cutting_patterns_file();
+    void save_statistics_file();
+    std::unique_ptr<t_grid> build_statistics_grid();
+    void print_statistics_pages();
+    QString print_title;
 
     // The parts and stock panels.
     void update_parts_buttons();
