@@ -17,9 +17,6 @@ bool Tf_main_window::FormKeyDown(int) {
 
 void Tf_main_window::btnStartClick() {}
 void Tf_main_window::results_accept_undo_tbClick() {}
-void Tf_main_window::results_print_tbClick() {}
-void Tf_main_window::results_save_as_image_tbClick() {}
-void Tf_main_window::results_save_as_csv_tbClick() {}
 
 void Tf_main_window::parts_append_new_row_tbClick() {}
 void Tf_main_window::parts_delete_row_tbClick() {}
@@ -118,9 +115,6 @@ void Tf_main_window::reset_parts_row_colors() {}
 void Tf_main_window::disable_pending_controls() {
     for (QAction* action :
          {btnStart,
-          results_save_as_image_tb,
-          results_save_as_csv_tb,
-          results_print_tb,
           parts_append_new_row_tb,
           parts_delete_row_tb,
           parts_load_tb,

@@ -1,11 +1,20 @@
-// The results page's copy of a pattern's drawing, from the menu the results grid pops up.
+// The results tool bar's print and save buttons on the page shown, and the copy of a pattern's
+// drawing from the menu the results grid pops up.
 
 #include "tests/app/main_window_fixture.h"
 
+#include "model/solution_fractional_1d.h"
 #include "platform/clipboard.h"
+#include "platform/dialog_script.h"
 #include "platform/grid.h"
 
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTabWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -84,6 +93,120 @@ TEST_F(results_copy, the_drawing_of_the_row_clicked_goes_to_the_clipboard) {
     grid.set_cell_text(pieces, first, "3 x 1200 | 2800");
     copy_at(w, point_over(grid, pieces, first));
     EXPECT_EQ(clipboard_text(), "3 x 1200 | 2800");
+}
+
+}  // namespace
+
+namespace {
+
+class results_buttons : public results_copy {
+protected:
+    static QString run_program(const QString& program, const QStringList& arguments) {
+        QProcess p;
+        p.start(program, arguments);
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    static t_dialog_script::t_window_action tick(const QStringList& on) {
+        return [on](QDialog& window) {
+            for (QCheckBox* box : window.findChildren<QCheckBox*>())
+                box->setChecked(on.contains(box->objectName()));
+            window.done(mr_ok);
+        };
+    }
+    // One pattern in the engine and its row in the results grid, as a run leaves them.
+    void one_pattern(Tf_main_window& w) {
+        auto* pattern = new t_solution_fractional_1d;
+        pattern->length.assign_double(6000);
+        pattern->quantity = 3;
+        t_piece_fractional_1d& piece = pattern->pieces.emplace_back();
+        piece.length.assign_double(1250.5);
+        piece.end_bottom_x.assign_double(1250.5);
+        piece.end_top_x.assign_double(1250.5);
+        engine.results_1d.add_bar(pattern);
+        t_grid& grid = *w.g_results_1d;
+        if (grid.row_count() == grid.fixed_rows()) {
+            grid.set_row_count(grid.fixed_rows() + 1);
+            grid.set_cell_text(settings.interface_layout.columns.results_1d.length.index, grid.fixed_rows(),
+                               "6000");
+            grid.set_cell_text(settings.interface_layout.columns.results_1d.pieces.index, grid.fixed_rows(),
+                               "1 x 1250.5");
+        }
+        t_grid& parts = *w.pgUtilizedParts1D;
+        parts.set_row_count(parts.fixed_rows() + 1);
+        for (int c = 0; c < parts.column_count(); ++c)
+            parts.set_cell_text(c, parts.fixed_rows(), QString("v%1").arg(c));
+    }
+};
+
+// Print serves the page shown: the patterns grid under its title, or the statistics pages chosen.
+TEST_F(results_buttons, print_prints_the_page_shown_under_its_title) {
+    Tf_main_window& w = show();
+    one_pattern(w);
+    w.pcResults->setCurrentWidget(w.tsGraphic);
+    {
+        t_dialog_script script;
+        script.cancel_print();
+        w.results_print_tbClick();
+        EXPECT_EQ(script.steps_left(), 0u);
+        EXPECT_EQ(script.shown().size(), 1u);
+    }
+    {
+        t_dialog_script script;
+        script.answer_print_to_pdf(path("results.pdf"));
+        w.results_print_tbClick();
+        EXPECT_EQ(script.steps_left(), 0u);
+    }
+    EXPECT_TRUE(run_program("pdfinfo", {path("results.pdf")})
+                    .contains(QRegularExpression("Title: +Sarnel 1D - results")));
+    EXPECT_TRUE(run_program("pdftotext", {"-layout", path("results.pdf"), "-"}).contains("6000"));
+
+    w.pcResults->setCurrentWidget(w.tsStatistics);
+    t_dialog_script script;
+    script.answer_window("fPrintStatisticsOptions1D", tick({"cbUtilizedParts1D"}))
+        .answer_print_to_pdf(path("statistics.pdf"));
+    w.results_print_tbClick();
+    EXPECT_EQ(script.steps_left(), 0u);
+    EXPECT_TRUE(run_program("pdfinfo", {path("statistics.pdf")})
+                    .contains(QRegularExpression("Title: +Sarnel 1D - statistics")));
+    EXPECT_TRUE(run_program("pdftotext", {"-layout", path("statistics.pdf"), "-"}).contains("v0"));
+}
+
+// Save as image and as CSV serve the page shown; the statistics have no CSV of patterns.
+TEST_F(results_buttons, saves_serve_the_page_shown) {
+    Tf_main_window& w = show();
+    one_pattern(w);
+    w.pcResults->setCurrentWidget(w.tsGraphic);
+    {
+        t_dialog_script script;
+        script.answer_file(path("grid.csv"), 2);
+        w.results_save_as_image_tbClick();
+        EXPECT_EQ(script.steps_left(), 0u);
+        EXPECT_TRUE(QFile::exists(path("grid.csv")));
+    }
+    {
+        t_dialog_script script;
+        script.answer_file(path("patterns.csv"), 2);
+        w.results_save_as_csv_tbClick();
+        EXPECT_EQ(script.steps_left(), 0u);
+        QFile f(path("patterns.csv"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("1250.5"));
+    }
+    w.pcResults->setCurrentWidget(w.tsStatistics);
+    {
+        t_dialog_script script;
+        script.answer_file(path("statistics.csv"), 2).answer_window("fPrintStatisticsOptions1D",
+                                                                    tick({"cbUtilizedParts1D"}));
+        w.results_save_as_image_tbClick();
+        EXPECT_EQ(script.steps_left(), 0u);
+        QFile f(path("statistics.csv"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("v0"));
+    }
+    t_dialog_script script;  // expects no dialog
+    w.results_save_as_csv_tbClick();
+    EXPECT_TRUE(script.shown().empty());
 }
 
 }  // namespace
