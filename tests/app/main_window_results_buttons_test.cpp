@@ -7,13 +7,12 @@
 #include "platform/clipboard.h"
 #include "platform/dialog_script.h"
 #include "platform/grid.h"
+#include "tests/support/run_program.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QMenu>
 #include <QPainter>
@@ -101,12 +100,6 @@ namespace {
 
 class results_buttons : public results_copy {
 protected:
-    static QString run_program(const QString& program, const QStringList& arguments) {
-        QProcess p;
-        p.start(program, arguments);
-        p.waitForFinished(30000);
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
     static t_dialog_script::t_window_action tick(const QStringList& on) {
         return [on](QDialog& window) {
             for (QCheckBox* box : window.findChildren<QCheckBox*>())
@@ -157,9 +150,8 @@ TEST_F(results_buttons, print_prints_the_page_shown_under_its_title) {
         w.results_print_tbClick();
         EXPECT_EQ(script.steps_left(), 0u);
     }
-    EXPECT_TRUE(run_program("pdfinfo", {path("results.pdf")})
-                    .contains(QRegularExpression("Title: +Sarnel 1D - results")));
-    EXPECT_TRUE(run_program("pdftotext", {"-layout", path("results.pdf"), "-"}).contains("6000"));
+    EXPECT_EQ(pdf_info(path("results.pdf"), "Title"), "Sarnel 1D - results");
+    EXPECT_TRUE(pdf_text(path("results.pdf")).contains("6000"));
 
     w.pcResults->setCurrentWidget(w.tsStatistics);
     t_dialog_script script;
@@ -167,9 +159,8 @@ TEST_F(results_buttons, print_prints_the_page_shown_under_its_title) {
         .answer_print_to_pdf(path("statistics.pdf"));
     w.results_print_tbClick();
     EXPECT_EQ(script.steps_left(), 0u);
-    EXPECT_TRUE(run_program("pdfinfo", {path("statistics.pdf")})
-                    .contains(QRegularExpression("Title: +Sarnel 1D - statistics")));
-    EXPECT_TRUE(run_program("pdftotext", {"-layout", path("statistics.pdf"), "-"}).contains("v0"));
+    EXPECT_EQ(pdf_info(path("statistics.pdf"), "Title"), "Sarnel 1D - statistics");
+    EXPECT_TRUE(pdf_text(path("statistics.pdf")).contains("v0"));
 }
 
 // Save as image and as CSV serve the page shown; the statistics have no CSV of patterns.
