@@ -153,6 +153,10 @@ void TApplegate1D::run(t_solution_global_1d& solution, const t_part_1d_int_array
     // narrowed groups; the second ends the run.
     int32_t passes_cut_out = 0;
     while (work.part_count() > 0 && work.stock_count() > 0) {
+        // Each pass searches and cuts thousands of bars on a large job.
+        if (context.idle) break;
+        context.progress();
+        if (context.idle) break;
         work.clear_patterns();
         if (work.waste_limits_set() || !work.quick_patterns()) work.generate_columns();
         // Values cut short by a stop are no plan to cut.
@@ -168,6 +172,7 @@ void TApplegate1D::run(t_solution_global_1d& solution, const t_part_1d_int_array
         bool stop = bars == 0;
         if (!stop && !any_pattern_to_cut(work) && ++passes_cut_out >= 2) stop = true;
         if (stop) {
+            context.progress();
             hand_over_residue(work, solution, demand, stock, context, random);
             break;
         }

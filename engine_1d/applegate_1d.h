@@ -17,9 +17,9 @@ struct t_random_generator;
 // of bars it can of each, and narrows the groups to what is left. What no pass can place is handed
 // to a bar-by-bar heuristic (waste limits set) or to first fit into open bars (none set).
 //
-// Only square-cut pieces belong here: patterns know lengths, not angles. Column generation calls
-// context.progress before each program it solves; a stop (context.idle) ends the run with the bars
-// of the passes before, without the residue.
+// Only square-cut pieces belong here: patterns know lengths, not angles. context.progress is called
+// before each pass, before the residue and before each program of column generation; a stop
+// (context.idle) ends the run with the bars of the passes before, without the residue.
 class TApplegate1D {
 public:
     // Cuts demand from stock into solution, which the caller has reset with its four counts: bars

@@ -23,7 +23,7 @@ public:
     using t_function = void (*)(void* user);
 
     char version[100];
-    t_callback on_progress;           // inside the heuristics: per bar, trial bar or program solved
+    t_callback on_progress;           // once the stock is sorted, then per bar, trial bar, pass or program
     t_callback on_heuristic_done;     // between the heuristics
     t_callback on_finished;           // once at the end of every run
     t_callback on_stock_length_done;  // after each length of the stock-length search

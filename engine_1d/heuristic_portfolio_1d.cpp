@@ -205,6 +205,8 @@ void run_heuristic_portfolio(t_optimizer_global_1d& optimizer, t_solution_global
     t_solution_global_1d trial;
     trial.reset_like(best);
     for (const t_stage& stage : stages) {
+        // A stop is answered at once: no more calls once it is seen.
+        if (optimizer.idle) return;
         optimizer.heuristic_done();
         if (optimizer.idle) return;
         if (!stage.applies(f)) continue;
@@ -220,6 +222,7 @@ void run_heuristic_portfolio(t_optimizer_global_1d& optimizer, t_solution_global
         first_fit_open_bars(trial, pieces, o1, f.max_pieces, optimizer.blade_width);
         keep_if_better(optimizer, best, trial);
     }
+    if (optimizer.idle) return;
     optimizer.heuristic_done();
     if (optimizer.idle) return;
     optimizer.heuristic_done();

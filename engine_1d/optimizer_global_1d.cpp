@@ -167,6 +167,8 @@ void t_optimizer_global_1d::optimize_global_1d(t_callback on_progress, t_callbac
     if (pieces.count() >= 2) sort_parts_by_length(pieces.records);
     t_stock_orderings_1d orderings;
     build_stock_orderings(stock, orderings, pieces, type, tolerance, all_stock_prices_equal);
+    // Sorting tens of thousands of stock records takes a moment of its own.
+    progress();
     if (orderings.o1.empty() || pieces.empty()) {
         idle = 1;
         total_placed_pieces = 0;

@@ -53,6 +53,27 @@ void take_counts_as_values(const std::vector<TActivity*>& patterns, const std::v
         patterns[j]->value = static_cast<double>(counts[j]);
 }
 
+// Asks for progress every so many steps of a search, which at a high level may run long on its
+// own; says once a stop has been asked for.
+class t_search_poll {
+public:
+    explicit t_search_poll(const t_pattern_work_1d& work) : work_(work) {}
+
+    bool stopped() {
+        if (stopped_ || ++steps_ < poll_steps) return stopped_;
+        steps_ = 0;
+        work_.progress();
+        stopped_ = work_.stop && *work_.stop;
+        return stopped_;
+    }
+
+private:
+    static constexpr int32_t poll_steps = 1 << 15;
+    const t_pattern_work_1d& work_;
+    int32_t steps_ = 0;
+    bool stopped_ = false;
+};
+
 // Depth-first over the patterns in list order for the cheapest counts that cover every demand.
 // A pattern's count runs from what the groups it holds last still need up to what any of its
 // groups still needs.
@@ -64,7 +85,8 @@ public:
           shares_(shares_of(patterns_)),
           closing_(patterns_.size()),
           covered_(static_cast<std::size_t>(work.part_count()), 0),
-          count_(patterns_.size(), 0) {
+          count_(patterns_.size(), 0),
+          poll_(work) {
         for (std::size_t k = 0; k < work.last_pattern_of.size(); ++k) {
             const int32_t last = work.last_pattern_of[k];
             if (last >= 0 && static_cast<std::size_t>(last) < patterns_.size())
@@ -81,6 +103,7 @@ private:
     std::vector<std::vector<int32_t>> closing_;  // per pattern: the part groups it holds last
     std::vector<int64_t> covered_;
     std::vector<int64_t> count_;
+    t_search_poll poll_;
     double best_ = no_cost;
 
     int64_t need(int32_t k) const {
@@ -94,6 +117,7 @@ private:
     }
 
     void visit(std::size_t d, double cost) {
+        if (poll_.stopped()) return;
         if (all_covered()) {
             if (cost <= best_ - 1e-6) {
                 best_ = cost;
@@ -134,6 +158,7 @@ public:
           covered_(static_cast<std::size_t>(work.part_count()), 0),
           stock_used_(static_cast<std::size_t>(work.stock_count()), 0),
           count_(patterns_.size(), 0),
+          poll_(work),
           leaf_limit_(leaf_limit) {}
 
     // True when the search ended before the leaf limit.
@@ -149,6 +174,7 @@ private:
     std::vector<int64_t> covered_;
     std::vector<int64_t> stock_used_;
     std::vector<int64_t> count_;
+    t_search_poll poll_;
     int64_t leaf_limit_;
     int64_t leaves_ = 0;
     bool stopped_ = false;
@@ -170,6 +196,11 @@ private:
 
     void visit(std::size_t d, double cost, double placed) {
         if (stopped_) return;
+        // A stop ends the search as its leaf limit does.
+        if (poll_.stopped()) {
+            stopped_ = true;
+            return;
+        }
         if (d == patterns_.size()) {
             leaf(cost, placed);
             return;
@@ -384,6 +415,8 @@ void t_pattern_work_1d::generate_columns() {
     std::vector<double> solved;  // the values of the last program solved
     int32_t appended = 0;
     while (true) {
+        // A search stopped above has answered the stop already.
+        if (stop && *stop) return;
         progress();
         if (stop && *stop) return;
         for (TActivity* pattern : columns)

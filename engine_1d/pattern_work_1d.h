@@ -46,8 +46,9 @@ public:
     // Exact pricing is given up for a stock group whose tables would pass this.
     int64_t max_price_table_bytes = int64_t{256} << 20;
     t_price_table_1d price_table;
-    // Called before each program of column generation, which may take long on a large job. When
-    // stop then points at a set flag, generation ends there. Both may stay unset.
+    // Called before each program of column generation and every so many steps of the pattern
+    // searches, which may take long on a large job or at a high level. When stop then points at a
+    // set flag, generation or the search ends there. Both may stay unset.
     t_callback progress;
     const uint8_t* stop = nullptr;
 
@@ -85,7 +86,7 @@ public:
     bool quick_patterns();
     // Exhaustive search for the cheapest counts whose patterns cover every part group's demand
     // (stock availability aside); the best counts become the values. Values stay untouched when no
-    // cover exists.
+    // cover exists. A stop ends it with the best counts found so far.
     void search_cover();
 
     // Sets the values of a pass that quick_patterns did not settle: a bounded branch and bound
@@ -98,6 +99,6 @@ public:
     void initial_patterns();
     // Branch and bound over the enumerated patterns for the most placed length within the demand
     // and the stock left, the lower price on a tie; the best counts become the values. True when
-    // the search ended within level x 10000 leaves.
+    // the search ended within level x 10000 leaves and was not stopped.
     bool search_patterns();
 };

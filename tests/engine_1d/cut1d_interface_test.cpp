@@ -28,6 +28,7 @@ public:
     int heuristic_calls = 0;
     int finished_calls = 0;
     int length_calls = 0;
+    std::function<void()> on_progress;
     std::function<void()> on_heuristic;
     std::function<void()> on_length;
     std::function<void()> on_finish;
@@ -35,7 +36,10 @@ public:
     int32_t placed = -1;
 
     static facade_run& self(void* user) { return *static_cast<facade_run*>(user); }
-    static void progress(void* user) { ++self(user).progress_calls; }
+    static void progress(void* user) {
+        ++self(user).progress_calls;
+        if (self(user).on_progress) self(user).on_progress();
+    }
     static void heuristic_done(void* user) {
         ++self(user).heuristic_calls;
         if (self(user).on_heuristic) self(user).on_heuristic();
@@ -354,6 +358,33 @@ TEST_F(facade_run, stop_from_heuristic_done_reports_the_best_so_far_once) {
     EXPECT_EQ(finished_calls, 1);
     EXPECT_EQ(placed, 6);  // the first identical-stock stage had cut everything
     expect_sound({400, 300, 300, 200, 500, 500}, list(4, 1000), 0);
+}
+
+TEST_F(facade_run, after_a_stop_only_the_finish_is_reported) {
+    // Stopped from its k-th progress or heuristic-done call, for every k that an unstopped run
+    // makes, the run reports nothing but its finish: a stop is answered at once.
+    const auto start = [this] {
+        demand({400, 300, 300, 200, 500, 500, 700, 250, 650});
+        stock({{1000, 0}, {1000, 0}, {1200, 0}, {1200, 0}, {900, 0}, {900, 0}});
+        facade.start_optimization();
+    };
+    start();
+    const int unstopped = progress_calls + heuristic_calls;
+    ASSERT_GT(progress_calls, 0);
+    for (int k = 1; k <= unstopped; ++k) {
+        progress_calls = 0;
+        heuristic_calls = 0;
+        finished_calls = 0;
+        int calls = 0;
+        const auto count = [&] {
+            if (++calls == k) facade.stop_optimization();
+        };
+        on_progress = count;
+        on_heuristic = count;
+        start();
+        EXPECT_EQ(progress_calls + heuristic_calls, k) << "stopped at " << k;
+        EXPECT_EQ(finished_calls, 1) << "stopped at " << k;
+    }
 }
 
 TEST_F(facade_run, settings_during_a_run_are_ignored_even_after_a_stop) {

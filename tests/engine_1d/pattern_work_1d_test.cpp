@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <utility>
 
 #include "engine_1d/activity.h"
@@ -115,6 +116,55 @@ TEST_F(pattern_work, branch_and_bound_reports_a_search_cut_short) {
     build({{300, 40}, {200, 60}}, {{1000, 100}});
     work.enumerate_patterns();
     EXPECT_FALSE(work.search_patterns());
+}
+
+TEST(pattern_searches, ask_for_progress_and_end_at_a_stop) {
+    struct t_poll {
+        uint8_t stop = 0;
+        int calls = 0;
+        int stop_at = 0;  // 0: never
+    };
+    // Each search runs to its end, or to a stop; the branch and bound says whether it ended
+    // within its limits.
+    struct t_case {
+        const char* search;
+        bool (*run)(t_pattern_work_1d&);
+    };
+    const t_case cases[] = {
+        {"cover",
+         [](t_pattern_work_1d& w) {
+             w.search_cover();
+             return true;
+         }},
+        {"branch and bound", [](t_pattern_work_1d& w) { return w.search_patterns(); }},
+    };
+    for (const t_case& c : cases) {
+        for (int stop_at : {0, 1}) {
+            SCOPED_TRACE(std::string(c.search) + (stop_at ? ", stopped" : ""));
+            t_pattern_work_1d work;
+            work.level = 100;
+            work.build_groups(job_pieces(repeated_lengths({{300, 80}, {200, 120}})),
+                              job_stock(repeated_lengths({{1000, 200}})));
+            work.enumerate_patterns();
+            t_poll poll;
+            poll.stop_at = stop_at;
+            work.progress = {[](void* user) {
+                                 auto& p = *static_cast<t_poll*>(user);
+                                 if (++p.calls == p.stop_at) p.stop = 1;
+                             },
+                             &poll};
+            work.stop = &poll.stop;
+            const bool ended_within_limits = c.run(work);
+            if (stop_at == 0) {
+                EXPECT_GT(poll.calls, 1) << "a long search asks for progress as it goes";
+            } else {
+                EXPECT_EQ(poll.calls, 1) << "nothing more after the stop";
+                if (std::string(c.search) == "branch and bound") {
+                    EXPECT_FALSE(ended_within_limits);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(pattern_work, starting_patterns_fill_round_the_groups_without_limits) {
