@@ -9,11 +9,13 @@
 #include "platform/grid_utilities.h"
 #include "platform/locale_separators.h"
 #include "platform/message_dialogs.h"
+#include "platform/print_dialog.h"
 #include "platform/text_bridge.h"
 #include "texts/text_slots.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 
 #include <charconv>
 #include <string>
@@ -139,4 +141,22 @@ bool export_list_grid(const t_grid& grid, QString path, QWidget* parent) {
     }
     if (!written) show_error(utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + path, parent);
     return written;
+}
+
+bool print_list_grid(t_grid& grid, const QString& title, const t_print_dialog& dialog, QWidget* parent) {
+    const std::unique_ptr<QPrinter> printer = dialog.execute(parent);
+    if (!printer) return false;
+    printer->setDocName(title);
+    t_grid_print_options& options = grid.print_options();
+    options.title = title;
+    options.header = QStringList{title};
+    options.header_distance = 0.01;
+    options.margins = QMarginsF(0.05, 0.05, 0.05, 0.05);
+    options.fit_to_page_width = true;
+    if (grid.print(*printer)) return true;
+    const QString file = printer->outputFileName();
+    show_error(file.isEmpty() ? utf8_to_qstring(txt_printing) + QStringLiteral(": ") + printer->printerName()
+                              : utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + file,
+               parent);
+    return false;
 }

@@ -14,6 +14,7 @@ class t_stock_fractional_or_true_shape_array;
 struct t_columns_parts;
 struct t_columns_settings;
 struct t_columns_stock;
+struct t_print_dialog;
 
 // The parts list and the stock inventory in the program's own XML list files, and the time-stamped
 // backups kept of the stock file before every save of it.
@@ -116,3 +117,8 @@ bool restore_stock_backup(const QString& working_folder, const QString& list_tex
 // a No writes nothing and says nothing). A file that cannot be written is reported as "Cannot save
 // the file: <path>". True when the file was written.
 bool export_list_grid(const t_grid& grid, QString path, QWidget* parent = nullptr);
+
+// The grid printed after the print dialog, one page wide, under a header line of the title, which
+// also names the print job. A printer that refuses the job is reported. True when printed.
+bool print_list_grid(t_grid& grid, const QString& title, const t_print_dialog& dialog,
+                     QWidget* parent = nullptr);

@@ -450,6 +450,12 @@ public:
     bool save_parts_list();
     // Unplaced parts are marked in the parts grid after a run; this takes the marks off.
     void reset_parts_row_colors();
+    // After a run that left pieces unplaced: the rows of the parts with pieces no pattern holds,
+    // magenta (unused parts never).
+    void highlight_unplaced_parts();
+    // After a paste of rows first..last: rows that cannot be parts or stock go, with a message.
+    void revalidate_pasted_parts(int first_row, int last_row);
+    void revalidate_pasted_stock(int first_row, int last_row);
 
     // The materials list. Saves it to the materials file, saying so when that fails, and a
     // time-stamped copy into the materials backup folder; false when the file was not written.
@@ -465,6 +471,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The question about changed parts: true to go on (No, or Yes and saved).
+    bool parts_save_question();
+    // Save As: the grid into a file the user chooses, which becomes the current parts file.
+    bool save_parts_list_to_chosen_file();
     void build_menus();
     void build_results_tool_bar();
     void build_data_panel();

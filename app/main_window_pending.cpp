@@ -18,31 +18,7 @@ bool Tf_main_window::FormKeyDown(int) {
 void Tf_main_window::btnStartClick() {}
 void Tf_main_window::results_accept_undo_tbClick() {}
 
-void Tf_main_window::parts_append_new_row_tbClick() {}
-void Tf_main_window::parts_delete_row_tbClick() {}
-void Tf_main_window::parts_save_tbClick() {}
-void Tf_main_window::parts_new_tbClick() {}
-void Tf_main_window::parts_print_tbClick() {}
-void Tf_main_window::parts_print_labels_tbClick() {}
-void Tf_main_window::parts_load_tbClick() {}
-void Tf_main_window::parts_import_tbClick() {}
-void Tf_main_window::parts_save_as_miClick() {}
-void Tf_main_window::parts_export_miClick() {}
-void Tf_main_window::parts_import_append_miClick() {}
-void Tf_main_window::parts_load_append_miClick() {}
-void Tf_main_window::parts_group_identical_miClick() {}
 
-void Tf_main_window::stock_append_new_row_tbClick() {}
-void Tf_main_window::stock_delete_row_tbClick() {}
-void Tf_main_window::stock_import_tbClick() {}
-void Tf_main_window::stock_print_tbClick() {}
-void Tf_main_window::stock_labels_print_tbClick() {}
-void Tf_main_window::stock_history_tbClick() {}
-void Tf_main_window::stock_find_size_miClick() {}
-void Tf_main_window::stock_export_miClick() {}
-void Tf_main_window::stock_import_append_miClick() {}
-void Tf_main_window::stock_clear_grid_miClick() {}
-void Tf_main_window::stock_group_identical_miClick() {}
 
 
 void Tf_main_window::sgPartsCellChanged(int, int, const QString&, QString&, bool&) {}
@@ -103,42 +79,9 @@ void Tf_main_window::results_piece_angles_show_1D_miClick() {}
 void Tf_main_window::results_force_fixed_height_miClick() {}
 void Tf_main_window::results_pieces_GroupIdentical_1D_miClick() {}
 
-void Tf_main_window::update_parts_buttons() {}
-void Tf_main_window::update_stock_buttons() {}
-// No parts list can be saved yet: a Yes to the question at closing keeps the window open rather
-// than dropping the changed parts.
-bool Tf_main_window::save_parts_list() {
-    return false;
-}
-void Tf_main_window::reset_parts_row_colors() {}
-
 void Tf_main_window::disable_pending_controls() {
     for (QAction* action :
          {btnStart,
-          parts_append_new_row_tb,
-          parts_delete_row_tb,
-          parts_load_tb,
-          parts_import_tb,
-          parts_save_tb,
-          parts_new_tb,
-          parts_print_tb,
-          parts_print_labels_tb,
-          parts_save_as_mi,
-          parts_export_mi,
-          parts_load_append_mi,
-          parts_import_append_mi,
-          parts_group_identical_mi,
-          stock_append_new_row_tb,
-          stock_delete_row_tb,
-          stock_import_tb,
-          stock_print_tb,
-          stock_labels_print_tb,
-          stock_history_tb,
-          stock_export_mi,
-          stock_import_append_mi,
-          stock_clear_grid_mi,
-          stock_group_identical_mi,
-          stock_find_size_mi,
           results_piece_customer_show_1D_mi,
           results_piece_angles_show_1D_mi,
           results_force_fixed_height_mi,

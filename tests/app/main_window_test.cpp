@@ -96,10 +96,12 @@ TEST_F(main_window, shows_the_job_of_the_engine_with_nothing_to_accept_and_the_d
 
     // What works is offered; the commands still to come are not.
     for (QAction* ready : {w.miExit, w.About1, w.miOnlineHelp, w.mi_updates, w.mi_2_panels, w.materials_mi,
-                           w.mi_Language, w.settings_working_dir_mi})
+                           w.mi_Language, w.settings_working_dir_mi, w.stock_history_tb})
         EXPECT_TRUE(ready->isEnabled()) << ready->text().toStdString();
-    for (QAction* pending : {w.btnStart, w.parts_save_tb, w.stock_history_tb})
+    for (QAction* pending : {w.btnStart})
         EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
+    // Save is offered while the parts hold changes.
+    EXPECT_EQ(w.parts_save_tb->isEnabled(), w.parts_modified);
     // The material box offers the empty item and the materials of the list.
     EXPECT_EQ(w.cb_sheets_bars_types->count(), materials.count() + 1);
     EXPECT_FALSE(w.cb_sheets_bars_types->isVisible());
@@ -248,12 +250,15 @@ TEST_F(main_window, closing_writes_the_stock_after_its_backup_or_stays_open) {
         QStringList stock;  // the lengths in the stock file when written
         int backups;
         const char* message;  // the error shown, if any
+        const char* parts_file = nullptr;  // where a Yes saves the parts; none: the save is cancelled
     } cases[] = {
         {"parts unchanged", false, mr_none, nullptr, true, true, {"3000", "2800"}, 1, nullptr},
         {"changed parts, Cancel", true, mr_cancel, nullptr, false, false, {}, 0, nullptr},
         {"changed parts, No", true, mr_no, nullptr, true, true, {"3000", "2800"}, 1, nullptr},
-        // No parts list can be saved yet: the changed parts are not given up.
+        // Yes saves the parts first; a save the user cancels keeps the window open.
         {"changed parts, Yes, not saved", true, mr_yes, nullptr, false, false, {}, 0, nullptr},
+        {"changed parts, Yes, saved", true, mr_yes, nullptr, true, true, {"3000", "2800"}, 1, nullptr,
+         "parts.xml"},
         {"the stock file cannot be written", false, mr_none,
          [](Tf_main_window&) { set_write_fault_for_tests(t_write_fault::on_write, {"stock1d.xml"}); }, false, false,
          {}, 1, "Cannot save the file: "},
@@ -279,6 +284,8 @@ TEST_F(main_window, closing_writes_the_stock_after_its_backup_or_stays_open) {
         if (c.prepare) c.prepare(w);
         t_dialog_script script;
         if (c.answer != mr_none) script.answer_message(c.answer, "The parts have been changed!");
+        if (c.answer == mr_yes && c.parts_file) script.answer_file(path(c.parts_file));
+        if (c.answer == mr_yes && !c.parts_file) script.cancel_file();
         if (c.message) script.answer_message(mr_ok, c.message + files.stock_file);
         EXPECT_EQ(w.close(), c.closes);
         set_write_fault_for_tests(t_write_fault::none);
@@ -290,6 +297,10 @@ TEST_F(main_window, closing_writes_the_stock_after_its_backup_or_stays_open) {
         }
         EXPECT_EQ(files_in(files.backup_stock_folder).size(), c.backups);
         EXPECT_GE(data_rows(*w.sgStock), 1);
+        if (c.parts_file) {
+            EXPECT_EQ(files.parts_file, path(c.parts_file));
+            EXPECT_TRUE(QFileInfo::exists(path(c.parts_file)));
+        }
     }
 }
 
