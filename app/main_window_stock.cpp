@@ -270,9 +270,7 @@ void Tf_main_window::stock_find_size_miClick() {
         for (int row = sgParts->fixed_rows(); row < sgParts->row_count(); ++row) {
             if (check >= 0 && !sgParts->cell_checked(check, row)) continue;
             const QString name = material >= 0 ? sgParts->cell_text(material, row) : QString();
-            if (window.cbMaterialName.findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
-                continue;
-            add_sorted_combo_item(window.cbMaterialName, name);
+            window.add_material(name);
         }
     }
     if (show_modal(window) != mr_ok) return;

@@ -238,7 +238,7 @@ void Tf_FindOptimalSizeOfStock_window::apply_texts() {
 }
 
 void Tf_FindOptimalSizeOfStock_window::add_material(const QString& name) {
-    if (cbMaterialName.findText(name, Qt::MatchFixedString) >= 0) return;
+    if (cbMaterialName.findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return;
     const QSignalBlocker quiet(cbMaterialName);
     add_sorted_combo_item(cbMaterialName, name);
 }

@@ -63,7 +63,8 @@ public:
     QPushButton bbCancel;
 
     // The caller fills the material box before showing the window: a name goes to its sorted
-    // place (letter case aside) unless the box holds it already, compared the same way.
+    // place (letter case aside) unless the box holds it already as written. The search matches
+    // parts by the exact name, so "Steel" and "steel" are two materials.
     void add_material(const QString& name);
 
     // Texts of the current language, the first material, its heights and default range, an empty

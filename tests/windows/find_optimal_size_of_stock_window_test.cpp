@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableView>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
@@ -159,7 +160,7 @@ TEST_F(search_window, material_and_height_choose_the_parts_and_the_default_range
         {"300", 4, "wood"},
     });
     window = std::make_unique<Tf_FindOptimalSizeOfStock_window>(engine, materials, font);
-    for (const char* name : {"wood", "Steel", "alu", "STEEL", "Wood"})
+    for (const char* name : {"wood", "Steel", "alu", "Steel", "wood"})
         window->add_material(name);
     show();
     EXPECT_FALSE(window->cbMaterialName.isEditable());
@@ -630,6 +631,16 @@ TEST_F(search_window, captions_follow_the_language_but_start_and_stop_stay) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
         save_png(*window, QStringLiteral("find_optimal_size_of_stock_window_") + language);
     }
+}
+
+// Names differing in letter case are two materials: the search matches parts by the exact name.
+TEST_F(search_window, materials_differing_in_case_are_offered_apart) {
+    window = std::make_unique<Tf_FindOptimalSizeOfStock_window>(engine, materials, font);
+    for (const char* name : {"steel", "Steel", "steel"})
+        window->add_material(name);
+    ASSERT_EQ(window->cbMaterialName.count(), 2);
+    EXPECT_EQ((QSet<QString>{window->cbMaterialName.itemText(0), window->cbMaterialName.itemText(1)}),
+              (QSet<QString>{"Steel", "steel"}));
 }
 
 }  // namespace
