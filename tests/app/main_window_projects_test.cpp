@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
@@ -221,28 +222,36 @@ TEST_F(project_commands, the_parts_question_goes_on_only_when_the_parts_are_kept
     const QString project = save_job("p.xml");
     const struct {
         t_modal_result answer;
+        bool save_parts;  // after Yes: the parts save dialog gets a file, else it is cancelled
         bool imported;
     } cases[] = {
-        // Yes goes on only when the parts were saved. With no parts file and its save not done,
-        // the parts stay and nothing is imported.
-        {mr_yes, false},
-        {mr_cancel, false},
-        {mr_no, true},
+        // Yes goes on only when the parts were saved: with no parts file the save asks for one.
+        {mr_yes, false, false},
+        {mr_yes, true, true},
+        {mr_cancel, false, false},
+        {mr_no, false, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.answer);
+        SCOPED_TRACE(testing::Message() << c.answer << (c.save_parts ? " saved" : ""));
         engine.load_example_job();
         Tf_main_window& w = show();
         files.parts_file.clear();
         ASSERT_TRUE(w.parts_modified);
         t_dialog_script script;
         script.answer_message(c.answer, "The parts have been changed. Do you want to save them?");
+        if (c.answer == mr_yes) {
+            if (c.save_parts)
+                script.answer_file(path("parts.xml"));
+            else
+                script.cancel_file();
+        }
         if (c.imported) script.answer_file(project);
         click_menu(w.mi_project, w.project_import_mi);
         EXPECT_EQ(script.steps_left(), 0u);
         EXPECT_EQ(engine.parts.count(), c.imported ? 3 : 6);
         EXPECT_EQ(data_rows(*w.sgParts), c.imported ? 3 : 6);
         EXPECT_TRUE(w.parts_modified);
+        if (c.save_parts) EXPECT_TRUE(QFile::exists(path("parts.xml")));
     }
 }
 
