@@ -269,17 +269,22 @@ bool t_grid::cell_flag(int col, int row, uint8_t flag) const {
 }
 
 void t_grid::set_cell_image(int col, int row, const QPixmap& image) {
+    set_cell_picture(col, row, image.isNull() ? nullptr : std::make_shared<t_grid_pixmap_picture>(image));
+}
+
+void t_grid::set_cell_picture(int col, int row, std::shared_ptr<const t_grid_picture> picture) {
     if (!store_.valid(col, row)) return;
-    store_.at(col, row).image = image.isNull() ? nullptr : std::make_unique<QPixmap>(image);
+    store_.at(col, row).picture = std::move(picture);
     cell_updated(col, row);
 }
 
-void t_grid::clear_cell_image(int col, int row) {
-    set_cell_image(col, row, QPixmap());
+const t_grid_picture* t_grid::cell_picture(int col, int row) const {
+    return store_.valid(col, row) ? store_.at(col, row).picture.get() : nullptr;
 }
 
 const QPixmap* t_grid::cell_image(int col, int row) const {
-    return store_.valid(col, row) ? store_.at(col, row).image.get() : nullptr;
+    const auto* held = dynamic_cast<const t_grid_pixmap_picture*>(cell_picture(col, row));
+    return held ? &held->pixmap() : nullptr;
 }
 
 void t_grid::set_fixed_color(const QColor& color) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QImage;
@@ -165,8 +166,12 @@ public:
     bool cell_bold(int col, int row) const { return cell_flag(col, row, t_grid_cell::bold); }
     void set_cell_italic(int col, int row, bool on) { set_cell_flag(col, row, t_grid_cell::italic, on); }
     bool cell_italic(int col, int row) const { return cell_flag(col, row, t_grid_cell::italic); }
+    // A picture in the cell, left of its text; a null pixmap or picture clears it.
     void set_cell_image(int col, int row, const QPixmap& image);  // the cell keeps its own copy
-    void clear_cell_image(int col, int row);
+    void set_cell_picture(int col, int row, std::shared_ptr<const t_grid_picture> picture);
+    void clear_cell_image(int col, int row) { set_cell_picture(col, row, nullptr); }
+    const t_grid_picture* cell_picture(int col, int row) const;
+    // The pixels of a picture set as a pixmap; null for none or one that draws itself.
     const QPixmap* cell_image(int col, int row) const;
     void set_cell_drop_down_glyph(int col, int row, bool shown) {
         set_cell_flag(col, row, t_grid_cell::drop_down_glyph, shown);

@@ -140,13 +140,14 @@ public:
         return LXW_NO_ERROR;
     }
 
-    lxw_error picture(lxw_row_t row, lxw_col_t col, const QPixmap* pixmap) {
-        if (pictures_ == t_excel_pictures::leave_out || pixmap == nullptr || pixmap->isNull())
-            return LXW_NO_ERROR;
+    lxw_error picture(lxw_row_t row, lxw_col_t col, const t_grid_picture* picture) {
+        if (pictures_ == t_excel_pictures::leave_out || picture == nullptr) return LXW_NO_ERROR;
+        const QImage image = picture->image();
+        if (image.isNull()) return LXW_NO_ERROR;
         QByteArray& png = pngs_.emplace_back();  // libxlsxwriter may read the bytes as late as the close
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        if (!pixmap->toImage().save(&buffer, "PNG")) return LXW_ERROR_MEMORY_MALLOC_FAILED;
+        if (!image.save(&buffer, "PNG")) return LXW_ERROR_MEMORY_MALLOC_FAILED;
         lxw_image_options options{};
         options.x_scale = 1;
         options.y_scale = 1;
@@ -157,9 +158,9 @@ public:
             return e;
         // The row and the column grow so the picture lies over its own cell.
         int& height = row_heights_.try_emplace(row, LXW_DEF_ROW_HEIGHT_PIXELS).first->second;
-        height = std::max(height, pixmap->height());
+        height = std::max(height, image.height());
         int& width = column_widths_.try_emplace(col, LXW_DEF_COL_WIDTH_PIXELS).first->second;
-        width = std::max(width, pixmap->width());
+        width = std::max(width, image.width());
         return LXW_NO_ERROR;
     }
 
@@ -231,7 +232,7 @@ int32_t export_grid_to_excel(const t_grid& grid, const QString& path, t_excel_pi
                     const bool bold = header || grid.cell_bold(col, row);
                     if (lxw_error e = writer->write(r, c, value, bold, !header && grid.cell_italic(col, row)))
                         return e;
-                    if (lxw_error e = writer->picture(r, c, grid.cell_image(col, row))) return e;
+                    if (lxw_error e = writer->picture(r, c, grid.cell_picture(col, row))) return e;
                 }
                 return LXW_NO_ERROR;
             };

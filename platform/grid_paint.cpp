@@ -102,10 +102,11 @@ void t_grid_painter::paint_cell(QPainter& painter, const QRect& r, const t_grid&
     }
     painter.save();
     painter.setClipRect(r);
-    if (const QPixmap* image = grid.cell_image(col, row)) {
-        const int y = r.top() + std::max((r.height() - image->height()) / 2, 0);
-        painter.drawPixmap(x, y, *image);
-        x += image->width() + t_grid::cell_margin_left;
+    if (const t_grid_picture* picture = grid.cell_picture(col, row)) {
+        const QSize size = picture->size();
+        const int y = r.top() + std::max((r.height() - size.height()) / 2, 0);
+        picture->paint(painter, QPoint(x, y));
+        x += size.width() + t_grid::cell_margin_left;
     }
     const QString text = shown_text(grid, col, row);
     if (!text.isEmpty()) {
@@ -131,9 +132,10 @@ int t_grid_painter::content_height(const t_grid& grid, int col, int row) {
     if (grid.cell_has_check_box(col, row)) h = check_box_size + 4;
     int used = t_grid::cell_margin_left + t_grid::cell_margin_right;
     if (grid.cell_has_check_box(col, row)) used += check_box_size + t_grid::cell_margin_left + 1;
-    if (const QPixmap* image = grid.cell_image(col, row)) {
-        h = std::max(h, image->height() + 2);
-        used += image->width() + t_grid::cell_margin_left;
+    if (const t_grid_picture* picture = grid.cell_picture(col, row)) {
+        const QSize size = picture->size();
+        h = std::max(h, size.height() + 2);
+        used += size.width() + t_grid::cell_margin_left;
     }
     const QString text = shown_text(grid, col, row);
     if (!text.isEmpty()) {

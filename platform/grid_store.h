@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QColor>
-#include <QPixmap>
 #include <QString>
+
+#include "platform/grid_picture.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,8 @@ struct t_grid_cell {
     enum : uint8_t { bold = 1, italic = 2, own_check_box = 4, drop_down_glyph = 8 };
 
     t_grid_value value;
-    std::unique_ptr<QPixmap> image;
+    // Shared: rows showing the same picture (a material's) hold it once.
+    std::shared_ptr<const t_grid_picture> picture;
     QRgb font_color = 0;  // alpha 0: the grid's own text colour
     QRgb back_color = 0;  // alpha 0: the grid's own background
     uint8_t flags = 0;

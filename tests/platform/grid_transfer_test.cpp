@@ -235,3 +235,50 @@ TEST_F(grid_transfer, wide_grid_is_shrunk_to_one_page_wide) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture that makes its pixels only when asked, and counts how often it was asked.
+class counted_picture final : public t_grid_picture {
+public:
+    explicit counted_picture(int& draws) : draws_(draws) {}
+    QSize size() const override { return QSize(40, 30); }
+    QImage image() const override {
+        ++draws_;
+        QImage pixels(size(), QImage::Format_RGB32);
+        pixels.fill(QColor(0, 0, 200));
+        return pixels;
+    }
+
+private:
+    int& draws_;
+};
+
+}  // namespace
+
+TEST_F(grid_transfer, pictures_drawn_on_demand_are_drawn_for_the_rows_in_view_only) {
+    int draws = 0;
+    t_grid_options o = grid->options();
+    o.rows_grow = true;
+    grid->set_options(o);
+    grid->set_row_count(1001);
+    for (int r = 1; r < grid->row_count(); ++r)
+        grid->set_cell_picture(3, r, std::make_shared<counted_picture>(draws));
+    // Rows are laid out by the pictures' sizes, without drawing them.
+    EXPECT_EQ(grid->row_height(1), 32);
+    EXPECT_EQ(grid->row_height(1000), 32);
+    EXPECT_EQ(draws, 0);
+
+    // On screen only the rows in view are drawn: the 300-pixel widget shows fewer than ten.
+    grid->show();
+    const QImage shown = grid->grab().toImage();
+    EXPECT_GT(draws, 0);
+    EXPECT_LT(draws, 15);
+    grid->hide();
+
+    // The whole grid as a bitmap draws every one.
+    draws = 0;
+    const QImage image = grid->to_image();
+    EXPECT_EQ(draws, 1000);
+    EXPECT_EQ(image.pixelColor(3 * 60 + 20, 20 + 32 * 999 + 16), QColor(0, 0, 200));
+}
