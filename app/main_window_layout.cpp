@@ -15,7 +15,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/column_layout.h"
+#include "platform/column_layout.h"
 #include "app/panel_resize_rule.h"
 #include "app/parts_grid.h"
 #include "app/results_grid_layout.h"

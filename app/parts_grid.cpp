@@ -1,6 +1,6 @@
 #include "app/parts_grid.h"
 
-#include "app/column_layout.h"
+#include "platform/column_layout.h"
 #include "model/parts.h"
 #include "platform/grid.h"
 #include "settings/column_sets.h"

@@ -1,6 +1,6 @@
 #include "app/results_grid_layout.h"
 
-#include "app/column_layout.h"
+#include "platform/column_layout.h"
 #include "platform/grid.h"
 #include "settings/column_sets.h"
 

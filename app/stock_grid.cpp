@@ -1,6 +1,6 @@
 #include "app/stock_grid.h"
 
-#include "app/column_layout.h"
+#include "platform/column_layout.h"
 #include "model/stock.h"
 #include "platform/fraction_texts.h"
 #include "platform/grid.h"

@@ -1,4 +1,4 @@
-#include "app/column_layout.h"
+#include "platform/column_layout.h"
 
 #include "platform/grid.h"
 #include "settings/column_info.h"
