@@ -41,6 +41,61 @@ TEST_F(statistics_1d, a_pattern_counts_as_many_times_as_its_bars) {
     EXPECT_EQ(engine.totals_1d.count_parts, 4);
 }
 
+TEST_F(statistics_1d, pieces_sum_into_the_first_equal_part_in_order_of_appearance) {
+    // Pieces that differ in one thing only: texts, length, angle, material.
+    struct t_piece_case {
+        const char* length;
+        const char* label;
+        const char* customer;
+        double a1;
+    };
+    const t_piece_case first[] = {
+        {"1200", "A", "", 90}, {"800", "B", "", 90}, {"1200", "A", "X", 90}, {"1200", "A", "", 45}};
+    const t_piece_case second[] = {
+        {"800", "B", "", 90}, {"1200", "B", "", 90}, {"1200", "A", "", 90}, {"1000", "A", "", 90},
+        {"1200", "A", "", 45}, {"1200", "", "A", 90}};
+    auto fill = [](t_solution_fractional_1d& p, const auto& pieces) {
+        p.pieces.clear();
+        for (const t_piece_case& c : pieces) {
+            t_piece_fractional_1d& piece = p.pieces.emplace_back();
+            piece.length = size(c.length);
+            piece.label = c.label;
+            piece.customer = c.customer;
+            piece.original_a1 = c.a1;
+        }
+    };
+    fill(add_pattern(engine, 0, "6000", 2, "0", {}), first);
+    fill(add_pattern(engine, 0, "6000", 3, "0", {}), second);
+    fill(add_pattern(engine, 0, "6000", 4, "0", {}, "flat"), first);
+    engine.compute_statistics_1d();
+
+    const struct {
+        const char* length;
+        const char* label;
+        const char* customer;
+        double a1;
+        const char* material;
+        uint32_t quantity;
+    } expected[] = {
+        {"1200", "A", "", 90, "pipe", 5}, {"800", "B", "", 90, "pipe", 5},  {"1200", "A", "X", 90, "pipe", 2},
+        {"1200", "A", "", 45, "pipe", 5}, {"1200", "B", "", 90, "pipe", 3}, {"1000", "A", "", 90, "pipe", 3},
+        {"1200", "", "A", 90, "pipe", 3}, {"1200", "A", "", 90, "flat", 4}, {"800", "B", "", 90, "flat", 4},
+        {"1200", "A", "X", 90, "flat", 4}, {"1200", "A", "", 45, "flat", 4},
+    };
+    ASSERT_EQ(engine.used_parts_1d.count(), int32_t(std::size(expected)));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(i);
+        const t_part_fractional_or_true_shape& part = engine.used_parts_1d.items[i];
+        EXPECT_EQ(text_of(part.length), expected[i].length);
+        EXPECT_TRUE(part.label.equals_utf8(expected[i].label));
+        EXPECT_TRUE(part.customer.equals_utf8(expected[i].customer));
+        EXPECT_EQ(part.angle_1, expected[i].a1);
+        EXPECT_TRUE(part.material.equals_utf8(expected[i].material));
+        EXPECT_EQ(part.quantity, expected[i].quantity);
+        EXPECT_EQ(part.id, int32_t(i));
+    }
+}
+
 TEST_F(statistics_1d, leftovers_are_garbage_below_the_useful_size_and_none_below_the_precision) {
     add_pattern(engine, 0, "3000", 1, "0.0005", {});
     add_pattern(engine, 0, "3000", 1, "300", {});
