@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "bench/support/child_case.h"
-#include "foundation/random_generator.h"
+#include "bench/support/workshop_jobs.h"
 #include "model/cutting_engine.h"
 #include "model/materials.h"
 
@@ -87,95 +87,12 @@ uint64_t fingerprint(const t_cutting_engine& e) {
     return f.hash;
 }
 
-void add_part(t_cutting_engine& e, int32_t length, uint32_t quantity, const char* material) {
-    t_part_fractional_or_true_shape part;
-    part.kind = item_kind_linear;
-    part.length = fractional_double(length);
-    part.quantity = quantity;
-    part.material = material;
-    part.label = std::to_string(e.parts.count()).c_str();
-    part.id = e.parts.count();
-    e.parts.items.push_back(std::move(part));
-}
-
-void add_bar(t_cutting_engine& e, int32_t length, uint32_t quantity, const char* material, double price) {
-    t_stock_fractional_or_true_shape item;
-    item.kind = item_kind_linear;
-    item.length = fractional_double(length);
-    item.quantity = quantity;
-    item.material = material;
-    item.price = price;
-    item.id = e.stock.count();
-    e.stock.items.push_back(std::move(item));
-}
-
-// 20,000 pieces of 200 to 3000 mm over one or three profiles, each with bars of 6000 and 6500 mm
-// in plenty. rows_per_material piece types share each profile's pieces in random proportions; with
-// one row per piece every row has quantity 1.
-void workshop_job(t_cutting_engine& e, int32_t rows_per_material, bool row_per_piece,
-                  int32_t material_count = 3) {
-    const char* materials[] = {"pipe 40", "angle 30", "flat 50"};
-    const int32_t pieces_per_material[] = {material_count == 1 ? 20000 : 8000, 7000, 5000};
-    t_random_generator random;
-    random.seed(20000);
-    for (int32_t m = 0; m < material_count; ++m) {
-        std::vector<int32_t> lengths;
-        std::vector<uint32_t> weights;
-        uint32_t weight_total = 0;
-        for (int32_t t = 0; t < rows_per_material; ++t) {
-            lengths.push_back(static_cast<int32_t>(random.next_in_range(200, 3001)));
-            weights.push_back(random.next_in_range(1, 11));
-            weight_total += weights.back();
-        }
-        std::vector<uint32_t> counts(lengths.size(), 0);
-        for (int32_t i = 0; i < pieces_per_material[m]; ++i) {
-            uint32_t pick = random.next_in_range(0, weight_total);
-            std::size_t t = 0;
-            while (pick >= weights[t]) {
-                pick -= weights[t];
-                ++t;
-            }
-            if (row_per_piece)
-                add_part(e, lengths[t], 1, materials[m]);
-            else
-                ++counts[t];
-        }
-        for (std::size_t t = 0; t < counts.size(); ++t)
-            if (counts[t] > 0) add_part(e, lengths[t], counts[t], materials[m]);
-        add_bar(e, 6000, 20000, materials[m], 60);
-        add_bar(e, 6500, 20000, materials[m], 65);
-    }
-}
-
-// Each demanded piece cut exactly once, and only pieces that were demanded.
-std::string check(const t_cutting_engine& e) {
-    std::vector<int64_t> cut(e.parts.items.size(), 0);
-    for (const t_node_single_link* node = e.results_1d.head; node; node = node->next) {
-        const t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
-        for (const t_piece_fractional_1d& piece : p.pieces) {
-            if (piece.id < 0 || static_cast<std::size_t>(piece.id) >= cut.size()) return "piece of no part";
-            cut[static_cast<std::size_t>(piece.id)] += p.quantity;
-        }
-    }
-    for (std::size_t i = 0; i < cut.size(); ++i)
-        if (cut[i] != e.parts.items[i].quantity)
-            return "part " + std::to_string(i) + " cut " + std::to_string(cut[i]);
-    return "ok";
-}
-
 template <class Fill>
 void bench_case(const char* name, int32_t level, int32_t seed, Fill fill) {
     auto engine = std::make_unique<t_cutting_engine>();
     t_bars_type_array materials;
     fill(*engine);
-    materials.add_materials_of_parts(engine->parts);
-    materials.add_materials_of_stock(engine->stock);
-    engine->materials = &materials;
-    t_parameters_1d_fractional& p = engine->technical_parameters.parameters_1d;
-    p.cutter_thickness = fractional_double(3);
-    p.minimal_useful_size = fractional_double(500);
-    p.optimization_level = level;
-    p.random_seed = seed;
+    prepare_workshop_run(*engine, materials, level, seed);
 
     const auto start = t_clock::now();
     last_progress = start;
@@ -196,7 +113,7 @@ void bench_case(const char* name, int32_t level, int32_t seed, Fill fill) {
                 static_cast<long long>(bars), engine->totals_1d.size_of_parts_percent, run_ms, statistics_ms,
                 progress_calls, longest_gap_ms, peak_mib(),
                 static_cast<unsigned long long>(fingerprint(*engine)),
-                (std::string("code ") + std::to_string(result.code) + ", " + check(*engine)).c_str());
+                (std::string("code ") + std::to_string(result.code) + ", " + check_each_piece_cut_once(*engine)).c_str());
 }
 
 template <class Fill>
