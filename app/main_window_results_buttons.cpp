@@ -12,6 +12,7 @@
 #include "foundation/program_identity.h"
 #include "platform/clipboard.h"
 #include "platform/grid.h"
+#include "platform/grid_picture.h"
 #include "platform/text_bridge.h"
 #include "settings/app_settings.h"
 
@@ -58,8 +59,8 @@ void Tf_main_window::results_1d_copy_miClick() {
     const int pieces = settings_.interface_layout.columns.results_1d.pieces.index;
     if (pieces < 0 || pieces >= g_results_1d->column_count()) return;
     // The drawing, or the pattern's line of text when the patterns show as text.
-    if (const QPixmap* drawing = g_results_1d->cell_image(pieces, row))
-        set_clipboard_image(drawing->toImage());
+    if (const t_grid_picture* drawing = g_results_1d->cell_picture(pieces, row))
+        set_clipboard_image(drawing->image());
     else
         set_clipboard_text(g_results_1d->cell_text(pieces, row));
 }
