@@ -4,6 +4,7 @@
 #include "platform/grid.h"
 #include "platform/text_bridge.h"
 #include "settings/settings_ui.h"
+#include "texts/text_slots.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -70,6 +71,12 @@ void compute_grid_column_widths(t_settings_UI& settings, const t_grid& parts_gri
                      &R::waste_percent, &R::price, &R::mass, &R::area},
                     caption);
     c.results_1d.pieces.width = m.letters(100);  // the pattern drawing, no margins
+
+    // A bar's second size is its height: the 1D grids caption that column so, not by the set's
+    // name for it.
+    const int height_width = m.text(utf8_to_qstring(txt_height)) + cell_margins + 1;
+    for (t_column_info* column : {&c.parts.width, &c.stock.width, &c.results_1d.width})
+        column->width = height_width;
 
     // The used parts and stock grids are laid out elsewhere; their sets stand out of any grid, so
     // each column measures the caption of a column not in the grid.

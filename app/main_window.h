@@ -431,6 +431,12 @@ public:
     void update_results_buttons();
     void setup_waste_grids();
     void apply_waste_grid_columns();
+    // The patterns drawn again in the drawing column (its width, the display options), or written
+    // as text; the used parts and used stock grids filled again after their columns changed.
+    void fill_results_grid_graphic();
+    void fill_results_grid_text();
+    void fill_utilized_parts_grid();
+    void fill_utilized_stock_grid();
 
     // Saving and printing the results page (main_window_results_files.cpp): each runs its whole
     // dialogue with the user. print_statistics_pages prints under print_title, which the print

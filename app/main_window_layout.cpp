@@ -57,6 +57,8 @@ void Tf_main_window::apply_pattern_display_options() {
     set_menu_checked_silently(*results_piece_customer_show_1D_mi, show.show_customer_name_1d);
     set_menu_checked_silently(*results_force_fixed_height_mi, show.force_fixed_height);
     set_control_value_silently(*results_as_text_1D_cb, show.as_text);
+    // Grouped pieces are shown as text only.
+    results_as_text_1D_cb->setEnabled(!show.group_identical_parts_1d);
     set_menu_checked_silently(*results_piece_angles_show_1D_mi, show.show_angles);
 }
 

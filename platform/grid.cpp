@@ -529,6 +529,10 @@ bool t_grid::is_editing() const {
     return view_->editing();
 }
 
+bool t_grid::commit_editor() {
+    return view_->commit_open_editor();
+}
+
 void t_grid::view_current_changed(int col, int row, int old_col, int old_row) {
     if (!user_selecting_ || !on_select_cell) return;
     bool can_select = true;

@@ -213,6 +213,9 @@ public:
     void scroll_into_view(int col, int row);
     bool cell_at(const QPoint& pos, int& col, int& row) const;  // pos in grid coordinates
     bool is_editing() const;
+    // Ends an open editor as Enter would, through the cell-changed event: true when its text was
+    // taken or no editor was open; false when the event refused it and the editor stays open.
+    bool commit_editor();
 
     // Update bracket: changes inside it reach the screen once, when the last bracket closes.
     void begin_update();

@@ -121,6 +121,17 @@ void t_grid_view::commitData(QWidget* editor) {
     refused_ = ok ? nullptr : editor;
 }
 
+bool t_grid_view::commit_open_editor() {
+    if (!editing()) return true;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor || editor->property(k_closed).toBool()) return true;
+    commitData(editor);
+    // A refused editor stays; refused_ keeps it open when it later loses the focus too.
+    if (refused_ == editor) return false;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
 void t_grid_view::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     if (committing_ || editor->property(k_closed).toBool()) return;
     if (editor == refused_) {

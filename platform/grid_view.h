@@ -20,6 +20,8 @@ public:
     bool editing() const { return state() == QAbstractItemView::EditingState; }
     // Grid coordinates of the cell at a viewport point; false outside the cells.
     bool cell_at_viewport(const QPoint& pos, int& col, int& row) const;
+    // The open editor committed and closed; false when the grid refused its text (it stays open).
+    bool commit_open_editor();
 
 protected:
     bool event(QEvent* event) override;

@@ -223,6 +223,10 @@ TEST_F(main_grid_columns, widths_measured_from_the_captions_in_the_settings_font
         {"stock priority", c.stock.priority.width, w(slot(txt_priority)) + 7},
         {"stock price", c.stock.price.width, w(slot(txt_price)) + 7},
         {"results waste %", c.results_1d.waste_percent.width, w(slot(txt_waste_percent)) + 7},
+        // The 1D grids caption their width column "Height": a header measured by another name is cut.
+        {"parts height", c.parts.width.width, w(slot(txt_height)) + 7},
+        {"stock height", c.stock.width.width, w(slot(txt_height)) + 7},
+        {"results height", c.results_1d.width.width, w(slot(txt_height)) + 7},
         {"results drawing", c.results_1d.pieces.width, 100 * a},
         {"used parts length", c.utilized_parts_1d.length.width, w("#") + 7},
         {"used parts customer", c.utilized_parts_1d.customer.width, w("#") + 7},
@@ -244,6 +248,7 @@ TEST_F(main_grid_columns, widths_measured_from_the_captions_in_the_settings_font
     set_language("German");
     compute_grid_column_widths(ui, *grid);
     EXPECT_EQ(c.parts.length.width, w(QString::fromUtf8("Länge")) + 7);
+    EXPECT_EQ(c.stock.width.width, w(slot(txt_height)) + 7);
     EXPECT_EQ(c.parts.index.width, 4 * a + 7);
 }
 
