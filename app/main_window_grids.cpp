@@ -18,12 +18,16 @@
 
 #include "app/parts_grid.h"
 #include "app/stock_grid.h"
+#include "app/working_folder.h"
 #include "platform/column_layout.h"
 #include "platform/fraction_texts.h"
 #include "platform/grid.h"
 #include "platform/grid_utilities.h"
+#include "platform/message_dialogs.h"
 #include "platform/silent_setters.h"
+#include "platform/text_bridge.h"
 #include "settings/app_settings.h"
+#include "texts/text_slots.h"
 
 namespace {
 
@@ -168,6 +172,15 @@ void Tf_main_window::sgStockKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     run.delete_rows = [this] { stock_delete_row_tbClick(); };
     run.new_list = [this] { stock_clear_grid_miClick(); };
     run.print = [this] { stock_print_tbClick(); };
+    // The stock is saved now, as at closing; where it cannot be written the user may choose another
+    // working folder, which takes the stock along.
+    run.save = [this] {
+        bool grid_read = false;
+        if (save_stock_grid(grid_read) || !grid_read) return;
+        show_error(utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + files_.stock_file, this);
+        stock_unsaved = true;
+        choose_working_folder();
+    };
     run.start_run = [this] { btnStartClick(); };
     data_grid_key(*sgStock, key, modifiers, run);
 }

@@ -6,6 +6,8 @@
 
 #include "app/parts_grid.h"
 #include "app/stock_grid.h"
+#include "foundation/atomic_file.h"
+#include "model/stock.h"
 #include "platform/dialog_script.h"
 #include "platform/grid.h"
 #include "settings/app_settings.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -145,6 +148,33 @@ TEST_F(main_window_grids, an_open_editor_is_checked_before_tab_leaves_it) {
     EXPECT_EQ(grid.current_row(), 2);
     EXPECT_TRUE(results_forgotten(w));
     EXPECT_TRUE(w.parts_modified);
+}
+
+TEST_F(main_window_grids, ctrl_s_saves_the_stock_or_offers_another_working_folder) {
+    Tf_main_window& w = show();
+    t_grid& stock = *w.sgStock;
+    stock.focus_cell(1, 1);
+    stock.set_cell_text(stock_layout().length.index, 1, "4321");
+    set_write_fault_for_tests(t_write_fault::on_write, {"stock1d.xml"});
+    {
+        t_dialog_script script;
+        script.answer_message(mr_ok, "Cannot save the file: " + files.stock_file).cancel_folder();
+        press(stock, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_EQ(script.steps_left(), 0u);
+    }
+    set_write_fault_for_tests(t_write_fault::none);
+    EXPECT_TRUE(w.stock_unsaved);
+    EXPECT_FALSE(QFileInfo::exists(files.stock_file));
+    EXPECT_EQ(data_rows(stock), 2) << "the grid keeps its rows";
+
+    t_dialog_script quiet;
+    press(stock, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(quiet.shown().empty());
+    EXPECT_FALSE(w.stock_unsaved);
+    t_stock_fractional_or_true_shape_array saved;
+    ASSERT_TRUE(saved.load_file(files.stock_file.toStdString()));
+    ASSERT_EQ(saved.items.size(), 2u);
+    EXPECT_EQ(saved.items[0].length.whole, 4321);
 }
 
 TEST_F(main_window_grids, edits_are_trimmed_and_checked_and_only_a_change_forgets_the_results) {
