@@ -15,10 +15,6 @@ void Tf_main_window::btnStartClick() {}
 void Tf_main_window::results_accept_undo_tbClick() {}
 
 // The results page fills these; until then the page has no patterns to draw.
-void Tf_main_window::fill_results_grid_graphic() {}
-void Tf_main_window::fill_results_grid_text() {}
-void Tf_main_window::fill_utilized_parts_grid() {}
-void Tf_main_window::fill_utilized_stock_grid() {}
 
 void Tf_main_window::disable_pending_controls() {
     for (QAction* action :

@@ -39,6 +39,22 @@ void Tf_main_window::show_results() {
     ::show_results(results_page_of(*this, engine_, settings_, files_));
 }
 
+void Tf_main_window::fill_results_grid_graphic() {
+    ::fill_results_grid_graphic(results_page_of(*this, engine_, settings_, files_));
+}
+
+void Tf_main_window::fill_results_grid_text() {
+    ::fill_results_grid_text(results_page_of(*this, engine_, settings_, files_));
+}
+
+void Tf_main_window::fill_utilized_parts_grid() {
+    ::fill_utilized_parts_grid(results_page_of(*this, engine_, settings_, files_));
+}
+
+void Tf_main_window::fill_utilized_stock_grid() {
+    ::fill_utilized_stock_grid(results_page_of(*this, engine_, settings_, files_));
+}
+
 void Tf_main_window::clear_results_grids() {
     ::clear_results_grids(results_page_of(*this, engine_, settings_, files_));
 }

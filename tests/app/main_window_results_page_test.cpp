@@ -2,6 +2,7 @@
 // results buttons follow the pages in front.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QTabWidget>
 
 #include "platform/grid.h"
@@ -101,4 +102,26 @@ TEST_F(results_page_window, pictures_of_the_results_page_to_look_at) {
         settle();
         save_png(w, QStringLiteral("results_page_text_") + language);
     }
+}
+
+// The display options and a resized drawing column draw the patterns again.
+TEST_F(results_page_window, as_text_and_a_wider_drawing_column_draw_the_patterns_again) {
+    run_example_job();
+    Tf_main_window& w = show();
+    const int pieces = settings.interface_layout.columns.results_1d.pieces.index;
+    ASSERT_NE(w.g_results_1d->cell_picture(pieces, 1), nullptr);
+    QTest::mouseClick(w.results_as_text_1D_cb, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.g_results_1d->cell_picture(pieces, 1), nullptr);
+    EXPECT_FALSE(w.g_results_1d->cell_text(pieces, 1).isEmpty());
+    QTest::mouseClick(w.results_as_text_1D_cb, Qt::LeftButton);
+    settle();
+    ASSERT_NE(w.g_results_1d->cell_picture(pieces, 1), nullptr);
+
+    const int wider = w.g_results_1d->column_width(pieces) + 200;
+    ASSERT_TRUE(w.g_results_1d->user_resize_column(pieces, wider));
+    settle();
+    const t_grid_picture* drawing = w.g_results_1d->cell_picture(pieces, 1);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->size().width(), wider - 1);
 }
