@@ -495,6 +495,12 @@ private:
     // A pop-up menu with its top-left corner at the tool bar button's.
     void popup_at_button(QMenu& menu, QToolBar& bar, QAction& button);
 
+    // A run: the checks of the grids, the engine's run under the progress window, its report and
+    // the results. The seed of technical_parameters and is_rerun are set by the caller.
+    void start_optimization();
+    // Adds a checked runs-menu item for a run made with seed; its caption is the new item count.
+    void add_runs_item(int32_t seed);
+
     t_cutting_engine& engine_;
     t_app_settings& settings_;
     t_project_files_sn1d& files_;

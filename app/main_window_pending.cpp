@@ -5,19 +5,9 @@
 
 #include "app/main_window.h"
 
-#include <QAction>
-
-bool Tf_main_window::FormKeyDown(int) {
-    return false;
-}
-
-void Tf_main_window::btnStartClick() {}
 void Tf_main_window::results_accept_undo_tbClick() {}
 
 // The results page fills these; until then the page has no patterns to draw.
 
-void Tf_main_window::disable_pending_controls() {
-    for (QAction* action :
-         {btnStart})
-        action->setEnabled(false);
-}
+// No control waits for its handler now.
+void Tf_main_window::disable_pending_controls() {}

@@ -142,15 +142,7 @@ void Tf_main_window::project_import_miClick() {
     show_results();
 
     // The imported patterns become a run of their own, to come back to from the runs menu.
-    if (engine_.results_1d.count > 0) {
-        auto* item = new QAction(mi_runs);
-        item->setCheckable(true);
-        item->setActionGroup(mi_runs_group);
-        item->setData(engine_.technical_parameters.parameters_1d.random_seed);
-        mi_runs->addAction(item);
-        item->setText(QString::number(mi_runs->actions().size()));
-        item->setChecked(true);
-    }
+    if (engine_.results_1d.count > 0) add_runs_item(engine_.technical_parameters.parameters_1d.random_seed);
     update_results_buttons();
     od_load_project.initial_dir = QFileInfo(path).absolutePath();
 }

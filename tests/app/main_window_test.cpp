@@ -97,13 +97,11 @@ TEST_F(main_window, shows_the_job_of_the_engine_with_nothing_to_accept_and_the_d
     // What works is offered; the commands still to come are not.
     for (QAction* ready : {w.miExit, w.About1, w.miOnlineHelp, w.mi_updates, w.mi_2_panels, w.materials_mi,
                            w.mi_Language, w.settings_working_dir_mi, w.stock_history_tb,
-                           w.results_pieces_GroupIdentical_1D_mi, w.results_force_fixed_height_mi})
+                           w.results_pieces_GroupIdentical_1D_mi, w.results_force_fixed_height_mi, w.btnStart})
         EXPECT_TRUE(ready->isEnabled()) << ready->text().toStdString();
     for (QWidget* ready : std::initializer_list<QWidget*>{w.parts_cols_index_cb, w.stock_cols_price_cb,
                                                           w.results_as_text_1D_cb, w.b_additional_1D})
         EXPECT_TRUE(ready->isEnabled()) << ready->objectName().toStdString();
-    for (QAction* pending : {w.btnStart})
-        EXPECT_FALSE(pending->isEnabled()) << pending->text().toStdString();
     // Save is offered while the parts hold changes.
     EXPECT_EQ(w.parts_save_tb->isEnabled(), w.parts_modified);
     // The material box offers the empty item and the materials of the list.
