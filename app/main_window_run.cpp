@@ -163,8 +163,8 @@ void Tf_main_window::start_optimization() {
         result = engine_.run(
             [&] {
                 ++progress_counter;
-                const int range = bar.maximum() - bar.minimum() + 1;
-                bar.setValue(bar.minimum() + progress_counter % (range > 0 ? range : 1));
+                // The position cycles through the bar (activity, not a share of the work).
+                bar.setValue(bar.maximum() > 0 ? progress_counter % bar.maximum() : 0);
                 host.let_events_run();
             },
             0, 0);

@@ -6,11 +6,13 @@
 #include "platform/dialog_script.h"
 #include "platform/grid.h"
 #include "settings/app_settings.h"
+#include "windows/optimization_progress_window.h"
 #include "tests/app/main_window_fixture.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTest>
 
 namespace {
@@ -41,6 +43,9 @@ TEST_F(run_commands, start_runs_the_example_job_and_adds_a_checked_run_with_the_
     EXPECT_TRUE(first->isChecked());
     EXPECT_EQ(w.accept_state, 1);
     EXPECT_TRUE(w.results_accept_undo_tb->isEnabled());
+    // The progress bar cycles with the calls counted since the results were last forgotten.
+    EXPECT_GE(w.progress_counter, 0);
+    EXPECT_EQ(progress.pb_optimization_progress->value(), w.progress_counter % 100);
 
     // F9 on the window starts the next run with the next seed; the new item is the checked one.
     w.setFocus();
