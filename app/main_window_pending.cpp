@@ -7,7 +7,5 @@
 
 void Tf_main_window::results_accept_undo_tbClick() {}
 
-// The results page fills these; until then the page has no patterns to draw.
-
 // No control waits for its handler now.
 void Tf_main_window::disable_pending_controls() {}
