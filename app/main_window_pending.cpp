@@ -5,7 +5,5 @@
 
 #include "app/main_window.h"
 
-void Tf_main_window::results_accept_undo_tbClick() {}
-
 // No control waits for its handler now.
 void Tf_main_window::disable_pending_controls() {}

@@ -1,0 +1,71 @@
+// Accepting the plan shown, and undoing it. Accept takes the used bars and placed pieces off the
+// job, adds the reusable leftovers to the stock and writes the stock file at once (after its
+// backup), so the inventory on disk follows what was cut. Undo puts the job back and writes
+// nothing: the stock file gets the restored stock when the window closes or the stock is saved.
+
+#include "app/main_window.h"
+
+#include "app/list_files.h"
+#include "app/parts_grid.h"
+#include "app/stock_grid.h"
+#include "app/working_folder.h"
+#include "model/cutting_engine.h"
+#include "platform/busy_cursor.h"
+#include "platform/message_dialogs.h"
+#include "platform/text_bridge.h"
+#include "settings/app_settings.h"
+#include "texts/text_slots.h"
+
+#include <QMenu>
+
+void Tf_main_window::results_accept_undo_tbClick() {
+    // The engine refuses both during a run, and there is nothing to accept without a pattern.
+    if (engine_.is_running() || engine_.results_1d.count == 0) return;
+    const t_columns_settings& columns = settings_.interface_layout.columns;
+
+    if (accept_state == 1) {
+        bool saved = false;
+        {
+            t_busy_cursor busy;
+            if (!engine_.accept_results()) return;
+            parts_array_to_grid(*sgParts, columns.parts, engine_.parts);
+            stock_array_to_grid(*sgStock, columns.stock, engine_.stock);
+            saved = backup_and_save_stock_list(engine_.stock, files_.working_folder, files_.stock_file);
+        }
+        if (saved) {
+            stock_unsaved = false;
+            update_parts_buttons();
+            update_stock_buttons();
+            update_results_buttons();
+        } else {
+            show_error(utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + files_.stock_file, this);
+            // The plan stays accepted: the engine and the grid hold the stock the file lacks, which
+            // another working folder takes along and closing writes again.
+            stock_unsaved = true;
+            choose_working_folder();
+        }
+        accept_state = 2;
+        update_accept_undo_button();
+        mi_runs->setEnabled(false);
+        reset_parts_row_colors();
+        return;
+    }
+
+    if (accept_state == 2) {
+        accept_state = 1;
+        update_accept_undo_button();
+        {
+            t_busy_cursor busy;
+            engine_.undo_accept_results();
+            parts_array_to_grid(*sgParts, columns.parts, engine_.parts);
+            stock_array_to_grid(*sgStock, columns.stock, engine_.stock);
+            update_stock_buttons();
+            // The grid was filled from the engine twice; it may no longer match the parts file.
+            parts_modified = true;
+            update_parts_buttons();
+            update_results_buttons();
+            highlight_unplaced_parts();
+        }
+        mi_runs->setEnabled(true);
+    }
+}
