@@ -232,8 +232,9 @@ public:
     QString selection_as_text() const;
     void copy_selection() const;
     // Pastes from the current cell on, into visible columns; rows are added when the options say so.
-    void paste_text(const QString& text);
-    void paste_from_clipboard();
+    // Gives the number of rows written: 0 when there was nothing to paste.
+    int paste_text(const QString& text);
+    int paste_from_clipboard();
 
     // Files: fixed rows that hold a text, then every data row; visible columns only; a check-box
     // cell without value as 1 or 0. UTF-8 with byte-order mark, CR LF, fields quoted when needed.

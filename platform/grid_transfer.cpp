@@ -45,14 +45,15 @@ void t_grid::copy_selection() const {
     set_clipboard_text(selection_as_text());
 }
 
-void t_grid::paste_from_clipboard() {
-    paste_text(clipboard_text());
+int t_grid::paste_from_clipboard() {
+    return paste_text(clipboard_text());
 }
 
-void t_grid::paste_text(const QString& text) {
+int t_grid::paste_text(const QString& text) {
     QStringList lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the closing line break
-    if (lines.isEmpty()) return;
+    if (lines.isEmpty()) return 0;
+    int pasted = 0;
     const int first_col = std::max(current_column(), fixed_columns_);
     const int first_row = std::max(current_row(), fixed_rows_);
     {
@@ -63,6 +64,7 @@ void t_grid::paste_text(const QString& text) {
                 if (!options_.add_rows_on_paste) break;
                 set_row_count(row + 1);
             }
+            ++pasted;
             QString line = lines[i];
             if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
             int col = first_col;
@@ -79,6 +81,7 @@ void t_grid::paste_text(const QString& text) {
             }
         }
     }
+    return pasted;
 }
 
 QByteArray t_grid::csv_bytes(QChar separator) const {

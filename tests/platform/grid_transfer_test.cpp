@@ -61,7 +61,7 @@ TEST_F(grid_transfer, copy_then_paste_round_trips_a_block_and_adds_rows) {
     std::vector<int> pasted_rows;
     grid->on_paste_plain_text = [&](int row) { pasted_rows.push_back(row); };
     grid->set_current_cell(1, 3);  // the last row: the paste needs one more
-    grid->paste_from_clipboard();
+    EXPECT_EQ(grid->paste_from_clipboard(), 2);
     ASSERT_EQ(grid->row_count(), 5);
     EXPECT_EQ(pasted_rows, (std::vector<int>{3, 4}));
     EXPECT_EQ(grid->cell_text(1, 3), "1500");
@@ -76,7 +76,7 @@ TEST_F(grid_transfer, paste_without_room_stops_at_the_last_row_unless_rows_may_b
     o.add_rows_on_paste = false;
     grid->set_options(o);
     grid->set_current_cell(1, 3);
-    grid->paste_text("a\tb\r\nc\td\r\n");
+    EXPECT_EQ(grid->paste_text("a\tb\r\nc\td\r\n"), 1) << "the line without a row is not pasted";
     EXPECT_EQ(grid->row_count(), 4);
     EXPECT_EQ(grid->cell_text(1, 3), "a");
     EXPECT_EQ(grid->cell_text(2, 3), "b");
@@ -86,6 +86,15 @@ TEST_F(grid_transfer, paste_without_room_stops_at_the_last_row_unless_rows_may_b
     grid->paste_text("x\ty\tz");
     EXPECT_EQ(grid->cell_text(2, 1), "");
     EXPECT_EQ(grid->cell_text(3, 1), "y");
+    // Nothing to paste writes no row and raises no event; a line break ends an empty line, which is
+    // a row of its own.
+    int events = 0;
+    grid->on_paste_plain_text = [&](int) { ++events; };
+    for (const auto& [text, rows] : {std::pair{"", 0}, std::pair{"\n", 1}, std::pair{"\n\n", 2}}) {
+        events = 0;
+        EXPECT_EQ(grid->paste_text(text), rows) << text;
+        EXPECT_EQ(events, rows) << text;
+    }
 }
 
 TEST_F(grid_transfer, csv_bytes_of_a_small_grid) {
