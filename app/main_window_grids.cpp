@@ -149,6 +149,22 @@ int compare_cells(const t_grid& grid, int col, int row1, int row2, std::initiali
     return grid.default_compare(col, row1, row2);
 }
 
+// Ctrl+V: the grid pastes from its current cell on, adding rows as it needs them, and the pasted
+// rows are then checked as a run would check them. A grid without a data row gets one to paste into.
+// The pasted-rows events narrow the range to the rows written; a paste of nothing checks nothing, so
+// an empty clipboard neither removes a blank row with a message nor forgets the results.
+void paste_and_check(Tf_main_window& w, t_grid& grid, const std::function<void()>& append_row,
+                     const std::function<void(int first_row, int last_row)>& check_rows) {
+    if (grid.row_count() <= grid.fixed_rows()) {
+        append_row();
+        go_to_cell(grid, first_editable_column(grid), grid.row_count() - 1);
+    }
+    w.paste_first_row = grid.row_count() - 1;
+    w.paste_last_row = grid.fixed_rows();
+    if (grid.paste_from_clipboard() == 0) return;
+    if (w.paste_first_row <= w.paste_last_row) check_rows(w.paste_first_row, w.paste_last_row);
+}
+
 }  // namespace
 
 // --- keys and paste ----------------------------------------------------------------------------
@@ -161,6 +177,10 @@ void Tf_main_window::sgPartsKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     run.load_list = [this] { parts_load_tbClick(); };
     run.print = [this] { parts_print_tbClick(); };
     run.save = [this] { save_parts_list(); };
+    run.paste = [this, &run] {
+        paste_and_check(*this, *sgParts, run.append_row,
+                        [this](int first, int last) { revalidate_pasted_parts(first, last); });
+    };
     run.insert_appends = true;
     run.start_run = [this] { btnStartClick(); };
     data_grid_key(*sgParts, key, modifiers, run);
@@ -180,6 +200,10 @@ void Tf_main_window::sgStockKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
         show_error(utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + files_.stock_file, this);
         stock_unsaved = true;
         choose_working_folder();
+    };
+    run.paste = [this, &run] {
+        paste_and_check(*this, *sgStock, run.append_row,
+                        [this](int first, int last) { revalidate_pasted_stock(first, last); });
     };
     run.start_run = [this] { btnStartClick(); };
     data_grid_key(*sgStock, key, modifiers, run);

@@ -1,8 +1,8 @@
 // The main window's grids at work, offscreen with real keys and the dialog script: moving between
-// cells and rows, edits checked and trimmed, cleared cells, the row and header check boxes, column
-// widths, numeric sorting with row numbers, the column check boxes, the display options of the
-// patterns and the results grid's pop-up menu. What each change does to the results is read from
-// the runs menu, the accept state and parts_modified.
+// cells and rows, adding rows, pasting, F9, edits checked and trimmed, cleared cells, the row and
+// header check boxes, column widths, numeric sorting with row numbers, the column check boxes, the
+// display options of the patterns and the results grid's pop-up menu. What each change does to
+// the results is read from the runs menu, the accept state and parts_modified.
 
 #include "app/parts_grid.h"
 #include "app/stock_grid.h"
@@ -20,9 +20,11 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
@@ -107,6 +109,136 @@ TEST_F(main_window_grids, keys_move_to_the_next_row_or_back_to_the_row_above) {
         EXPECT_EQ(grid.current_column(), c.end_col < 0 ? last : c.end_col);
         EXPECT_EQ(grid.current_row(), c.end_row);
         EXPECT_EQ(grid.row_count(), rows) << "no row added";
+    }
+}
+
+TEST_F(main_window_grids, keys_past_the_end_of_the_last_row_add_a_row) {
+    Tf_main_window& w = show();
+    const struct {
+        const char* name;
+        t_grid* grid;
+        int key;
+        int col;  // -1: the last visible column
+    } cases[] = {
+        {"Tab at the last cell", w.sgParts, Qt::Key_Tab, -1},
+        {"Right at the last cell", w.sgParts, Qt::Key_Right, -1},
+        {"Down in the first column", w.sgParts, Qt::Key_Down, 1},
+        {"Down in the last column", w.sgParts, Qt::Key_Down, -1},
+        {"stock: Tab at the last cell", w.sgStock, Qt::Key_Tab, -1},
+        {"stock: Right at the last cell", w.sgStock, Qt::Key_Right, -1},
+        {"stock: Down", w.sgStock, Qt::Key_Down, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_grid& grid = *c.grid;
+        int last = grid.column_count() - 1;
+        while (!grid.column_visible(last))
+            --last;
+        const int col = c.col < 0 ? last : c.col;
+        const int rows = grid.row_count();
+        grid.focus_cell(col, rows - 1);
+        grid.set_selection({col, rows - 1, col, rows - 1});
+        press(grid, c.key);
+        ASSERT_EQ(grid.row_count(), rows + 1);
+        EXPECT_EQ(grid.current_row(), rows);
+        EXPECT_EQ(grid.current_column(), grid.fixed_columns() > 0 ? grid.fixed_columns() : 1);
+        EXPECT_EQ(grid.cell_text(0, rows), QString::number(rows - grid.fixed_rows() + 1)) << "numbered";
+        EXPECT_TRUE(grid.cell_checked(0, rows));
+        EXPECT_FALSE(grid.cell_has_value(1, rows)) << "an empty row";
+    }
+}
+
+// The checked range grows with each pasted row, so only the rows the paste wrote are checked: rows
+// above and below it keep what they hold, even a text that is no length.
+TEST_F(main_window_grids, ctrl_v_pastes_and_checks_exactly_the_pasted_rows) {
+    Tf_main_window& w = show();
+    const QString removed = "Some invalid values have been removed.";
+    const struct {
+        const char* name;
+        t_grid* grid;
+        QStringList lengths;  // the grid's rows before; none: no data row at all
+        int start_row;        // the current cell's row (in the first editable column)
+        QString clipboard;
+        bool message;
+        QStringList lengths_after, quantities_after;
+        int first, last;  // the range checked
+        bool checked;     // the rows were checked: results forgotten (parts: changed)
+    } cases[] = {
+        {"three lines into a grid without data row", w.sgParts, {}, 1, "100\t2\nabc\t3\n250\t1", true,
+         {"100", "250"}, {"2", "1"}, 1, 3, true},
+        {"stock: three lines into a grid without data row", w.sgStock, {}, 1,
+         "6000\t2\r\nabc\t3\r\n4500\t1\r\n", true, {"6000", "4500"}, {"2", "1"}, 1, 3, true},
+        {"rows above the paste are not checked", w.sgParts, {"abc", "100"}, 2, "300\t4\n400\t5\n", false,
+         {"abc", "300", "400"}, {"1", "4", "5"}, 2, 3, true},
+        {"stock: a blank line among the pasted ones goes, rows below stay", w.sgStock,
+         {"5000", "5000", "5000", "abc"}, 1, "6000\t1\n\t\n3000\t2", true, {"6000", "3000", "abc"},
+         {"1", "2", "1"}, 1, 3, true},
+        {"a quantity that is no number goes, an empty one counts 1", w.sgParts, {"100"}, 1,
+         "200\tx\n300\t", true, {"300"}, {"1"}, 1, 2, true},
+        {"an empty clipboard into a blank grid checks nothing", w.sgParts, {""}, 1, "", false, {""}, {""},
+         1, 1, false},
+        {"stock: an empty clipboard into a grid without data row", w.sgStock, {}, 1, "", false, {""}, {""},
+         1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_grid& grid = *c.grid;
+        grid.set_row_count(grid.fixed_rows());
+        grid.set_row_count(grid.fixed_rows() + c.lengths.size());
+        for (int i = 0; i < c.lengths.size(); ++i) {
+            const int row = grid.fixed_rows() + i;
+            grid.set_cell_text(0, row, QString::number(i + 1));
+            grid.set_cell_checked(0, row, true);
+            grid.set_cell_text(1, row, c.lengths[i]);
+            if (!c.lengths[i].isEmpty()) grid.set_cell_text(2, row, "1");
+        }
+        if (!c.lengths.isEmpty()) {
+            grid.focus_cell(1, c.start_row);
+            grid.set_selection({1, c.start_row, 1, c.start_row});
+        }
+        QGuiApplication::clipboard()->setText(c.clipboard);
+        give_results(w);
+        w.parts_modified = false;
+        {
+            t_dialog_script script;
+            if (c.message) script.answer_message(mr_ok, removed);
+            press(grid, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(script.steps_left(), 0u);
+            EXPECT_EQ(script.message_texts().size(), c.message ? 1 : 0);
+        }
+        EXPECT_EQ(column_texts(grid, 1), c.lengths_after);
+        EXPECT_EQ(column_texts(grid, 2), c.quantities_after);
+        QStringList numbers;
+        for (int i = 1; i <= c.lengths_after.size(); ++i)
+            numbers << QString::number(i);
+        EXPECT_EQ(column_texts(grid, 0), numbers);
+        EXPECT_EQ(w.paste_first_row, c.first);
+        EXPECT_EQ(w.paste_last_row, c.last);
+        EXPECT_EQ(results_forgotten(w), c.checked);
+        EXPECT_EQ(results_kept(w), !c.checked);
+        EXPECT_EQ(w.parts_modified, c.checked && c.grid == w.sgParts);
+    }
+}
+
+// F9 runs the job from either data grid and from the results, as from the window.
+TEST_F(main_window_grids, f9_in_each_grid_starts_a_run) {
+    settings.interface_layout.two_panels = true;
+    Tf_main_window& w = show();
+    int runs = 0;
+    for (t_grid* grid : {w.sgParts, w.sgStock, w.g_results_1d}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        if (grid == w.g_results_1d) {
+            w.pcMain->setCurrentWidget(w.tsResults);
+            settle();
+        }
+        ASSERT_GT(data_rows(*grid), 0);
+        grid->focus_cell(1, grid->fixed_rows());
+        t_dialog_script script;
+        press(*grid, Qt::Key_F9);
+        EXPECT_TRUE(script.message_texts().isEmpty()) << script.message_texts().join("\n").toStdString();
+        ASSERT_EQ(w.mi_runs->actions().size(), ++runs);
+        EXPECT_TRUE(w.mi_runs->actions().back()->isChecked());
+        EXPECT_EQ(w.accept_state, 1);
     }
 }
 

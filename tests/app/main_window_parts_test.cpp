@@ -172,13 +172,13 @@ TEST_F(parts_commands, a_paste_of_rows_that_are_no_parts_leaves_one_empty_row) {
     clear_parts_grid(*w.sgParts);
     w.sgParts->focus_cell(layout().length.index, 1);
     QGuiApplication::clipboard()->setText("abc\t2\nxyz\t3");
-    QTest::keyClick(static_cast<QWidget*>(w.sgParts->view()), Qt::Key_V, Qt::ControlModifier);
-    settle();
-    ASSERT_EQ(w.sgParts->cell_text(layout().length.index, 2), "xyz") << "the grid pasted both rows";
     t_dialog_script script;
     script.answer_message(mr_ok, "Some invalid values have been removed.");
-    w.revalidate_pasted_parts(1, 2);
+    QTest::keyClick(static_cast<QWidget*>(w.sgParts->view()), Qt::Key_V, Qt::ControlModifier);
+    settle();
     EXPECT_EQ(script.steps_left(), 0u);
+    EXPECT_EQ(w.paste_first_row, 1);
+    EXPECT_EQ(w.paste_last_row, 2) << "the grid pasted both rows";
     EXPECT_EQ(data_rows(*w.sgParts), 1);
     EXPECT_EQ(w.sgParts->cell_text(0, 1), "1");
     EXPECT_EQ(w.sgParts->cell_text(layout().length.index, 1), "");
