@@ -130,6 +130,24 @@ t_grid* statistics_grid(QWidget* page, uint32_t fixed_color, int default_width, 
     return grid;
 }
 
+// Every event of a grid back to none.
+void detach_grid_events(t_grid& grid) {
+    grid.on_cell_changed = nullptr;
+    grid.on_cell_cleared = nullptr;
+    grid.on_check_box_changed = nullptr;
+    grid.on_key_down = nullptr;
+    grid.on_paste_plain_text = nullptr;
+    grid.on_column_resized = nullptr;
+    grid.on_compare_cells = nullptr;
+    grid.on_end_sort = nullptr;
+    grid.on_context_popup = nullptr;
+    grid.on_select_cell = nullptr;
+    grid.on_get_edit_control = nullptr;
+    grid.on_edit_control_result = nullptr;
+    grid.on_click = nullptr;
+    grid.on_double_click = nullptr;
+}
+
 }  // namespace
 
 Tf_main_window::Tf_main_window(t_cutting_engine& engine, t_app_settings& settings, t_project_files_sn1d& files,
@@ -169,7 +187,12 @@ Tf_main_window::Tf_main_window(t_cutting_engine& engine, t_app_settings& setting
     disable_pending_controls();
 }
 
-Tf_main_window::~Tf_main_window() = default;
+Tf_main_window::~Tf_main_window() {
+    // QWidget's destructor still hides the window; a cell editor left open commits its text as it
+    // loses the focus there, through the grid's events, into handlers of a window no longer whole.
+    for (t_grid* grid : findChildren<t_grid*>())
+        detach_grid_events(*grid);
+}
 
 void Tf_main_window::build_menus() {
     QMenuBar* bar = menuBar();

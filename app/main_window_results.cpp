@@ -53,7 +53,8 @@ void Tf_main_window::clear_runs_menu() {
     for (QAction* item : mi_runs->actions()) {
         mi_runs->removeAction(item);
         mi_runs_group->removeAction(item);
-        delete item;
+        // The menu may be emptied from an item's own click (a re-run that commits an edit first).
+        item->deleteLater();
     }
 }
 

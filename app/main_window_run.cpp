@@ -48,6 +48,13 @@ void select_part_row(t_grid& grid, int32_t part) {
     grid.focus_cell(col, row);
 }
 
+// What the user typed last may still sit in an open editor of the parts or stock grid: it goes
+// through the cell check before the run reads the grids. False when a text was refused (its editor
+// stays open with the message shown).
+bool grid_editors_committed(t_grid& parts, t_grid& stock) {
+    return parts.commit_editor() && stock.commit_editor();
+}
+
 }  // namespace
 
 bool Tf_main_window::FormKeyDown(int key) {
@@ -57,6 +64,9 @@ bool Tf_main_window::FormKeyDown(int key) {
 }
 
 void Tf_main_window::btnStartClick() {
+    // The run in progress holds the seed it was started with.
+    if (engine_.is_running()) return;
+    if (!grid_editors_committed(*sgParts, *sgStock)) return;
     const QList<QAction*> items = mi_runs->actions();
     const int32_t seed = items.isEmpty() ? 1 : items.last()->data().toInt() + 1;
     engine_.technical_parameters.parameters_1d.random_seed = seed;
@@ -73,7 +83,15 @@ void Tf_main_window::add_runs_item(int32_t seed) {
     item->setText(QString::number(mi_runs->actions().size()));
     item->setChecked(true);
     connect(item, &QAction::triggered, this, [this, item] {
-        engine_.technical_parameters.parameters_1d.random_seed = item->data().toInt();
+        if (engine_.is_running()) return;
+        const int32_t item_seed = item->data().toInt();
+        if (!grid_editors_committed(*sgParts, *sgStock)) return;
+        // A change just committed forgot the earlier runs with their menu: this is a new first run.
+        if (!mi_runs->actions().contains(item)) {
+            btnStartClick();
+            return;
+        }
+        engine_.technical_parameters.parameters_1d.random_seed = item_seed;
         item->setChecked(true);
         is_rerun = true;
         start_optimization();

@@ -60,6 +60,8 @@ void Tf_main_window::FormShow() {
         update_stock_buttons();
         parts_array_to_grid(*sgParts, columns.parts, engine_.parts);
         show_results();
+        // A project opened with its results: they can be run again with the seed they were made with.
+        if (engine_.results_1d.count > 0) add_runs_item(engine_.technical_parameters.parameters_1d.random_seed);
     }
     parts_modified = engine_.parts.count() > 0;
     update_parts_buttons();
