@@ -7,6 +7,7 @@
 #include "model/cutting_engine.h"
 #include "platform/dialog_script.h"
 #include "platform/grid.h"
+#include "platform/grid_picture.h"
 #include "settings/app_settings.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/model/engine_job.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLocale>
 #include <QMenu>
 #include <QPointer>
@@ -481,4 +483,54 @@ TEST_F(run_results, pictures_of_the_results_page_after_a_run) {
             save_png(w, "run_results" + layout + "statistics_" + language);
         }
     }
+}
+
+// A job typed into empty grids with the keyboard, its last cell still in its editor when Start is
+// clicked: the run takes every cell, the last one too.
+TEST_F(run_results, a_job_typed_with_the_last_cell_left_open_runs_as_typed) {
+    engine.parts.items.clear();
+    engine.stock.items.clear();
+    settings.interface_layout.two_panels = true;
+    Tf_main_window& w = show();
+    // Types text into a cell; Return ends the editor unless it is left open.
+    const auto type = [](t_grid& grid, int col, const QString& text, bool leave_open = false) {
+        const int row = grid.fixed_rows();
+        grid.focus_cell(col, row);
+        grid.set_selection({col, row, col, row});
+        QTest::keyClicks(grid.view(), text.left(1));
+        settle();
+        ASSERT_TRUE(grid.is_editing());
+        QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
+        if (!leave_open) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+        EXPECT_EQ(grid.is_editing(), leave_open);
+    };
+    const t_item_grid_columns parts = parts_columns();
+    const t_item_grid_columns stock = item_grid_columns(settings.interface_layout.columns.stock);
+    type(*w.sgParts, parts.length, "1200");
+    type(*w.sgParts, parts.quantity, "3");
+    type(*w.sgParts, parts.material, "pipe");
+    type(*w.sgStock, stock.length, "6000");
+    type(*w.sgStock, stock.quantity, "2");
+    type(*w.sgStock, stock.material, "pipe", true);
+
+    t_dialog_script script;
+    start(w);
+    EXPECT_TRUE(script.shown().empty()) << script.message_texts().join("\n|").toStdString();
+    EXPECT_FALSE(w.sgStock->is_editing());
+    ASSERT_EQ(engine.results_1d.count, 1);
+    ASSERT_EQ(data_rows(*w.g_results_1d), 1);
+    const int pieces = settings.interface_layout.columns.results_1d.pieces.index;
+    const t_grid_picture* drawing = w.g_results_1d->cell_picture(pieces, 1);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->size().width(), w.g_results_1d->column_width(pieces) - 1);
+    EXPECT_EQ(run_captions(w), QStringList{"1"});
+    EXPECT_EQ(checked_run(w), "1");
+    EXPECT_TRUE(w.results_accept_undo_tb->isEnabled());
+    EXPECT_EQ(w.g_results_1d->cell_text(settings.interface_layout.columns.results_1d.length.index, 1), "6000");
+    EXPECT_EQ(w.g_results_1d->cell_text(settings.interface_layout.columns.results_1d.material.index, 1), "pipe");
+
+    QTest::mouseClick(w.results_as_text_1D_cb, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(w.g_results_1d->cell_text(pieces, 1), "1200+1200+1200");
 }
