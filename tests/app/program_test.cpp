@@ -1,7 +1,9 @@
 // The program's start-up and shutdown, driven offscreen as a user starts and ends it: first run,
 // later starts, a project on the command line, a second copy, failed saves at exit.
 
+#include <QAction>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -315,11 +317,20 @@ TEST_F(program, a_project_on_the_command_line_replaces_the_job_unless_it_cannot_
             for (const char* name : {"Oak", "Pine", "Birch"})
                 EXPECT_GE(p.materials.find(name), 0) << name;
             EXPECT_EQ(p.main_window()->sgParts->row_count() - p.main_window()->sgParts->fixed_rows(), 3);
+            // Its two patterns are shown as run 1, made with the project's seed, not yet a plan to accept.
+            const Tf_main_window& w = *p.main_window();
+            EXPECT_EQ(w.g_results_1d->row_count() - w.g_results_1d->fixed_rows(), 2);
+            ASSERT_EQ(w.mi_runs->actions().size(), 1);
+            EXPECT_EQ(w.mi_runs->actions()[0]->text(), "1");
+            EXPECT_EQ(w.mi_runs->actions()[0]->data().toInt(), 7);
+            EXPECT_TRUE(w.mi_runs->actions()[0]->isChecked());
+            EXPECT_FALSE(w.results_accept_undo_tb->isEnabled());
         } else {
             // The working folder's stock stays.
             EXPECT_EQ(p.engine.parts.count(), 0);
             EXPECT_EQ(p.engine.stock.count(), stock_file.count());
             EXPECT_TRUE(p.main_window()->program_information.project_name.empty());
+            EXPECT_TRUE(p.main_window()->mi_runs->actions().isEmpty());
         }
         close_window(p, c.opened);
         p.shutdown();
