@@ -756,6 +756,8 @@ void t_walker::close_at_the_end() {
         log(QStringLiteral("close the program"));
         window.close();
         settle();
+        check_working_folder_files(QStringLiteral("after a close"));
+        if (!failure_.isEmpty()) return;
         if (!window.isVisible()) break;
         t_grid& stock = *window.sgStock;
         const int row = stock.current_row();
