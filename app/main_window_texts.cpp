@@ -43,14 +43,20 @@ void set_headers(t_grid& grid, const L& layout,
                  std::initializer_list<std::pair<t_column_info L::*, QString>> headers) {
     for (const auto& [column, text] : headers) {
         const int col = (layout.*column).index;
-        if (col >= 0 && col < grid.column_count()) grid.set_cell_text(col, 0, text);
+        if (col >= 0 && col < grid.column_count()) {
+            grid.set_cell_text(col, 0, text);
+            grid.widen_to_header(col);  // a longer word in this language is not cut
+        }
     }
 }
 
 void set_fixed_headers(t_grid& grid, std::initializer_list<QString> headers) {
     int col = 0;
     for (const QString& text : headers) {
-        if (col < grid.column_count()) grid.set_cell_text(col, 0, text);
+        if (col < grid.column_count()) {
+            grid.set_cell_text(col, 0, text);
+            grid.widen_to_header(col);
+        }
         ++col;
     }
 }

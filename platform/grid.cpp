@@ -6,6 +6,7 @@
 #include "platform/text_bridge.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -377,12 +378,16 @@ int t_grid::column_width(int col) const {
     return col >= 0 && col < column_count() ? store_.column(col).width : 0;
 }
 
+int t_grid::given_column_width(int col) const {
+    return col >= 0 && col < column_count() ? store_.column(col).given_width : 0;
+}
+
 void t_grid::set_column_width(int col, int width) {
     if (col < 0 || col >= column_count()) return;
     t_grid_column& c = store_.column(col);
     width = std::max(width, c.min_width);
     if (c.max_width > 0) width = std::min(width, c.max_width);
-    c.width = std::max(width, 0);
+    c.width = c.given_width = std::max(width, 0);
     apply_column(col);
     if (options_.rows_grow) update_row_heights();
 }
@@ -647,16 +652,20 @@ bool t_grid::user_resize_column(int col, int width) {
     if (col < 0 || col >= column_count()) return false;
     t_grid_column& c = store_.column(col);
     const int old = c.width;
+    const int old_given = c.given_width;
     bool allow = width >= c.min_width && (c.max_width <= 0 || width <= c.max_width);
     if (allow) {
         // The handler sees the new width in place: the results grid redraws its patterns at it.
-        c.width = width;
+        c.width = c.given_width = width;
         if (on_column_resized) {
             auto handler = on_column_resized;
             handler(col, width, allow);
         }
     }
-    if (!allow) store_.column(col).width = old;
+    if (!allow) {
+        store_.column(col).width = old;
+        store_.column(col).given_width = old_given;
+    }
     apply_column(col);
     if (allow && options_.rows_grow) update_row_heights();
     return allow;
@@ -718,4 +727,24 @@ bool t_grid::default_key(int key, Qt::KeyboardModifiers modifiers) {
 
 int t_grid::text_width(const QString& text) const {
     return QFontMetrics(grid_font()).horizontalAdvance(text);
+}
+
+void t_grid::widen_to_header(int col) {
+    if (fixed_rows_ < 1 || col < 0 || col >= column_count()) return;
+    int widest = 0;
+    const QString caption = cell_text(col, 0);
+    const QStringList pieces = options_.word_wrap ? caption.split(QRegularExpression(QStringLiteral("\\s+")))
+                                                  : caption.split(u'\n');
+    for (const QString& piece : pieces)
+        widest = std::max(widest, text_width(piece));
+    const int needed = widest + cell_margin_left + cell_margin_right;
+    t_grid_column& c = store_.column(col);
+    // Measured from the given width each time, so a shorter caption in another language narrows
+    // the column back; the given width itself stays as it was.
+    int width = std::max(c.given_width, needed);
+    if (c.max_width > 0) width = std::min(width, c.max_width);
+    if (width == c.width) return;
+    c.width = width;
+    apply_column(col);
+    if (options_.rows_grow) update_row_heights();
 }

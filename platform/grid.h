@@ -190,6 +190,13 @@ public:
 
     // Columns. Widths of hidden columns are kept and used when they show again.
     int column_width(int col) const;
+    // The width set by the program or dragged by the user. The shown width may be wider: see
+    // widen_to_header. Layouts keep this one, so a caption in one language never changes the width
+    // the user gave.
+    int given_column_width(int col) const;
+    // Shows the column at its given width, or wider where its header caption (each line of it; each
+    // word of it when the grid wraps) needs the room; the given width stays.
+    void widen_to_header(int col);
     void set_column_width(int col, int width);
     void set_column_min_width(int col, int width);
     void set_column_max_width(int col, int width);  // 0: none

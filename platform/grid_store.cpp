@@ -23,6 +23,7 @@ void t_grid_store::set_columns(int count, int width) {
     columns_.resize(static_cast<size_t>(count));
     for (int c = old; c < count; ++c) {
         columns_[static_cast<size_t>(c)].width = width;
+        columns_[static_cast<size_t>(c)].given_width = width;
         columns_[static_cast<size_t>(c)].cells.resize(static_cast<size_t>(rows_));
     }
 }

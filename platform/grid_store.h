@@ -34,7 +34,8 @@ struct t_grid_cell {
 
 struct t_grid_column {
     std::vector<t_grid_cell> cells;  // one per row, fixed rows included
-    int width = 64;
+    int width = 64;        // shown: the given width, or wider for the header caption
+    int given_width = 64;  // set by the program or dragged by the user
     int min_width = 0;
     int max_width = 0;  // 0: no upper limit
     bool visible = true;

@@ -129,13 +129,14 @@ void Tf_tabular_view_window::set_column_count() {
 }
 
 void Tf_tabular_view_window::FormShow() {
+    // The font first: the columns widen to their headers measured on it.
+    QFont font = g_pieces_1d->grid_font();
+    record_to_font(font, grid_font_);
+    g_pieces_1d->set_grid_font(font);
     apply_texts();
     apply_column_layout();
     update_column_menu();
     fill_pieces_grid();
-    QFont font = g_pieces_1d->grid_font();
-    record_to_font(font, grid_font_);
-    g_pieces_1d->set_grid_font(font);
     sdExcel.initial_dir = results_folder_;
 }
 
@@ -162,8 +163,10 @@ void Tf_tabular_view_window::set_grid_headers() {
         {columns_.customer, utf8_to_qstring(txt_customer_name)},
     };
     for (const auto& [column, text] : headers)
-        if (column.index >= 0 && column.index < g_pieces_1d->column_count())
+        if (column.index >= 0 && column.index < g_pieces_1d->column_count()) {
             g_pieces_1d->set_cell_text(column.index, 0, text);
+            g_pieces_1d->widen_to_header(column.index);
+        }
 }
 
 void Tf_tabular_view_window::apply_column_layout() {
@@ -172,6 +175,7 @@ void Tf_tabular_view_window::apply_column_layout() {
         if (column.index < 0 || column.index >= g_pieces_1d->column_count()) continue;
         g_pieces_1d->set_column_visible(column.index, column.visible);
         g_pieces_1d->set_column_width(column.index, shown_width(column));
+        g_pieces_1d->widen_to_header(column.index);
     }
 }
 
@@ -218,7 +222,10 @@ void Tf_tabular_view_window::show_columns(std::initializer_list<const t_column_i
     for (const t_column_info* column : columns) {
         if (column->index < 0 || column->index >= g_pieces_1d->column_count()) continue;
         g_pieces_1d->set_column_visible(column->index, column->visible);
-        if (column->visible) g_pieces_1d->set_column_width(column->index, shown_width(*column));
+        if (column->visible) {
+            g_pieces_1d->set_column_width(column->index, shown_width(*column));
+            g_pieces_1d->widen_to_header(column->index);
+        }
     }
 }
 

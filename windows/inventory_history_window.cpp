@@ -130,6 +130,7 @@ void TfInventoryHistory::apply_texts() {
     bbCancel->setText(utf8_to_qstring(txt_cancel));
     pPreview->setText(utf8_to_qstring(txt_preview));
     sgInventoryHistory->set_cell_text(0, 0, utf8_to_qstring(txt_creation_date));
+    sgInventoryHistory->widen_to_header(0);
     write_preview_headers();
 }
 
@@ -141,9 +142,8 @@ void TfInventoryHistory::write_preview_headers() {
         pgPreviewHistory->set_cell_text(col, 0, header);
         // The stock grid's width, widened to the header in this language and font.
         const int width = (columns_.*column.entry).width > 0 ? (columns_.*column.entry).width : 70;
-        pgPreviewHistory->set_column_width(
-            col, std::max(width, pgPreviewHistory->text_width(header) + t_grid::cell_margin_left +
-                                     t_grid::cell_margin_right));
+        pgPreviewHistory->set_column_width(col, width);
+        pgPreviewHistory->widen_to_header(col);
     }
 }
 
@@ -153,6 +153,7 @@ void TfInventoryHistory::FormShow() {
     record_to_font(font, grid_font_);
     sgInventoryHistory->set_grid_font(font);
     pgPreviewHistory->set_grid_font(font);
+    sgInventoryHistory->widen_to_header(0);  // measured on the font just set
     write_preview_headers();
     // The buttons take the widths of the texts just set before the user sees them.
     layout()->activate();

@@ -309,6 +309,8 @@ void Tf_MaterialsTypes1D_window::FormShow() {
     QFont font = pg_data->grid_font();
     record_to_font(font, grid_font_);
     pg_data->set_grid_font(font);
+    for (int c = 0; c < column_count; ++c)
+        pg_data->widen_to_header(c);
     may_close = true;
     renames_.clear();
     // The grid comes up on its first name, as a grid with rows always has a current cell.

@@ -1,5 +1,8 @@
 #include "platform/grid.h"
 
+#include "platform/column_layout.h"
+#include "settings/column_info.h"
+
 #include "tests/platform/grid_test_support.h"
 
 #include <QHeaderView>
@@ -250,6 +253,60 @@ TEST_F(grid_columns, user_resize_under_the_minimum_or_refused_keeps_the_old_widt
     EXPECT_TRUE(grid->user_resize_column(1, 90));
     EXPECT_EQ(width_during_event, 90);  // a handler redrawing at the new width finds it in place
     EXPECT_EQ(grid->column_width(1), 90);
+}
+
+// A header caption wider than the column is shown whole; the width the layout keeps is still the
+// one the program or the user gave, so a start in a language of long words does not change it.
+TEST_F(grid_columns, a_caption_widens_what_is_shown_and_the_layout_keeps_the_given_width) {
+    const QString caption = QStringLiteral("Werkstückbezeichnung");
+    const int needed = grid->text_width(caption) + t_grid::cell_margin_left + t_grid::cell_margin_right;
+    ASSERT_GT(needed, 60);
+    t_column_info entry{1, 60, true};
+    apply_layout_width(*grid, entry);
+    grid->set_cell_text(1, 0, caption);
+    grid->widen_to_header(1);
+    EXPECT_EQ(grid->column_width(1), needed);
+    EXPECT_EQ(grid->view()->horizontalHeader()->sectionSize(1), needed);
+    EXPECT_EQ(grid->given_column_width(1), 60);
+    store_layout_width(*grid, entry);
+    EXPECT_EQ(entry.width, 60);
+
+    // A shorter caption (another language) shows the given width again.
+    grid->set_cell_text(1, 0, QStringLiteral("Name"));
+    grid->widen_to_header(1);
+    EXPECT_EQ(grid->column_width(1), 60);
+
+    // A width the user drags is kept, narrower than the caption too, until the captions are set again.
+    grid->set_cell_text(1, 0, caption);
+    grid->widen_to_header(1);
+    EXPECT_TRUE(grid->user_resize_column(1, 40));
+    EXPECT_EQ(grid->column_width(1), 40);
+    store_layout_width(*grid, entry);
+    EXPECT_EQ(entry.width, 40);
+    EXPECT_TRUE(grid->user_resize_column(1, needed + 30));
+    grid->widen_to_header(1);
+    EXPECT_EQ(grid->column_width(1), needed + 30);
+    store_layout_width(*grid, entry);
+    EXPECT_EQ(entry.width, needed + 30);
+
+    // A column's maximum holds against its caption too.
+    grid->set_column_max_width(2, 50);
+    grid->set_cell_text(2, 0, caption);
+    grid->widen_to_header(2);
+    EXPECT_EQ(grid->column_width(2), 50);
+
+    // A grid that wraps its headers needs room for the longest word only; lines need their widest.
+    t_grid_options o = grid->options();
+    o.word_wrap = true;
+    grid->set_options(o);
+    grid->set_cell_text(3, 0, caption + QStringLiteral(" a b"));
+    grid->widen_to_header(3);
+    EXPECT_EQ(grid->column_width(3), needed);
+    o.word_wrap = false;
+    grid->set_options(o);
+    grid->set_cell_text(3, 0, QStringLiteral("a\n") + caption);
+    grid->widen_to_header(3);
+    EXPECT_EQ(grid->column_width(3), needed);
 }
 
 TEST_F(grid_check_boxes, column_default_cell_state_and_header_box) {

@@ -138,7 +138,7 @@ TEST_F(tabular_view, the_column_menu_shows_and_hides_groups_of_columns) {
         const char* name;
         std::function<void(t_columns_pieces_1d&)> before;
         QAction* Tf_tabular_view_window::*item;
-        // Visible flags and grid widths afterwards of the columns checked.
+        // Visible flags and given grid widths afterwards of the columns checked.
         std::vector<std::tuple<m_t, bool, int>> after;
         bool checked;
     };
@@ -211,7 +211,8 @@ TEST_F(tabular_view, the_column_menu_shows_and_hides_groups_of_columns) {
             EXPECT_EQ(column.visible, visible) << column.index;
             EXPECT_EQ(w.g_pieces_1d->column_visible(column.index), visible) << column.index;
             if (visible) {
-                EXPECT_EQ(w.g_pieces_1d->column_width(column.index), width) << column.index;
+                EXPECT_EQ(w.g_pieces_1d->given_column_width(column.index), width) << column.index;
+                EXPECT_GE(w.g_pieces_1d->column_width(column.index), width) << column.index;
             }
         }
     }
@@ -250,6 +251,17 @@ TEST_F(tabular_view, the_layout_sets_widths_and_what_is_shown) {
     // Widths dragged in the grid stay out of the layout.
     w.g_pieces_1d->user_resize_column(2, 200);
     EXPECT_EQ(columns.height.width, 0);
+
+    // A saved width narrower than the caption shows the caption whole, and shows the grid's
+    // own width when the caption is short.
+    columns.height.width = 33;
+    columns.index.width = 33;
+    w.FormShow();
+    const int height_caption = w.g_pieces_1d->text_width("Height") + t_grid::cell_margin_left +
+                               t_grid::cell_margin_right;
+    ASSERT_GT(height_caption, 33);
+    EXPECT_EQ(w.g_pieces_1d->column_width(2), height_caption);
+    EXPECT_EQ(w.g_pieces_1d->column_width(0), 33);
 }
 
 TEST_F(tabular_view, exports_the_table_as_shown) {

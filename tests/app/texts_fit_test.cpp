@@ -1,0 +1,372 @@
+// Every window in every language: each caption a user reads on a button, label, check box, radio
+// button, tab, group box, menu item or column header is measured on the control's own font against
+// the room the control gives it at the window's design size. A caption wider than its room is cut
+// on the screen. Pictures of the windows in a few languages of long words and other scripts go to
+// the build tree for a person to look at.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextDocument>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "model/project_records.h"
+#include "platform/grid.h"
+#include "results/adhesive_labels_parts_settings_window.h"
+#include "results/adhesive_labels_stock_settings_window.h"
+#include "results/dxf_export_options_1d_window.h"
+#include "results/tabular_view_window.h"
+#include "tests/app/main_window_fixture.h"
+#include "tests/support/png_output.h"
+#include "texts/languages.h"
+#include "windows/choose_lang_window.h"
+#include "windows/find_optimal_size_of_stock_window.h"
+#include "windows/import_data_window.h"
+#include "windows/interface_settings_window.h"
+#include "windows/inventory_history_window.h"
+#include "windows/materials_types_1d_window.h"
+#include "windows/picture_editor_dlg.h"
+#include "windows/project_windows.h"
+#include "windows/technical_settings_1d_angles_window.h"
+#include "windows/technical_settings_general_window.h"
+#include "windows/updates_window.h"
+
+namespace {
+
+// The languages whose pictures are kept: long words (German, Finnish), another alphabet (Greek),
+// right to left (Arabic) and ideographs (Chinese).
+bool keeps_pictures(const char* language) {
+    static const std::set<std::string> kept = {"English", "German", "Finnish", "Greek", "Arabic",
+                                               "Chinese (Simplified)"};
+    return kept.count(language) != 0;
+}
+
+QString picture_name(const QString& window, const char* language) {
+    QString name = window + QLatin1Char('_') + QString::fromUtf8(language);
+    name.replace(QLatin1Char(' '), QLatin1Char('_')).remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    return name;
+}
+
+void settle() {
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The width and height a caption takes on a font: the widest line, the lines' height; a "&" that
+// marks a shortcut takes no room.
+QSize caption_size(const QFont& font, const QString& text) {
+    return QFontMetrics(font).size(Qt::TextShowMnemonic, text);
+}
+
+QString control_name(const QWidget* w) {
+    QString name = w->objectName();
+    for (const QWidget* p = w->parentWidget(); name.isEmpty() && p != nullptr; p = p->parentWidget())
+        if (!p->objectName().isEmpty()) name = QStringLiteral("(in ") + p->objectName() + QLatin1Char(')');
+    return QString::fromUtf8(w->metaObject()->className()) + QLatin1Char(' ') + name;
+}
+
+// Collects the cut captions of a shown window; each finding once.
+class t_fit_check {
+public:
+    explicit t_fit_check(const char* language) : language_(language) {}
+
+    void check_window(QWidget& window) {
+        check_visible(window);
+        // The pages of a tab control are laid out when they show: look at each in turn.
+        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible()) continue;
+            const int was = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i)) continue;
+                tabs->setCurrentIndex(i);
+                settle();
+                check_visible(window);
+            }
+            tabs->setCurrentIndex(was);
+            settle();
+        }
+        if (auto* bar = window.findChild<QMenuBar*>(); bar != nullptr && bar->isVisible()) check_menu_bar(*bar);
+        for (QMenu* menu : window.findChildren<QMenu*>()) check_menu(*menu);
+    }
+
+    const std::set<std::string>& faults() const { return faults_; }
+
+private:
+    void fault(const QWidget* w, const QString& caption, int need, int room) {
+        faults_.insert(std::string(language_) + ": " + control_name(w).toStdString() + " \"" +
+                       caption.toStdString() + "\" needs " + std::to_string(need) + " px, has " +
+                       std::to_string(room));
+    }
+
+    void check_visible(QWidget& window) {
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->window() != &window) continue;
+            if (auto* b = qobject_cast<QPushButton*>(w)) check_push_button(*b);
+            else if (auto* c = qobject_cast<QCheckBox*>(w)) check_indicator(*c, QStyle::SE_CheckBoxContents);
+            else if (auto* r = qobject_cast<QRadioButton*>(w)) check_indicator(*r, QStyle::SE_RadioButtonContents);
+            else if (auto* l = qobject_cast<QLabel*>(w)) check_label(*l);
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) check_group_box(*g);
+            else if (auto* t = qobject_cast<QTabBar*>(w)) check_tab_bar(*t);
+            else if (auto* grid = qobject_cast<t_grid*>(w)) check_grid(*grid);
+        }
+    }
+
+    void check_push_button(QPushButton& b) {
+        if (b.text().isEmpty()) return;
+        QStyleOptionButton option;
+        option.initFrom(&b);
+        option.text = b.text();
+        option.icon = b.icon();
+        option.iconSize = b.iconSize();
+        if (b.isDefault() || b.autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+        int room = b.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &b).width();
+        if (!b.icon().isNull()) room -= b.iconSize().width() + 4;
+        const int need = caption_size(b.font(), b.text()).width();
+        if (need > room) fault(&b, b.text(), need, room);
+    }
+
+    void check_indicator(QAbstractButton& b, QStyle::SubElement contents) {
+        if (b.text().isEmpty()) return;
+        QStyleOptionButton option;
+        option.initFrom(&b);
+        option.text = b.text();
+        const QRect text_rect = b.style()->subElementRect(contents, &option, &b);
+        const int room = std::min(text_rect.right() + 1, b.width()) - text_rect.left();
+        const int need = caption_size(b.font(), b.text()).width();
+        if (need > room) fault(&b, b.text(), need, room);
+    }
+
+    void check_label(QLabel& l) {
+        QString text = l.text();
+        if (text.isEmpty() || !l.pixmap().isNull()) return;
+        if (l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument doc;
+            doc.setHtml(text);
+            text = doc.toPlainText();
+        }
+        const QRect room = l.contentsRect().adjusted(l.margin(), l.margin(), -l.margin(), -l.margin());
+        const QFontMetrics metrics(l.font());
+        if (l.wordWrap()) {
+            const QRect used = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20),
+                                                    Qt::TextWordWrap | Qt::TextShowMnemonic, text);
+            if (used.width() > room.width() || used.height() > room.height())
+                fault(&l, text, used.height(), room.height());
+            return;
+        }
+        const QSize need = caption_size(l.font(), text);
+        if (need.width() > room.width()) fault(&l, text, need.width(), room.width());
+    }
+
+    void check_group_box(QGroupBox& g) {
+        if (g.title().isEmpty()) return;
+        QStyleOptionGroupBox option;
+        option.initFrom(&g);
+        option.text = g.title();
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        if (g.isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect label = g.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &g);
+        const int need = caption_size(g.font(), g.title()).width();
+        const int room = std::min(label.right() + 1, g.width()) - label.left();
+        if (need > room) fault(&g, g.title(), need, room);
+    }
+
+    void check_tab_bar(QTabBar& t) {
+        const int hspace = t.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &t);
+        for (int i = 0; i < t.count(); ++i) {
+            if (!t.isTabVisible(i) || t.tabText(i).isEmpty()) continue;
+            const QRect r = t.tabRect(i);
+            const int need = caption_size(t.font(), t.tabText(i)).width() + hspace / 2;
+            const int room = std::min(r.right() + 1, t.width()) - std::max(r.left(), 0);
+            if (need > room) fault(&t, t.tabText(i), need, room);
+        }
+    }
+
+    void check_grid(t_grid& grid) {
+        if (grid.fixed_rows() < 1) return;
+        for (int col = 0; col < grid.column_count(); ++col) {
+            if (!grid.column_visible(col) || grid.column_width(col) <= 0) continue;
+            const QString caption = grid.cell_text(col, 0);
+            if (caption.isEmpty()) continue;
+            const int room = grid.column_width(col) - t_grid::cell_margin_left - t_grid::cell_margin_right;
+            // A grid that wraps its headers needs room for the longest word and the lines' height.
+            const bool wraps = grid.options().word_wrap;
+            int widest = 0;
+            for (const QString& piece : caption.split(wraps ? QRegularExpression(QStringLiteral("\\s+"))
+                                                            : QRegularExpression(QStringLiteral("\n"))))
+                widest = std::max(widest, grid.text_width(piece));
+            if (widest > room) fault(&grid, caption, widest, room);
+            if (wraps) {
+                const QRect used = QFontMetrics(grid.view()->font())
+                                       .boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, caption);
+                if (used.height() > grid.row_height(0)) fault(&grid, caption, used.height(), grid.row_height(0));
+            }
+        }
+    }
+
+    // A title the bar has no room for goes behind the bar's extension button, out of sight.
+    void check_menu_bar(QMenuBar& bar) {
+        for (QAction* a : bar.actions()) {
+            if (!a->isVisible() || a->text().isEmpty()) continue;
+            const QRect r = bar.actionGeometry(a);
+            if (r.isEmpty() || r.right() >= bar.width())
+                fault(&bar, a->text(), caption_size(bar.font(), a->text()).width(), 0);
+        }
+    }
+
+    // A menu is as wide as its widest item; it must still fit on the screen.
+    void check_menu(QMenu& menu) {
+        menu.ensurePolished();
+        const int screen = menu.screen() ? menu.screen()->availableGeometry().width() : 800;
+        for (QAction* a : menu.actions()) {
+            if (!a->isVisible() || a->isSeparator() || a->text().isEmpty()) continue;
+            const QString caption = a->text().section(QLatin1Char('\t'), 0, 0);
+            const int need = caption_size(menu.font(), caption).width();
+            const int room = menu.actionGeometry(a).width();
+            if (need > room || menu.sizeHint().width() > screen) fault(&menu, caption, need, room);
+        }
+    }
+
+    const char* language_;
+    std::set<std::string> faults_;
+};
+
+// Runs the check for every language on a window made afresh in that language; keeps pictures.
+void check_every_language(const QString& name, const std::function<std::unique_ptr<QWidget>()>& make) {
+    std::set<std::string> faults;
+    for (const t_language& language : language_table) {
+        set_language(language.english_name);
+        std::unique_ptr<QWidget> window = make();
+        window->show();
+        settle();
+        t_fit_check check(language.english_name);
+        check.check_window(*window);
+        faults.insert(check.faults().begin(), check.faults().end());
+        if (keeps_pictures(language.english_name)) save_png(*window, picture_name(name, language.english_name));
+        window.reset();
+    }
+    set_language("English");
+    std::string list;
+    for (const std::string& f : faults)
+        list += "  " + f + "\n";
+    EXPECT_TRUE(faults.empty()) << name.toStdString() << ": " << faults.size() << " captions cut\n" << list;
+}
+
+class texts_fit : public main_window_fixture {};
+
+// The check itself finds a cut caption of each kind, and passes the same controls given room.
+TEST(texts_fit_check, finds_a_cut_caption_of_each_kind) {
+    const QString caption = QStringLiteral("Ein sehr langer Beschriftungstext");
+    for (const int width : {40, 600}) {
+        QWidget window;
+        window.resize(700, 300);
+        auto* button = new QPushButton(caption, &window);
+        auto* check_box = new QCheckBox(caption, &window);
+        auto* radio = new QRadioButton(caption, &window);
+        auto* label = new QLabel(caption, &window);
+        auto* box = new QGroupBox(caption, &window);
+        auto* grid = new t_grid(&window);
+        grid->set_column_count(1);
+        grid->set_row_count(2);
+        grid->set_cell_text(0, 0, caption);
+        grid->set_column_width(0, width);
+        int y = 0;
+        for (QWidget* w : std::initializer_list<QWidget*>{button, check_box, radio, label, box}) {
+            w->setGeometry(0, y, width, 30);
+            y += 35;
+        }
+        grid->setGeometry(0, y, 680, 80);
+        window.show();
+        settle();
+        t_fit_check check("test");
+        check.check_window(window);
+        std::string list;
+        for (const std::string& f : check.faults())
+            list += f + "\n";
+        EXPECT_EQ(check.faults().size(), width == 40 ? 6u : 0u) << width << "\n" << list;
+    }
+}
+
+TEST_F(texts_fit, main_window) {
+    settings.interface_layout.two_panels = true;
+    std::set<std::string> faults;
+    for (const t_language& language : language_table) {
+        set_language(language.english_name);
+        Tf_main_window& w = show();
+        t_fit_check check(language.english_name);
+        check.check_window(w);
+        faults.insert(check.faults().begin(), check.faults().end());
+        if (keeps_pictures(language.english_name)) save_png(w, picture_name(QStringLiteral("main_window"), language.english_name));
+    }
+    std::string list;
+    for (const std::string& f : faults)
+        list += "  " + f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " captions cut\n" << list;
+}
+
+TEST_F(texts_fit, settings_and_small_windows) {
+    check_every_language(QStringLiteral("choose_lang_window"),
+                         [] { return std::make_unique<Tf_choose_lang_window>(native_language_names()); });
+    check_every_language(QStringLiteral("about_window"),
+                         [this] { return std::make_unique<Tf_about_window>(engine, settings); });
+    check_every_language(QStringLiteral("updates_window"), [] { return std::make_unique<Tf_updates_window>(); });
+    check_every_language(QStringLiteral("interface_settings_window"),
+                         [] { return std::make_unique<Tf_interface_settings_window>(); });
+    check_every_language(QStringLiteral("technical_settings_general_window"),
+                         [] { return std::make_unique<Tf_technical_settings_general_window>(); });
+    check_every_language(QStringLiteral("technical_settings_1d_angles_window"),
+                         [] { return std::make_unique<Tf_technical_settings_1D_angles_window>(); });
+    check_every_language(QStringLiteral("optimization_progress_window"),
+                         [this] { return std::make_unique<Tf_optimization_progress_window>(engine); });
+    t_prg_extra_info info;
+    check_every_language(QStringLiteral("project_about_window"),
+                         [&info] { return std::make_unique<Tf_project_about_window>(info); });
+    check_every_language(QStringLiteral("project_import_export_options_window"),
+                         [&info] { return std::make_unique<Tf_project_import_export_options_window>(info); });
+}
+
+TEST_F(texts_fit, list_windows) {
+    const t_cad_font& font = settings.interface_layout.font_grid;
+    check_every_language(QStringLiteral("import_data_window"), [] { return std::make_unique<Tf_import_data_window>(); });
+    check_every_language(QStringLiteral("find_optimal_size_of_stock_window"), [this, &font] {
+        return std::make_unique<Tf_FindOptimalSizeOfStock_window>(engine, materials, font);
+    });
+    check_every_language(QStringLiteral("inventory_history_window"), [this, &font] {
+        return std::make_unique<TfInventoryHistory>(settings.interface_layout.columns.stock, font, nullptr);
+    });
+    Tf_PictureEditorDlg editor(images);
+    check_every_language(QStringLiteral("picture_editor_dlg"),
+                         [this] { return std::make_unique<Tf_PictureEditorDlg>(images); });
+    check_every_language(QStringLiteral("materials_types_1d_window"), [this, &font, &editor] {
+        return std::make_unique<Tf_MaterialsTypes1D_window>(path("pictures/"), 2, font, editor, images);
+    });
+}
+
+TEST_F(texts_fit, results_windows) {
+    const t_cad_font& font = settings.interface_layout.font_grid;
+    check_every_language(QStringLiteral("tabular_view_window"), [this, &font] {
+        return std::make_unique<Tf_tabular_view_window>(settings.interface_layout.columns.pieces_1d, font, images);
+    });
+    check_every_language(QStringLiteral("export_dxf_options_1d_window"),
+                         [] { return std::make_unique<Tf_export_dxf_options_1d_window>(); });
+    check_every_language(QStringLiteral("adhesive_labels_parts_settings_window"),
+                         [] { return std::make_unique<Tf_adhesive_labels_parts_settings_window>(); });
+    check_every_language(QStringLiteral("adhesive_labels_stock_settings_window"),
+                         [] { return std::make_unique<Tf_adhesive_labels_stock_settings_window>(); });
+}
+
+}  // namespace
