@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -157,11 +159,27 @@ void TfInventoryHistory::FormShow() {
     write_preview_headers();
     // The buttons take the widths of the texts just set before the user sees them.
     layout()->activate();
+    fit_list_pane();
     if (sgInventoryHistory->row_count() > 1) {
         // Row 1 is the current row, so Restore without a click restores what the preview shows.
         sgInventoryHistory->set_current_cell(0, 1);
         if (!sgInventoryHistory->cell_text(0, 1).isEmpty()) preview_row(1);
     }
+}
+
+// The list has one column: its pane takes the column whole, with room for the frame and a
+// scroll bar, so a long date caption in this language is never cut by the pane.
+void TfInventoryHistory::fit_list_pane() {
+    QList<int> sizes = Splitter1->sizes();
+    if (sizes.size() != 2) return;
+    const QTableView& view = *sgInventoryHistory->view();
+    const int wanted = sgInventoryHistory->column_width(0) + 2 * view.frameWidth() +
+                       view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    if (sizes[0] >= wanted) return;
+    const int total = sizes[0] + sizes[1];
+    sizes[0] = wanted;
+    sizes[1] = std::max(total - wanted, 1);
+    Splitter1->setSizes(sizes);
 }
 
 void TfInventoryHistory::showEvent(QShowEvent* event) {

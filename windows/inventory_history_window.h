@@ -66,6 +66,7 @@ protected:
 
 private:
     void write_preview_headers();
+    void fit_list_pane();
 
     const t_columns_stock& columns_;
     const t_cad_font& grid_font_;

@@ -25,11 +25,13 @@
 #include <memory>
 #include <set>
 
+#include "app/list_files.h"
 #include "model/project_records.h"
 #include "platform/grid.h"
 #include "results/adhesive_labels_parts_settings_window.h"
 #include "results/adhesive_labels_stock_settings_window.h"
 #include "results/dxf_export_options_1d_window.h"
+#include "results/print_statistics_options_1d_window.h"
 #include "results/tabular_view_window.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/png_output.h"
@@ -181,7 +183,10 @@ private:
         if (g.isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
         const QRect label = g.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &g);
         const int need = caption_size(g.font(), g.title()).width();
-        const int room = std::min(label.right() + 1, g.width()) - label.left();
+        // The style sizes the title's rectangle from the title's ink, which may be a pixel short of
+        // its advance (a wide "？" ends in blank); the title is drawn unclipped, so only the box's
+        // own edge cuts it.
+        const int room = g.width() - label.left();
         if (need > room) fault(&g, g.title(), need, room);
     }
 
@@ -210,6 +215,9 @@ private:
                                                             : QRegularExpression(QStringLiteral("\n"))))
                 widest = std::max(widest, grid.text_width(piece));
             if (widest > room) fault(&grid, caption, widest, room);
+            // A column wider than the grid's view is never seen whole, at whatever scroll position.
+            const int view_width = grid.view()->viewport()->width();
+            if (grid.column_width(col) > view_width) fault(&grid, caption, grid.column_width(col), view_width);
             if (wraps) {
                 const QRect used = QFontMetrics(grid.view()->font())
                                        .boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, caption);
@@ -341,7 +349,22 @@ TEST_F(texts_fit, settings_and_small_windows) {
 
 TEST_F(texts_fit, list_windows) {
     const t_cad_font& font = settings.interface_layout.font_grid;
-    check_every_language(QStringLiteral("import_data_window"), [] { return std::make_unique<Tf_import_data_window>(); });
+    // The import window as a table file leaves it: its columns named by the fields they hold.
+    const auto import_window = [](t_list_kind kind, std::vector<int32_t> order) {
+        return [kind, order] {
+            auto w = std::make_unique<Tf_import_data_window>();
+            w->pgData.set_column_count(static_cast<int>(order.size()));
+            w->pgData.set_row_count(3);
+            for (int col = 1; col < w->pgData.column_count(); ++col)
+                w->pgData.set_cell_text(col, 1, QStringLiteral("1200"));
+            set_import_headers(w->pgData, kind, order);
+            return w;
+        };
+    };
+    check_every_language(QStringLiteral("import_data_window"),
+                         import_window(t_list_kind::parts, {0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    check_every_language(QStringLiteral("import_data_window_stock"),
+                         import_window(t_list_kind::stock, {0, 1, 2, 3, 4, 5, 6, 7}));
     check_every_language(QStringLiteral("find_optimal_size_of_stock_window"), [this, &font] {
         return std::make_unique<Tf_FindOptimalSizeOfStock_window>(engine, materials, font);
     });
@@ -367,6 +390,8 @@ TEST_F(texts_fit, results_windows) {
                          [] { return std::make_unique<Tf_adhesive_labels_parts_settings_window>(); });
     check_every_language(QStringLiteral("adhesive_labels_stock_settings_window"),
                          [] { return std::make_unique<Tf_adhesive_labels_stock_settings_window>(); });
+    check_every_language(QStringLiteral("print_statistics_options_1d_window"),
+                         [] { return std::make_unique<TfPrintStatisticsOptions1D>(); });
 }
 
 }  // namespace
