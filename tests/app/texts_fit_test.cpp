@@ -87,21 +87,10 @@ class t_fit_check {
 public:
     explicit t_fit_check(const char* language) : language_(language) {}
 
-    void check_window(QWidget& window) {
+    // `picture`: a name to keep a picture of each tab page under; empty for none.
+    void check_window(QWidget& window, const QString& picture = QString()) {
         check_visible(window);
-        // The pages of a tab control are laid out when they show: look at each in turn.
-        for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-            if (!tabs->isVisible()) continue;
-            const int was = tabs->currentIndex();
-            for (int i = 0; i < tabs->count(); ++i) {
-                if (!tabs->isTabVisible(i)) continue;
-                tabs->setCurrentIndex(i);
-                settle();
-                check_visible(window);
-            }
-            tabs->setCurrentIndex(was);
-            settle();
-        }
+        check_tab_pages(window, window, picture);
         if (auto* bar = window.findChild<QMenuBar*>(); bar != nullptr && bar->isVisible()) check_menu_bar(*bar);
         for (QMenu* menu : window.findChildren<QMenu*>()) check_menu(*menu);
     }
@@ -113,6 +102,32 @@ private:
         faults_.insert(std::string(language_) + ": " + control_name(w).toStdString() + " \"" +
                        caption.toStdString() + "\" needs " + std::to_string(need) + " px, has " +
                        std::to_string(room));
+    }
+
+    // The pages of a tab control are laid out when they show: each in turn, and the tab controls
+    // on a page (the statistics inside the results) page by page too.
+    void check_tab_pages(QWidget& window, QWidget& scope, const QString& picture) {
+        for (QTabWidget* tabs : scope.findChildren<QTabWidget*>()) {
+            if (!tabs->isVisible() || inside_another_tab_control(*tabs, scope)) continue;
+            const int was = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i)) continue;
+                tabs->setCurrentIndex(i);
+                settle();
+                check_visible(window);
+                const QString page = picture.isEmpty() ? picture : picture + QStringLiteral("_page") + QString::number(i);
+                if (!page.isEmpty()) save_png(window, page);
+                check_tab_pages(window, *tabs->widget(i), page);
+            }
+            tabs->setCurrentIndex(was);
+            settle();
+        }
+    }
+
+    static bool inside_another_tab_control(const QWidget& tabs, const QWidget& scope) {
+        for (const QWidget* p = tabs.parentWidget(); p != nullptr && p != &scope; p = p->parentWidget())
+            if (qobject_cast<const QTabWidget*>(p) != nullptr) return true;
+        return false;
     }
 
     void check_visible(QWidget& window) {
@@ -190,13 +205,16 @@ private:
         if (need > room) fault(&g, g.title(), need, room);
     }
 
+    // A row of tabs wider than its bar scrolls with arrows, and a chosen tab is scrolled into view
+    // whole: a tab's room is its own rectangle, and the bar's width for a tab wider than the bar.
     void check_tab_bar(QTabBar& t) {
         const int hspace = t.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &t);
         for (int i = 0; i < t.count(); ++i) {
             if (!t.isTabVisible(i) || t.tabText(i).isEmpty()) continue;
             const QRect r = t.tabRect(i);
-            const int need = caption_size(t.font(), t.tabText(i)).width() + hspace / 2;
-            const int room = std::min(r.right() + 1, t.width()) - std::max(r.left(), 0);
+            int need = caption_size(t.font(), t.tabText(i)).width() + hspace / 2;
+            if (!t.tabIcon(i).isNull()) need += t.iconSize().width();
+            const int room = std::min(r.width(), t.width());
             if (need > room) fault(&t, t.tabText(i), need, room);
         }
     }
@@ -281,7 +299,7 @@ TEST(texts_fit_check, finds_a_cut_caption_of_each_kind) {
     const QString caption = QStringLiteral("Ein sehr langer Beschriftungstext");
     for (const int width : {40, 600}) {
         QWidget window;
-        window.resize(700, 300);
+        window.resize(700, 500);
         auto* button = new QPushButton(caption, &window);
         auto* check_box = new QCheckBox(caption, &window);
         auto* radio = new QRadioButton(caption, &window);
@@ -298,6 +316,20 @@ TEST(texts_fit_check, finds_a_cut_caption_of_each_kind) {
             y += 35;
         }
         grid->setGeometry(0, y, 680, 80);
+        y += 85;
+        // A tab behind a row's arrows is brought into view whole, unless it is wider than its bar.
+        auto* tabs = new QTabWidget(&window);
+        tabs->addTab(new QWidget, QStringLiteral("A"));
+        tabs->addTab(new QWidget, caption);
+        tabs->setGeometry(0, y, width, 60);
+        y += 65;
+        // A column that holds its caption, in a view narrower than the column.
+        auto* narrow_view = new t_grid(&window);
+        narrow_view->set_column_count(1);
+        narrow_view->set_row_count(2);
+        narrow_view->set_cell_text(0, 0, caption);
+        narrow_view->set_column_width(0, 300);
+        narrow_view->setGeometry(0, y, width == 40 ? 200 : 680, 80);
         window.show();
         settle();
         t_fit_check check("test");
@@ -305,7 +337,7 @@ TEST(texts_fit_check, finds_a_cut_caption_of_each_kind) {
         std::string list;
         for (const std::string& f : check.faults())
             list += f + "\n";
-        EXPECT_EQ(check.faults().size(), width == 40 ? 6u : 0u) << width << "\n" << list;
+        EXPECT_EQ(check.faults().size(), width == 40 ? 8u : 0u) << width << "\n" << list;
     }
 }
 
@@ -316,7 +348,9 @@ TEST_F(texts_fit, main_window) {
         set_language(language.english_name);
         Tf_main_window& w = show();
         t_fit_check check(language.english_name);
-        check.check_window(w);
+        const bool pictures = keeps_pictures(language.english_name);
+        check.check_window(w, pictures ? picture_name(QStringLiteral("main_window"), language.english_name)
+                                       : QString());
         faults.insert(check.faults().begin(), check.faults().end());
         if (keeps_pictures(language.english_name)) save_png(w, picture_name(QStringLiteral("main_window"), language.english_name));
     }
