@@ -21,14 +21,24 @@ namespace {
 
 using t_print_labels = std::function<bool(t_label_canvas&)>;
 
-// The protocol every label command follows, once settings say what to print and how many.
+// More labels than this are a slip of the keyboard (a quantity with a few digits too many), not a
+// job: the pages would be written for hours, with no way to stop them, into a file that fills the
+// disk.
+constexpr int64_t max_labels_per_job = 100000;
+
+// The protocol every label command follows, once settings say what to print and how many; labels
+// is the most the job can print.
 void ask_print_labels(Tf_adhesive_labels_settings_window& window, t_adhesive_labels_settings& settings,
-                      const QString& title, const t_print_dialog& dialog, QWidget* parent,
+                      const QString& title, const t_print_dialog& dialog, QWidget* parent, int64_t labels,
                       const t_print_labels& print) {
     window.set_settings(settings);
     if (show_modal(window) != mr_ok) return;
     window.get_settings(settings);
     if (!settings.print_linear_items && !settings.print_rectangular_items) return;
+    if (labels > max_labels_per_job) {
+        show_error(utf8_to_qstring(txt_number_too_big_short) + QStringLiteral(": ") + QString::number(labels), parent);
+        return;
+    }
     const std::unique_ptr<QPrinter> printer = dialog.execute(parent);
     if (!printer) return;
     printer->setDocName(title);
@@ -54,7 +64,7 @@ void ask_print_result_labels(Tf_adhesive_labels_parts_settings_window& window,
     settings.print_linear_items = true;
     settings.number_of_pieces = count_result_labels(patterns);
     ask_print_labels(
-        window, settings, utf8_to_qstring(txt_adhesive_labels), dialog, parent,
+        window, settings, utf8_to_qstring(txt_adhesive_labels), dialog, parent, settings.number_of_pieces,
         [&](t_label_canvas& canvas) { return print_result_labels(canvas, settings, company, patterns); });
 }
 
@@ -66,7 +76,7 @@ void ask_print_part_labels(Tf_adhesive_labels_parts_settings_window& window,
     settings.print_rectangular_items = true;
     settings.number_of_pieces = parts.count_pieces_1d();
     ask_print_labels(
-        window, settings, title_of(txt_pieces_caps), dialog, parent,
+        window, settings, title_of(txt_pieces_caps), dialog, parent, parts.count_pieces(),
         [&](t_label_canvas& canvas) { return print_part_labels(canvas, settings, company, parts); });
 }
 
@@ -77,7 +87,8 @@ void ask_print_stock_labels(Tf_adhesive_labels_stock_settings_window& window,
     settings.print_linear_items = true;
     settings.print_rectangular_items = true;
     settings.number_of_pieces = stock.count_pieces_1d();
-    ask_print_labels(window, settings, title_of(txt_stock), dialog, parent, [&](t_label_canvas& canvas) {
+    ask_print_labels(window, settings, title_of(txt_stock), dialog, parent, stock.count_pieces(),
+                     [&](t_label_canvas& canvas) {
         return print_stock_labels(canvas, settings, company, stock);
     });
 }

@@ -186,6 +186,51 @@ TEST_F(label_commands, part_and_stock_labels_under_their_titles) {
     }
 }
 
+// A quantity with digits too many would print for hours into a file that fills the disk: the job
+// is refused before the print dialog.
+TEST_F(label_commands, a_label_job_beyond_a_hundred_thousand_is_refused_before_the_print_dialog) {
+    const struct {
+        const char* what;
+        std::vector<uint32_t> part_quantities;
+        uint32_t stock_quantity;  // 0: a parts job
+        const char* message;
+    } cases[] = {
+        {"one part over the bound", {100001}, 0, "The number is too big!: 100001"},
+        {"parts whose sum passes 32 bits", {4000000000u, 4000000000u}, 0, "The number is too big!: 2147483647"},
+        {"the largest stock quantity", {}, 1000000, "The number is too big!: 1000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_dialog_script script;
+        if (c.stock_quantity == 0) {
+            t_parts_fractional_or_true_shape_array parts;
+            for (uint32_t q : c.part_quantities) {
+                t_part_fractional_or_true_shape& p = parts.items.emplace_back();
+                p.kind = item_kind_linear;
+                p.length = fd(900);
+                p.quantity = q;
+            }
+            script.answer_window("f_adhesive_labels_parts_settings_window",
+                                 [&](QDialog&) { QTest::mouseClick(parts_window.btnPrint, Qt::LeftButton); });
+            script.answer_message(mr_ok, c.message);
+            ask_print_part_labels(parts_window, settings, company, parts, dialog, nullptr);
+        } else {
+            t_stock_fractional_or_true_shape_array stock;
+            t_stock_fractional_or_true_shape& bar = stock.items.emplace_back();
+            bar.kind = item_kind_linear;
+            bar.length = fd(6000);
+            bar.quantity = c.stock_quantity;
+            Tf_adhesive_labels_stock_settings_window stock_window;
+            script.answer_window("f_adhesive_labels_stock_settings_window",
+                                 [&](QDialog&) { QTest::mouseClick(stock_window.btnPrint, Qt::LeftButton); });
+            script.answer_message(mr_ok, c.message);
+            ask_print_stock_labels(stock_window, settings, company, stock, dialog, nullptr);
+        }
+        EXPECT_EQ(script.steps_left(), 0u);
+        EXPECT_EQ(script.shown().size(), 2u) << "no print dialog";
+    }
+}
+
 TEST_F(label_commands, a_printer_that_cannot_begin_is_reported) {
     const QString pdf = path("missing folder/labels.pdf");
     t_dialog_script script;
