@@ -214,6 +214,7 @@ public:
     void watch_run();
     // A menu popped up: the user picks an item, moves in it or leaves it. True when it is done with.
     bool answer_menu(QMenu& menu);
+    void run_shown() { ++figures_.runs_started; }
 
 private:
     int pick(int count) { return count <= 1 ? 0 : static_cast<int>(rng_() % static_cast<uint32_t>(count)); }
@@ -256,11 +257,12 @@ private:
     // While an action lasts, the run watcher's event keeps coming back.
     bool action_running_ = false;
     bool watcher_posted_ = false;
-    bool run_seen_ = false;
     int run_ticks_ = 0;
     int stop_at_tick_ = -1;
     int depth_ = 0;
     int menu_answers_ = 0;
+    // The file the next open dialog is answered with, when set.
+    QString next_open_file_;
     // The program is being closed on purpose: the parts question is answered No.
     bool closing_ = false;
 };
@@ -296,8 +298,11 @@ public:
         return QObject::event(e);
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Show)
+        if (e->type() == QEvent::Show) {
             if (auto* menu = qobject_cast<QMenu*>(watched)) QCoreApplication::postEvent(this, new t_menu_event(menu));
+            // Every run shows the progress window, short runs too.
+            if (qobject_cast<Tf_optimization_progress_window*>(watched)) walker_.run_shown();
+        }
         return false;
     }
 
@@ -335,13 +340,16 @@ t_modal_result t_walker::message(const t_message_request& request, QWidget*) {
 bool t_walker::file(t_file_dialog& dialog, QWidget*) {
     ++figures_.dialogs_answered;
     const std::vector<t_file_filter> filters = parse_file_filter(dialog.filter);
-    if (chance(25) || closing_) {
+    if ((next_open_file_.isEmpty() && chance(25)) || closing_) {
         log(QStringLiteral("  file dialog \"%1\" cancelled").arg(dialog.caption()));
         return false;
     }
     const int filter = filters.empty() ? 0 : pick(static_cast<int>(filters.size()));
     dialog.filter_index = filter + 1;
-    if (dialog.kind == t_file_dialog_kind::open) {
+    if (dialog.kind == t_file_dialog_kind::open && !next_open_file_.isEmpty()) {
+        dialog.file_name = files_folder_ + next_open_file_;
+        next_open_file_.clear();
+    } else if (dialog.kind == t_file_dialog_kind::open) {
         // Any file of the folder: what the filter shows, now and then another.
         QStringList patterns;
         if (!filters.empty() && chance(80)) patterns = filters[filter].patterns;
@@ -460,13 +468,9 @@ void t_walker::watch_run() {
     watcher_posted_ = false;
     if (!action_running_ || !program_) return;
     if (program_->engine.is_running()) {
-        if (!run_seen_) {
-            run_seen_ = true;
-            ++figures_.runs_started;
-        }
         ++run_ticks_;
         // The user's patience ends every run sooner or later.
-        if ((stop_at_tick_ >= 0 && run_ticks_ >= stop_at_tick_) || run_ticks_ >= 5000) {
+        if ((stop_at_tick_ >= 0 && run_ticks_ >= stop_at_tick_) || run_ticks_ >= 2000) {
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (auto* progress = qobject_cast<Tf_optimization_progress_window*>(top);
                     progress && progress->isVisible()) {
@@ -638,12 +642,28 @@ void t_walker::type_into_grid(QWidget& window) {
     }
     editor = QApplication::focusWidget();
     if (editor && editor->window() == &window) QTest::keyClick(editor, chance(80) ? Qt::Key_Return : Qt::Key_Tab);
+    // A text the grid refused keeps its editor; mostly the user gives it up.
+    editor = QApplication::focusWidget();
+    if (grid.is_editing() && editor && editor->window() == &window && chance(70)) {
+        log(QStringLiteral("key Escape on the refused text"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
 }
 
 void t_walker::start_run(Tf_main_window& window) {
+    // Often the user opens the example project first, so that runs find a job more often than
+    // the grids a random walk leaves would give them.
+    if (chance(35)) {
+        log(QStringLiteral("menu item \"%1\" with the example project").arg(window.project_import_mi->text()));
+        next_open_file_ = QStringLiteral("example_project.xml");
+        window.project_import_mi->trigger();
+        next_open_file_.clear();
+        settle();
+        if (!window.isVisible() || !window.isEnabled()) return;
+    }
     const int how = pick(4);
     // Now and then the run is left to its end; else Stop comes soon or late.
-    stop_at_tick_ = chance(40) ? -1 : pick(chance(50) ? 5 : 300);
+    stop_at_tick_ = chance(25) ? -1 : pick(chance(50) ? 5 : 100);
     if (how == 0 && !window.mi_runs->actions().isEmpty() && window.mi_runs->isEnabled()) {
         const QList<QAction*> runs = window.mi_runs->actions();
         QAction* run = runs[pick(static_cast<int>(runs.size()))];
@@ -861,10 +881,9 @@ QString t_walker::run() {
                 ++figures_.actions;
                 Tf_main_window& window = *program_->main_window();
                 action_running_ = true;
-                run_seen_ = false;
                 run_ticks_ = 0;
                 menu_answers_ = 0;
-                stop_at_tick_ = pick(400);
+                stop_at_tick_ = pick(200);
                 if (!watcher_posted_) {
                     watcher_posted_ = true;
                     QCoreApplication::postEvent(&watcher, new QEvent(t_run_watcher::type()));
