@@ -188,6 +188,13 @@ QString describe(const QObject* object) {
     return name;
 }
 
+bool same_stock(const t_stock_fractional_or_true_shape_array& a, const t_stock_fractional_or_true_shape_array& b) {
+    if (a.count() != b.count()) return false;
+    for (int32_t i = 0; i < a.count(); ++i)
+        if (!a.items[i].equals(b.items[i]) || a.items[i].quantity != b.items[i].quantity) return false;
+    return true;
+}
+
 bool is_shown(const QWidget* widget) {
     return widget && widget->isVisible() && widget->isEnabled() && widget->width() > 0 && widget->height() > 0;
 }
@@ -254,6 +261,8 @@ private:
     t_action_log log_;
     QString failure_;
     std::unique_ptr<t_program> program_;
+    // What the grid showed at the last exit, which the stock file then held.
+    std::unique_ptr<t_stock_fractional_or_true_shape_array> stock_at_exit_;
     // While an action lasts, the run watcher's event keeps coming back.
     bool action_running_ = false;
     bool watcher_posted_ = false;
@@ -735,6 +744,17 @@ bool t_walker::start_program() {
     program_->settings.maker_web_site.clear();
     settle();
     check_working_folder_files(QStringLiteral("after the start"));
+    // The stock the last exit saved is the stock this start shows, wherever the working folder went.
+    if (stock_at_exit_) {
+        t_stock_fractional_or_true_shape_array shown;
+        t_grid_cell_error error;
+        if (!stock_grid_to_array(*program_->main_window()->sgStock, program_->settings.interface_layout.columns.stock,
+                                 shown, error) ||
+            !same_stock(shown, *stock_at_exit_))
+            fail(QStringLiteral("the start shows %1 stock items, not the %2 the last exit saved")
+                     .arg(shown.count())
+                     .arg(stock_at_exit_->count()));
+    }
     return failure_.isEmpty();
 }
 
@@ -755,14 +775,12 @@ void t_walker::end_program() {
         fail(QStringLiteral("the stock file does not load after the close: ") + stock_file);
         return;
     }
-    bool same = saved.count() == shown.count();
-    for (int32_t i = 0; same && i < saved.count(); ++i)
-        same = saved.items[i].equals(shown.items[i]) && saved.items[i].quantity == shown.items[i].quantity;
-    if (!same)
+    if (!same_stock(saved, shown))
         fail(QStringLiteral("the stock file holds %1 items, not the %2 the grid showed at the close")
                  .arg(saved.count())
                  .arg(shown.count()));
     check_working_folder_files(QStringLiteral("after the exit"));
+    stock_at_exit_ = std::make_unique<t_stock_fractional_or_true_shape_array>(std::move(shown));
     program_.reset();
     set_language("English");
 }
