@@ -25,6 +25,7 @@
 #include "app/stock_grid.h"
 #include "model/cutting_engine.h"
 #include "platform/grid.h"
+#include "platform/tab_rows.h"
 #include "settings/app_settings.h"
 #include "windows/model_cut_vcl_module.h"
 
@@ -116,6 +117,7 @@ t_grid* statistics_grid(QWidget* page, uint32_t fixed_color, int default_width, 
     grid->set_fixed_color(grid_color(fixed_color));
     grid->set_default_row_height(17);
     grid->set_default_column_width(default_width);
+    grid->set_column_width(0, default_width);  // the column a grid starts with too
     grid->set_grid_font(design_grid_font());
     t_grid_options options = grid->options();
     options.editing = false;
@@ -406,6 +408,9 @@ void Tf_main_window::build_results_pages() {
     tsGarbageWaste1D = page(pcStatistics1D, tabs.icon(image_tab_garbage));
     tsMaterialStatistics1D = page(pcStatistics1D, tabs.icon(image_tab_data));
     tsMiscel1D = page(pcStatistics1D);
+    // Six statistics tabs: in a language of long words they take a second row, never arrows.
+    pcStatistics1D_rows = new t_tab_rows(*pcStatistics1D, tsStatistics);
+    static_cast<QVBoxLayout*>(tsStatistics->layout())->insertWidget(0, pcStatistics1D_rows);
 
     pgUtilizedParts1D = statistics_grid(tsUtilizedParts1D, results_fixed_color, 70, false);
     pgUtilizedStock1D = statistics_grid(tsUtilizedStock1D, parts_fixed_color, 90, true);

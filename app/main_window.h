@@ -27,6 +27,7 @@ class Tf_optimization_progress_window;
 class t_bars_type_array;
 class t_cutting_engine;
 class t_grid;
+class t_tab_rows;
 struct t_app_settings;
 struct t_grid_editor;
 struct t_project_files_sn1d;
@@ -152,6 +153,7 @@ public:
     QToolButton* results_columns_1d_b = nullptr;
     t_grid* g_results_1d = nullptr;
     QTabWidget* pcStatistics1D = nullptr;
+    t_tab_rows* pcStatistics1D_rows = nullptr;  // its tabs, in as many rows as they need
     QWidget* tsUtilizedParts1D = nullptr;
     QWidget* tsUtilizedStock1D = nullptr;
     QWidget* tsReusedWaste1D = nullptr;

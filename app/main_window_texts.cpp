@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/grid.h"
+#include "platform/tab_rows.h"
 #include "platform/text_bridge.h"
 #include "settings/app_settings.h"
 #include "texts/text_slots.h"
@@ -159,6 +160,7 @@ void Tf_main_window::apply_main_window_texts() {
     set_page(pcStatistics1D, tsGarbageWaste1D, t(txt_disposed_waste));
     set_page(pcStatistics1D, tsReusedWaste1D, t(txt_reused_waste));
     set_page(pcStatistics1D, tsMaterialStatistics1D, t(txt_statistics_per_material));
+    pcStatistics1D_rows->update_tabs();
 
     // Pattern display options.
     results_piece_length_show_1D_cb->setText(t(txt_sizes) + " (" + t(txt_piece) + ")");
@@ -266,6 +268,12 @@ void Tf_main_window::apply_main_window_texts() {
                                t(txt_area) + " (" + t(txt_utilized_parts) + ")",
                                t(txt_running_time)};
     int row = 1;
-    for (const QString& figure : figures)
+    int widest = pgMiscel1D->text_width(t(txt_parameter));
+    for (const QString& figure : figures) {
         if (row < pgMiscel1D->row_count()) pgMiscel1D->set_cell_text(0, row++, figure);
+        widest = std::max(widest, pgMiscel1D->text_width(figure));
+    }
+    // The names of the figures are read whole, in every language.
+    pgMiscel1D->set_column_width(
+        0, std::max(pgMiscel1D->default_column_width(), widest + t_grid::cell_margin_left + t_grid::cell_margin_right));
 }

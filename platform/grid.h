@@ -186,6 +186,7 @@ public:
     void set_default_row_height(int height);
     int default_row_height() const { return default_row_height_; }
     void set_default_column_width(int width) { default_column_width_ = width; }  // for new columns
+    int default_column_width() const { return default_column_width_; }
     int row_height(int row) const;
 
     // Columns. Widths of hidden columns are kept and used when they show again.

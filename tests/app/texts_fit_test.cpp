@@ -28,6 +28,7 @@
 #include "app/list_files.h"
 #include "model/project_records.h"
 #include "platform/grid.h"
+#include "platform/tab_rows.h"
 #include "results/adhesive_labels_parts_settings_window.h"
 #include "results/adhesive_labels_stock_settings_window.h"
 #include "results/dxf_export_options_1d_window.h"
@@ -139,7 +140,11 @@ private:
             else if (auto* l = qobject_cast<QLabel*>(w)) check_label(*l);
             else if (auto* g = qobject_cast<QGroupBox*>(w)) check_group_box(*g);
             else if (auto* t = qobject_cast<QTabBar*>(w)) check_tab_bar(*t);
-            else if (auto* grid = qobject_cast<t_grid*>(w)) check_grid(*grid);
+            else if (auto* grid = qobject_cast<t_grid*>(w)) {
+                check_grid(*grid);
+                check_row_captions(*grid);
+            }
+            else if (auto* rows = dynamic_cast<t_tab_rows*>(w)) check_tab_rows(*rows);
         }
     }
 
@@ -219,6 +224,17 @@ private:
         }
     }
 
+    // Tabs in rows: each caption within its tab, each tab within the rows' width.
+    void check_tab_rows(t_tab_rows& rows) {
+        for (int i = 0; i < rows.tab_count(); ++i) {
+            const QRect tab = rows.tab_rect(i);
+            if (tab.isEmpty() || rows.tab_text(i).isEmpty()) continue;
+            const int need = caption_size(rows.font(), rows.tab_text(i)).width();
+            const int room = std::min(rows.text_rect(i).width(), rows.width() - tab.left());
+            if (need > room || tab.right() >= rows.width()) fault(&rows, rows.tab_text(i), need, room);
+        }
+    }
+
     void check_grid(t_grid& grid) {
         if (grid.fixed_rows() < 1) return;
         for (int col = 0; col < grid.column_count(); ++col) {
@@ -240,6 +256,21 @@ private:
                 const QRect used = QFontMetrics(grid.view()->font())
                                        .boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, caption);
                 if (used.height() > grid.row_height(0)) fault(&grid, caption, used.height(), grid.row_height(0));
+            }
+        }
+    }
+
+    // The captions of a grid's rows in its fixed columns (the names of the figures beside their
+    // values), where a cell holds no check box.
+    void check_row_captions(t_grid& grid) {
+        for (int col = 0; col < std::min(grid.fixed_columns(), grid.column_count()); ++col) {
+            if (!grid.column_visible(col) || grid.column_width(col) <= 0) continue;
+            const int room = grid.column_width(col) - t_grid::cell_margin_left - t_grid::cell_margin_right;
+            for (int row = grid.fixed_rows(); row < grid.row_count(); ++row) {
+                if (grid.cell_has_check_box(col, row)) continue;
+                const QString caption = grid.cell_text(col, row);
+                const int need = grid.text_width(caption);
+                if (!caption.isEmpty() && need > room) fault(&grid, caption, need, room);
             }
         }
     }
