@@ -115,7 +115,7 @@ t_grid* statistics_grid(QWidget* page, uint32_t fixed_color, int default_width, 
     grid->set_fixed_rows(1);
     grid->set_fixed_columns(1);
     grid->set_fixed_color(grid_color(fixed_color));
-    grid->set_default_row_height(17);
+    grid->set_default_row_height(Tf_main_window::statistics_row_height);
     grid->set_default_column_width(default_width);
     grid->set_column_width(0, default_width);  // the column a grid starts with too
     grid->set_grid_font(design_grid_font());

@@ -152,6 +152,9 @@ public:
     QToolButton* b_additional_1D = nullptr;
     QToolButton* results_columns_1d_b = nullptr;
     t_grid* g_results_1d = nullptr;
+    // The rows of the results and statistics grids, as designed; a script whose lines need more
+    // (Arabic, Thai) gets taller rows where the program writes texts of its own.
+    static constexpr int statistics_row_height = 17;
     QTabWidget* pcStatistics1D = nullptr;
     t_tab_rows* pcStatistics1D_rows = nullptr;  // its tabs, in as many rows as they need
     QWidget* tsUtilizedParts1D = nullptr;

@@ -269,11 +269,16 @@ void Tf_main_window::apply_main_window_texts() {
                                t(txt_running_time)};
     int row = 1;
     int widest = pgMiscel1D->text_width(t(txt_parameter));
+    int tallest = 0;
+    const QFontMetrics figure_metrics(pgMiscel1D->grid_font());
     for (const QString& figure : figures) {
         if (row < pgMiscel1D->row_count()) pgMiscel1D->set_cell_text(0, row++, figure);
         widest = std::max(widest, pgMiscel1D->text_width(figure));
+        tallest = std::max(tallest, figure_metrics.boundingRect(figure).height());
     }
-    // The names of the figures are read whole, in every language.
+    // The names of the figures are read whole, in every language: as wide as the longest, and
+    // as tall as the script's lines (the marks under an Arabic line, above a Thai one).
     pgMiscel1D->set_column_width(
         0, std::max(pgMiscel1D->default_column_width(), widest + t_grid::cell_margin_left + t_grid::cell_margin_right));
+    pgMiscel1D->set_default_row_height(std::max(int(statistics_row_height), tallest));
 }

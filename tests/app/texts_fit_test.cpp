@@ -269,8 +269,13 @@ private:
             for (int row = grid.fixed_rows(); row < grid.row_count(); ++row) {
                 if (grid.cell_has_check_box(col, row)) continue;
                 const QString caption = grid.cell_text(col, row);
+                if (caption.isEmpty()) continue;
+                const QString where = caption + QStringLiteral(" (row %1)").arg(row);
                 const int need = grid.text_width(caption);
-                if (!caption.isEmpty() && need > room) fault(&grid, caption, need, room);
+                if (need > room) fault(&grid, where, need, room);
+                // A line's height, on the fonts its script falls back to.
+                const int line = QFontMetrics(grid.grid_font()).boundingRect(caption).height();
+                if (line > grid.row_height(row)) fault(&grid, where, line, grid.row_height(row));
             }
         }
     }
@@ -340,6 +345,8 @@ TEST(texts_fit_check, finds_a_cut_caption_of_each_kind) {
         grid->set_column_count(1);
         grid->set_row_count(2);
         grid->set_cell_text(0, 0, caption);
+        grid->set_fixed_columns(1);
+        grid->set_cell_text(0, 1, caption);  // a row's caption beside its value
         grid->set_column_width(0, width);
         int y = 0;
         for (QWidget* w : std::initializer_list<QWidget*>{button, check_box, radio, label, box}) {
@@ -368,7 +375,7 @@ TEST(texts_fit_check, finds_a_cut_caption_of_each_kind) {
         std::string list;
         for (const std::string& f : check.faults())
             list += f + "\n";
-        EXPECT_EQ(check.faults().size(), width == 40 ? 8u : 0u) << width << "\n" << list;
+        EXPECT_EQ(check.faults().size(), width == 40 ? 9u : 0u) << width << "\n" << list;
     }
 }
 
