@@ -328,8 +328,6 @@ void check_every_language(const QString& name, const std::function<std::unique_p
     EXPECT_TRUE(faults.empty()) << name.toStdString() << ": " << faults.size() << " captions cut\n" << list;
 }
 
-class texts_fit : public main_window_fixture {};
-
 // The check itself finds a cut caption of each kind, and passes the same controls given room.
 TEST(texts_fit_check, finds_a_cut_caption_of_each_kind) {
     const QString caption = QStringLiteral("Ein sehr langer Beschriftungstext");
@@ -379,23 +377,36 @@ TEST(texts_fit_check, finds_a_cut_caption_of_each_kind) {
     }
 }
 
-TEST_F(texts_fit, main_window) {
-    settings.interface_layout.two_panels = true;
-    std::set<std::string> faults;
-    for (const t_language& language : language_table) {
-        set_language(language.english_name);
-        Tf_main_window& w = show();
-        t_fit_check check(language.english_name);
-        const bool pictures = keeps_pictures(language.english_name);
-        check.check_window(w, pictures ? picture_name(QStringLiteral("main_window"), language.english_name)
-                                       : QString());
-        faults.insert(check.faults().begin(), check.faults().end());
-        if (keeps_pictures(language.english_name)) save_png(w, picture_name(QStringLiteral("main_window"), language.english_name));
+class texts_fit : public main_window_fixture {
+protected:
+    // Every language in one of the two layouts: the paged one, or the data and the results side
+    // by side.
+    void check_main_window(bool paged) {
+        settings.interface_layout.two_panels = paged;
+        const QString name = paged ? QStringLiteral("main_window") : QStringLiteral("main_window_side_by_side");
+        std::set<std::string> faults;
+        for (const t_language& language : language_table) {
+            set_language(language.english_name);
+            Tf_main_window& w = show();
+            t_fit_check check(language.english_name);
+            const bool pictures = keeps_pictures(language.english_name);
+            check.check_window(w, pictures ? picture_name(name, language.english_name) : QString());
+            faults.insert(check.faults().begin(), check.faults().end());
+            if (pictures) save_png(w, picture_name(name, language.english_name));
+        }
+        std::string list;
+        for (const std::string& f : faults)
+            list += "  " + f + "\n";
+        EXPECT_TRUE(faults.empty()) << faults.size() << " captions cut\n" << list;
     }
-    std::string list;
-    for (const std::string& f : faults)
-        list += "  " + f + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " captions cut\n" << list;
+};
+
+TEST_F(texts_fit, main_window) {
+    check_main_window(true);
+}
+
+TEST_F(texts_fit, main_window_side_by_side) {
+    check_main_window(false);
 }
 
 TEST_F(texts_fit, settings_and_small_windows) {
