@@ -564,7 +564,9 @@ void t_grid::end_update() {
 
 void t_grid::refresh_view() {
     if (update_depth_ > 0) return;
-    model_->reset_all();
+    // A reset drops an open editor, and with it the keyboard focus and the move its Tab or Enter
+    // was about to make; a handler of the edit that repaints the grid must not do that.
+    if (!(is_editing() && model_->repaint_all())) model_->reset_all();
     header_->setVisible(fixed_rows_ > 0);
     apply_all_columns();
     update_row_heights();

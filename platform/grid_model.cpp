@@ -58,6 +58,14 @@ void t_grid_model::reset_all() {
     endResetModel();
 }
 
+bool t_grid_model::repaint_all() {
+    if (shown_rows_ != std::max(grid_.row_count() - grid_.header_rows(), 0) || shown_columns_ != grid_.column_count())
+        return false;
+    if (shown_columns_ > 0) emit headerDataChanged(Qt::Horizontal, 0, shown_columns_ - 1);
+    if (shown_rows_ > 0 && shown_columns_ > 0) emit dataChanged(index(0, 0), index(shown_rows_ - 1, shown_columns_ - 1));
+    return true;
+}
+
 void t_grid_model::cell_changed(int col, int row) {
     if (row < grid_.header_rows()) {
         emit headerDataChanged(Qt::Horizontal, col, col);

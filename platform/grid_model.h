@@ -25,6 +25,9 @@ public:
     QModelIndex index_of(int col, int row) const;
 
     void reset_all();  // after an update bracket or a change of the fixed rows
+    // Every cell repainted without a reset, when the view's counts still hold; false when they
+    // do not (the caller resets).
+    bool repaint_all();
     void cell_changed(int col, int row);
     void begin_insert_rows(int grid_row, int count);
     void end_insert_rows();

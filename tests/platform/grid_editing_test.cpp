@@ -247,3 +247,40 @@ TEST_F(grid_editing, header_cell_is_edited_through_the_list_editor) {
 }
 
 }  // namespace
+
+TEST_F(grid_editing, an_edit_whose_handler_repaints_the_grid_keeps_the_keyboard_in_it) {
+    // The main window's handlers recolour every row after an accepted edit, inside an update
+    // bracket; the next key must still find the grid and move on from the edited cell.
+    grid->on_cell_changed = [&](int, int, const QString&, QString&, bool&) {
+        t_grid_update_bracket bracket(*grid);
+        for (int row = grid->fixed_rows(); row < grid->row_count(); ++row)
+            grid->set_cell_back_color(2, row, Qt::white);
+    };
+    const struct {
+        const char* name;
+        Qt::Key key;
+        int end_col;
+    } cases[] = {
+        {"Tab goes to the next cell", Qt::Key_Tab, 2},
+        {"Enter stays in the cell", Qt::Key_Return, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->set_cell_text(1, 1, "");
+        grid->set_cell_text(2, 1, "");
+        QWidget* editor = open_editor(1, 1);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "12 3/8");
+        press(editor, c.key);
+        EXPECT_EQ(grid->cell_text(1, 1), "12 3/8");
+        EXPECT_EQ(grid->current_column(), c.end_col);
+        EXPECT_EQ(grid->current_row(), 1);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "the keyboard went nowhere";
+        EXPECT_TRUE(focus == view() || view()->isAncestorOf(focus));
+        // What is typed next lands in the cell the key went to.
+        QTest::keyClicks(focus, "7");
+        press(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(grid->cell_text(c.end_col, 1), "7");
+    }
+}
