@@ -126,8 +126,12 @@ bool t_grid_view::commit_open_editor() {
     QWidget* editor = indexWidget(currentIndex());
     if (!editor || editor->property(k_closed).toBool()) return true;
     commitData(editor);
-    // A refused editor stays; refused_ keeps it open when it later loses the focus too.
-    if (refused_ == editor) return false;
+    // A refused editor stays; refused_ keeps it open when it later loses the focus too. The
+    // message that told the refusal took the focus away: the user goes on typing in the editor.
+    if (refused_ == editor) {
+        QTimer::singleShot(0, editor, [editor] { editor->setFocus(); });
+        return false;
+    }
     closeEditor(editor, QAbstractItemDelegate::NoHint);
     return true;
 }

@@ -284,3 +284,42 @@ TEST_F(grid_editing, an_edit_whose_handler_repaints_the_grid_keeps_the_keyboard_
         EXPECT_EQ(grid->cell_text(c.end_col, 1), "7");
     }
 }
+
+TEST_F(grid_editing, a_refused_edit_gets_the_keyboard_back_after_its_message) {
+    // The refusal is told in a message window, which takes the focus while it is up; once it is
+    // closed the user corrects the text in the editor that stayed open, whichever key asked for
+    // the commit: Tab through the editor, or a command key (F9 here) that commits it first.
+    QWidget message;
+    auto* message_button = new QLineEdit(&message);
+    grid->on_cell_changed = [&](int, int, const QString&, QString& new_text, bool& allow) {
+        allow = new_text != "8,5";
+        if (allow) return;
+        message.show();
+        message.activateWindow();
+        message_button->setFocus();
+        QTest::qWaitForWindowActive(&message);
+        message.hide();
+        grid->activateWindow();
+        QTest::qWaitForWindowActive(grid.get());
+    };
+    grid->on_key_down = [&](int& key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_F9) return;
+        if (!grid->commit_editor()) key = 0;
+    };
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_F9}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "F9");
+        grid->set_cell_text(1, 1, "");
+        QWidget* editor = open_editor(1, 1);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, "8,5");
+        press(editor, key);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(grid->is_editing());
+        EXPECT_EQ(QApplication::focusWidget(), editor);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "8.5");
+        press(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(grid->is_editing());
+        EXPECT_EQ(grid->cell_text(1, 1), "8.5");
+    }
+}
