@@ -82,6 +82,7 @@ void Tf_main_window::apply_main_window_texts() {
     settings_interface_mi->setTitle(t(txt_interface));
     settings_interface_set_mi->setText(t(txt_settings));
     settings_working_dir_mi->setText(t(txt_working_folder) + "...");
+    mi_Language->setText(QStringLiteral("Language"));  // the same in every language, so it can always be found
     mi_2_panels->setText(t(txt_two_panels));
     settings_interface_default_mi->setText(t(txt_restore_default_settings));
     mi_project->setTitle(t(txt_project));

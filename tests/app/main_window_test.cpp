@@ -172,6 +172,20 @@ TEST_F(main_window, texts_follow_the_language_and_fit_their_controls) {
     };
     for (const auto& e : english)
         EXPECT_EQ(e.shown, e.expected);
+    // Every item of the menu bar, down every submenu, has a caption: an empty one is a blank line
+    // the user can click without knowing what it does.
+    const auto expect_menu_captions = [&w] {
+        QList<QAction*> items = w.menuBar()->actions();
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            QAction* item = items[i];
+            if (item->isSeparator()) continue;
+            EXPECT_FALSE(item->text().isEmpty()) << "an item after \"" << (i ? items[i - 1]->text().toStdString() : "")
+                                                 << "\" has no caption";
+            if (QMenu* menu = item->menu()) items << menu->actions();
+        }
+    };
+    expect_menu_captions();
+    EXPECT_EQ(w.mi_Language->text(), "Language");
     const char* parts_headers[] = {"#",     "Length",  "Quantity", "Height",  "Material",
                                    "Label", "Angle 1", "Angle 2",  "Customer"};
     for (int col = 0; col < 9; ++col)
@@ -198,6 +212,8 @@ TEST_F(main_window, texts_follow_the_language_and_fit_their_controls) {
     EXPECT_EQ(w.btnStart->text(), "Start");
     EXPECT_EQ(w.results_accept_undo_tb->text(), "Übernehmen");
     EXPECT_NE(w.sgParts->cell_text(1, 0), "Length");
+    expect_menu_captions();
+    EXPECT_EQ(w.mi_Language->text(), "Language") << "the same in every language";
 
     const QFontMetrics metrics(w.font());
     const int indicator = w.style()->pixelMetric(QStyle::PM_IndicatorWidth);
