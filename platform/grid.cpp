@@ -556,8 +556,18 @@ void t_grid::begin_update() {
 
 void t_grid::end_update() {
     if (update_depth_ == 0 || --update_depth_ > 0) return;
-    const t_grid_rect kept = selection();
+    t_grid_rect kept = selection();
     refresh_view();
+    // Rows or columns taken away under the selection leave it on the last ones left, so the grid
+    // keeps a cell that the keyboard types into.
+    const int last_row = row_count() - 1;
+    const int last_col = column_count() - 1;
+    if (kept.top >= header_rows() && kept.left >= 0 && last_row >= header_rows() && last_col >= 0) {
+        kept.top = std::min(kept.top, last_row);
+        kept.bottom = std::min(kept.bottom, last_row);
+        kept.left = std::min(kept.left, last_col);
+        kept.right = std::min(kept.right, last_col);
+    }
     set_selection(kept);
     view_->setUpdatesEnabled(true);
 }

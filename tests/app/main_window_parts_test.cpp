@@ -14,10 +14,12 @@
 #include "tests/support/run_program.h"
 #include "windows/import_data_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -105,6 +107,36 @@ TEST_F(parts_commands, clear_asks_as_the_parts_stand_and_keeps_them_unless_told)
         EXPECT_FALSE(w.parts_print_tb->isEnabled());
         EXPECT_FALSE(w.parts_print_labels_tb->isEnabled());
     }
+}
+
+TEST_F(parts_commands, after_clear_what_is_typed_goes_into_the_empty_row) {
+    // The user was in a row that Clear takes away; the grid keeps a cell to type into, so a new list
+    // is typed at once, without a click.
+    Tf_main_window& w = show();
+    ASSERT_GE(data_rows(*w.sgParts), 3);
+    w.sgParts->focus_cell(layout().quantity.index, 3);
+    {
+        t_dialog_script script;
+        script.answer_message(mr_no, "The parts have been changed!");
+        click_tool_button(w.parts_toolbar, w.parts_new_tb);
+        EXPECT_EQ(script.steps_left(), 0u);
+    }
+    ASSERT_EQ(data_rows(*w.sgParts), 1);
+    EXPECT_EQ(w.sgParts->current_row(), 1);
+    const auto type = [](const QString& text, Qt::Key end) {
+        // Key by key to where the keyboard is: the first key opens the cell's editor.
+        for (const QChar c : text) {
+            ASSERT_NE(QApplication::focusWidget(), nullptr) << "the keyboard went nowhere";
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+        }
+        QTest::keyClick(QApplication::focusWidget(), end);
+        settle();
+    };
+    EXPECT_EQ(w.sgParts->current_column(), layout().quantity.index) << "the column the user was in";
+    type("2", Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    type("1500", Qt::Key_Return);
+    EXPECT_EQ(row_of(w, 1), (QStringList{"1500", "2", ""}));
 }
 
 TEST_F(parts_commands, open_makes_the_opened_file_current_and_save_writes_it_back) {
