@@ -13,7 +13,9 @@ class QWidget;
 enum class t_print_range { all, selection, pages };
 
 struct t_print_dialog {
-    bool offer_print_to_file = false;
+    // Printing to a file is how a PDF is made here (no PDF printer comes with the system), and
+    // without a printer installed it is the only choice the dialog has: offered unless turned off.
+    bool offer_print_to_file = true;
     bool offer_selection = false;
     bool offer_page_numbers = false;
     int32_t min_page = 0, max_page = 0;  // the pages the user may choose from

@@ -2,16 +2,22 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_dialogs.h"
 #include "platform/modal_window.h"
+#include "platform/print_dialog.h"
 #include "tests/support/qt_printers.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,6 +25,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -196,3 +203,33 @@ TEST_F(qt_dialogs, a_modal_window_returns_its_own_code) {
 }
 
 }  // namespace
+
+TEST_F(qt_dialogs, every_print_dialog_prints_to_a_pdf_file_also_without_a_printer) {
+    // The labels, the lists and the tabular view ask for nothing beyond the dialog as it comes;
+    // on a machine without a printer it must still offer the PDF file the user prints to.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath("labels.pdf");
+    const t_print_dialog plain;
+    when_shown<QPrintDialog>([&](QPrintDialog& box) {
+        EXPECT_TRUE(box.testOption(QAbstractPrintDialog::PrintToFile));
+        // The user picks the PDF entry (the only one without a printer) and names the file.
+        auto* printers = box.findChild<QComboBox*>("printers");
+        auto* file = box.findChild<QLineEdit*>("filename");
+        ASSERT_TRUE(printers && file);
+        const int pdf_entry = printers->findText("Print to File (PDF)");
+        ASSERT_GE(pdf_entry, 0) << "no PDF file among the printers";
+        printers->setCurrentIndex(pdf_entry);
+        file->setText(pdf);
+        box.accept();
+    });
+    const std::unique_ptr<QPrinter> printer = plain.execute();
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(printer->outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(printer->outputFileName(), pdf);
+    QPainter painter;
+    ASSERT_TRUE(painter.begin(printer.get()));
+    painter.drawText(100, 100, "label");
+    painter.end();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
