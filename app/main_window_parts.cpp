@@ -104,6 +104,8 @@ void Tf_main_window::parts_new_tbClick() {
         clear_parts_grid(*sgParts);
         invalidate_results();
     }
+    // A grid that had no cell chosen yet gets the first one: what is typed next goes into the row.
+    if (sgParts->current_row() < sgParts->fixed_rows()) sgParts->focus_cell(sgParts->fixed_columns(), sgParts->fixed_rows());
     files_.parts_file.clear();
     parts_modified = false;
     update_parts_buttons();

@@ -110,19 +110,8 @@ TEST_F(parts_commands, clear_asks_as_the_parts_stand_and_keeps_them_unless_told)
 }
 
 TEST_F(parts_commands, after_clear_what_is_typed_goes_into_the_empty_row) {
-    // The user was in a row that Clear takes away; the grid keeps a cell to type into, so a new list
-    // is typed at once, without a click.
-    Tf_main_window& w = show();
-    ASSERT_GE(data_rows(*w.sgParts), 3);
-    w.sgParts->focus_cell(layout().quantity.index, 3);
-    {
-        t_dialog_script script;
-        script.answer_message(mr_no, "The parts have been changed!");
-        click_tool_button(w.parts_toolbar, w.parts_new_tb);
-        EXPECT_EQ(script.steps_left(), 0u);
-    }
-    ASSERT_EQ(data_rows(*w.sgParts), 1);
-    EXPECT_EQ(w.sgParts->current_row(), 1);
+    // Whether the user was in a row that Clear takes away or had chosen no cell yet (as after the
+    // start), the grid keeps a cell to type into, so a new list is typed at once, without a click.
     const auto type = [](const QString& text, Qt::Key end) {
         // Key by key to where the keyboard is: the first key opens the cell's editor.
         for (const QChar c : text) {
@@ -132,11 +121,37 @@ TEST_F(parts_commands, after_clear_what_is_typed_goes_into_the_empty_row) {
         QTest::keyClick(QApplication::focusWidget(), end);
         settle();
     };
-    EXPECT_EQ(w.sgParts->current_column(), layout().quantity.index) << "the column the user was in";
-    type("2", Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    type("1500", Qt::Key_Return);
-    EXPECT_EQ(row_of(w, 1), (QStringList{"1500", "2", ""}));
+    Tf_main_window& w = show();
+    const struct {
+        const char* name;
+        int col, row;  // the cell chosen before Clear; -1: none
+        int end_col;   // the cell typed into after it, in row 1
+    } cases[] = {
+        {"from the quantity of row 3", layout().quantity.index, 3, layout().quantity.index},
+        {"with no cell chosen", -1, -1, layout().length.index},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_rows(w, {{"1200", "2", "Steel"}, {"800", "1", "Oak"}, {"600", "5", "Oak"}});
+        w.parts_modified = true;
+        if (c.row < 0) {
+            w.sgParts->view()->setCurrentIndex(QModelIndex());
+            w.sgParts->view()->clearSelection();
+        } else {
+            w.sgParts->focus_cell(c.col, c.row);
+        }
+        {
+            t_dialog_script script;
+            script.answer_message(mr_no, "The parts have been changed!");
+            click_tool_button(w.parts_toolbar, w.parts_new_tb);
+            EXPECT_EQ(script.steps_left(), 0u);
+        }
+        ASSERT_EQ(data_rows(*w.sgParts), 1);
+        EXPECT_EQ(w.sgParts->current_row(), 1);
+        EXPECT_EQ(w.sgParts->current_column(), c.end_col);
+        type("2", Qt::Key_Return);
+        EXPECT_EQ(w.sgParts->cell_text(c.end_col, 1), "2");
+    }
 }
 
 TEST_F(parts_commands, open_makes_the_opened_file_current_and_save_writes_it_back) {
