@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "foundation/atomic_file.h"
+#include "tests/support/user_environment.h"
 
 // A test of its own user: HOME, XDG_CONFIG_HOME and TMPDIR in a fresh folder, so the documents,
 // configuration and temporary folders the program finds are the test's. Put back afterwards.
@@ -16,23 +19,12 @@ class user_folders_test : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "TMPDIR"})
-            saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        user.emplace(root.path());
         home = root.filePath("home");
-        QDir().mkpath(home);
-        QDir().mkpath(root.filePath("tmp"));
-        qputenv("HOME", QFile::encodeName(home));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
-        qputenv("TMPDIR", QFile::encodeName(root.filePath("tmp")));
     }
     void TearDown() override {
         set_write_fault_for_tests(t_write_fault::none);
-        for (const auto& s : saved) {
-            if (s.was_set)
-                qputenv(s.name, s.value);
-            else
-                qunsetenv(s.name);
-        }
+        user.reset();
     }
 
     QString path(const QString& name) const { return root.filePath(name); }
@@ -68,10 +60,5 @@ protected:
     QString home;
 
 private:
-    struct t_saved {
-        const char* name;
-        QByteArray value;
-        bool was_set;
-    };
-    std::vector<t_saved> saved;
+    std::optional<t_user_environment> user;
 };

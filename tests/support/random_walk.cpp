@@ -1,4 +1,5 @@
 #include "tests/support/random_walk.h"
+#include "tests/support/user_environment.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -123,32 +124,6 @@ private:
     std::condition_variable wake_;
     bool done_ = false;
     std::thread thread_;
-};
-
-// The environment of a user of the walk's own, put back afterwards.
-class t_user_environment {
-public:
-    explicit t_user_environment(const QString& root) {
-        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "TMPDIR"})
-            saved_.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-        QDir().mkpath(root + "/home/.config");
-        QDir().mkpath(root + "/tmp");
-        qputenv("HOME", QFile::encodeName(root + "/home"));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/home/.config"));
-        qputenv("TMPDIR", QFile::encodeName(root + "/tmp"));
-    }
-    ~t_user_environment() {
-        for (const auto& s : saved_)
-            s.was_set ? qputenv(s.name, s.value) : qunsetenv(s.name);
-    }
-
-private:
-    struct t_saved {
-        const char* name;
-        QByteArray value;
-        bool was_set;
-    };
-    std::vector<t_saved> saved_;
 };
 
 struct t_key {
