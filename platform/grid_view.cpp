@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -25,6 +26,8 @@ void set_editor_text(QWidget* editor, const QString& text) {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         if (combo->isEditable()) {
             combo->setEditText(text);
+            // As in a line editor: a key that opens the editor replaces the text, never adds to it.
+            combo->lineEdit()->selectAll();
         } else {
             combo->setCurrentIndex(combo->findText(text));
         }
@@ -59,6 +62,10 @@ bool t_grid_view::event(QEvent* event) {
             event->accept();
             return true;
         }
+        const QEvent* outer = std::exchange(key_in_view_, event);
+        const bool handled = QTableView::event(event);
+        key_in_view_ = outer;
+        return handled;
     }
     return QTableView::event(event);
 }
@@ -138,7 +145,8 @@ bool t_grid_view::commit_open_editor() {
 
 void t_grid_view::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     if (committing_ || editor->property(k_closed).toBool()) return;
-    if (editor == refused_) {
+    // Escape gives a refused text up; any other end (the focus lost to the message) keeps it.
+    if (editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) {
         refused_ = nullptr;
         // The editor stays; if a click moved the current cell meanwhile, it comes back.
         const int col = editor->property(k_col).toInt();
@@ -149,6 +157,7 @@ void t_grid_view::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
         });
         return;
     }
+    if (editor == refused_) refused_ = nullptr;
     editor->setProperty(k_closed, true);
     QTableView::closeEditor(editor, hint);
 }
@@ -348,7 +357,7 @@ bool t_grid_delegate::editor_is_list(const QWidget* editor) {
 }
 
 bool t_grid_delegate::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && !grid_.view_->handling_key(event)) {
         auto* key_event = static_cast<QKeyEvent*>(event);
         int key = key_event->key();
         grid_.key_pressed(key, key_event->modifiers());

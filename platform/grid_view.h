@@ -22,6 +22,9 @@ public:
     bool cell_at_viewport(const QPoint& pos, int& col, int& row) const;
     // The open editor committed and closed; false when the grid refused its text (it stays open).
     bool commit_open_editor();
+    // The key press the view is handling now: a key that opens an editor is sent on to it, and the
+    // editor must not hand it to the grid's key event a second time.
+    bool handling_key(const QEvent* event) const { return event == key_in_view_; }
 
 protected:
     bool event(QEvent* event) override;
@@ -36,6 +39,7 @@ private:
     t_grid& grid_;
     bool committing_ = false;
     QWidget* refused_ = nullptr;
+    const QEvent* key_in_view_ = nullptr;
 };
 
 // The first fixed row: drawn like the cells (check box, glyph, colours) with the sort indicator;

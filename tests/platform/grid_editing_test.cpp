@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -71,6 +72,17 @@ TEST_F(grid_editing, refused_edit_keeps_the_editor_and_the_old_value) {
 
     editor->setText("good");
     press(editor, Qt::Key_Return);
+    EXPECT_FALSE(grid->is_editing());
+    EXPECT_EQ(grid->cell_text(1, 1), "good");
+
+    // Refused when a command commits it, the text is given up with one Escape.
+    editor = qobject_cast<QLineEdit*>(open_editor(1, 1));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("bad");
+    EXPECT_FALSE(grid->commit_editor());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(grid->is_editing());
+    press(editor, Qt::Key_Escape);
     EXPECT_FALSE(grid->is_editing());
     EXPECT_EQ(grid->cell_text(1, 1), "good");
 }
@@ -143,6 +155,35 @@ TEST_F(grid_editing, key_handler_sees_keys_first_in_the_grid_and_in_the_editor) 
     EXPECT_FALSE(grid->is_editing());
     EXPECT_NE(std::find(keys.begin(), keys.end(), Qt::Key_F9), keys.end());
     EXPECT_EQ(std::count(keys.begin(), keys.end(), Qt::Key_Tab), 2);
+}
+
+// The key that opens an editor is sent on into it; the handler has seen it once, in the grid.
+TEST_F(grid_editing, a_key_that_opens_the_editor_reaches_the_key_handler_once) {
+    std::vector<int> keys;
+    grid->on_key_down = [&](int& key, Qt::KeyboardModifiers) { keys.push_back(key); };
+    grid->focus_cell(1, 1);
+    QTest::keyClick(view(), Qt::Key_A);
+    ASSERT_TRUE(grid->is_editing());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_B);
+    EXPECT_EQ(editor->text(), "ab");
+    EXPECT_EQ(keys, (std::vector<int>{Qt::Key_A, Qt::Key_B}));
+}
+
+// In a list editor with free typing too, the key that opens it replaces the cell's text.
+TEST_F(grid_editing, a_key_typed_on_a_list_cell_replaces_its_text) {
+    grid->on_get_edit_control = [](int, int) {
+        return t_grid_editor{t_grid_editor::kind::list, QStringList{"", "Steel", "pipe"}, true};
+    };
+    grid->set_cell_text(2, 1, "pipe");
+    grid->focus_cell(2, 1);
+    QTest::keyClicks(view(), "S");
+    ASSERT_TRUE(grid->is_editing());
+    QTest::keyClicks(QApplication::focusWidget(), "teel");
+    press(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(grid->is_editing());
+    EXPECT_EQ(grid->cell_text(2, 1), "Steel");
 }
 
 TEST_F(grid_editing, clicks_toggle_row_and_header_check_boxes) {
