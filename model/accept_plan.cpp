@@ -2,6 +2,7 @@
 // inventory after cutting; one level of undo puts the job back.
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "model/convert_bars_1d.h"
@@ -53,6 +54,23 @@ double waste_price_2d(const t_stock_fractional_or_true_shape& item, const fracti
     return item.price / item_length / item_width * length.to_double() * width.to_double();
 }
 
+// A leftover of a job written in fractions, in that notation: whole steps of 1/2^n, rounded down
+// so that it never promises more than the bar holds. The cut across a mitre is no whole number of
+// steps (the kerf times the root of two), and a decimal among fractions would refuse every later
+// run of the stock.
+fractional_double in_inch_steps(const fractional_double& length, int32_t n) {
+    const int64_t steps = int64_t{1} << std::clamp(n, 0, 30);
+    // Within the program's tolerance a length on a step is on it, rounding errors aside.
+    const auto count =
+        static_cast<int64_t>(std::floor((length.to_double() + 1e-6) * static_cast<double>(steps)));
+    fractional_double v;
+    v.whole = static_cast<double>(count / steps);
+    v.numerator = count % steps;
+    v.denominator = steps;
+    v.normalize();
+    return v;
+}
+
 template <class List>
 void remove_empty(List& list) {
     std::erase_if(list.items, [](const auto& r) { return r.quantity == 0; });
@@ -62,6 +80,8 @@ void remove_empty(List& list) {
 
 bool t_cutting_engine::accept_results() {
     if (plan_accepted_ || running_) return false;
+    const bool in_fractions = job_has_fractions();
+    const int32_t inch_steps = technical_parameters.round_to_fractional_power_of_2_index + 1;
     undo_parts.assign(parts);
     undo_stock.assign(stock);
 
@@ -116,10 +136,12 @@ bool t_cutting_engine::accept_results() {
     const fractional_double& useful = technical_parameters.parameters_1d.minimal_useful_size;
     for (t_node_single_link* node = results_1d.head; node; node = node->next) {
         const t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
-        if (!p.waste.length.greater_double(0.0) || !p.waste.length.greater_or_equal(useful)) continue;
+        const fractional_double length =
+            in_fractions ? in_inch_steps(p.waste.length, inch_steps) : p.waste.length;
+        if (!length.greater_double(0.0) || !length.greater_or_equal(useful)) continue;
         t_stock_fractional_or_true_shape item;
         item.kind = item_kind_linear;
-        item.length = p.waste.length;
+        item.length = length;
         item.angle_1 = p.waste.a1;
         item.angle_2 = p.waste.a2;
         item.width = p.width;

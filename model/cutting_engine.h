@@ -194,6 +194,8 @@ public:
     bool find_real_value_for_run(double& value);
     bool find_fractional_value_for_run(fractional_double& value);
     bool check_fraction_rounding_for_run(int32_t n, fractional_double& value, int32_t& index);
+    // A run would find a fraction: the job is written in fractions. Nothing is recorded.
+    bool job_has_fractions() const;
 
     // --- the 1D statistics -----------------------------------------------------------------------
     // Each pattern's mass and area from its material (0 for a material not listed).
@@ -222,8 +224,10 @@ public:
 
     // --- the plan ------------------------------------------------------------------------------
     // Applies the last run's patterns to the job: used stock and placed parts are taken off,
-    // reusable leftovers join the stock. False, and nothing changes, while a plan is accepted or
-    // a run is in progress.
+    // reusable leftovers join the stock. In a job written in fractions a leftover joins in that
+    // notation, its length rounded down to whole steps of the chosen inch unit, so the stock
+    // stays fit for the next run. False, and nothing changes, while a plan is accepted or a run
+    // is in progress.
     bool accept_results();
     // Puts back what accept_results changed. False, and nothing changes, when no plan is
     // accepted or a run is in progress.

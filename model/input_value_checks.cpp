@@ -154,14 +154,27 @@ bool t_cutting_engine::find_real_value_for_run(double& value) {
     return hit.found();
 }
 
+namespace {
+
+// The job, its stock and the inventory's extra components, as a run scans them for fractions.
+t_found_value first_fraction_for_run(const t_cutting_engine& e) {
+    t_found_value hit = scan_job(e, {}, true, is_fraction);
+    if (!hit.found()) hit = scan_stock(e, true, is_fraction);
+    if (!hit.found()) hit = scan_inventory_extras(e, is_fraction);
+    return hit;
+}
+
+}  // namespace
+
 bool t_cutting_engine::find_fractional_value_for_run(fractional_double& value) {
-    first_fractional_index = index_code_none;
-    if (find_fractional_value({}, value)) return true;
-    t_found_value hit = scan_stock(*this, true, is_fraction);
-    if (!hit.found()) hit = scan_inventory_extras(*this, is_fraction);
+    const t_found_value hit = first_fraction_for_run(*this);
     first_fractional_index = hit.index;
     if (hit.found()) value = hit.value;
     return hit.found();
+}
+
+bool t_cutting_engine::job_has_fractions() const {
+    return first_fraction_for_run(*this).found();
 }
 
 bool t_cutting_engine::check_fraction_rounding_for_run(int32_t n, fractional_double& value, int32_t& index) {

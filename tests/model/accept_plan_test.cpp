@@ -131,6 +131,42 @@ TEST_F(accept_plan, a_leftover_keeps_the_price_unit_of_its_bar) {
     }
 }
 
+// A job written in fractions gets its leftovers as fractions of the chosen inch unit, rounded
+// down: a decimal among its fractions would refuse every later run. A job of decimals keeps them.
+TEST_F(accept_plan, leftovers_take_the_notation_of_the_job_rounded_down) {
+    const struct {
+        const char* name;
+        const char* part;  // a fraction makes the job one of fractions
+        const char* bar;   // so does a fraction in the stock
+        int32_t round_index;
+        const char* leftover;
+        const char* stock;
+    } cases[] = {
+        {"the kerf across a mitre, in 1/32", "12 3/8", "3000", 4, "1531.757", "1531 3/4"},
+        {"in 1/64", "12 3/8", "3000", 5, "1531.99", "1531 63/64"},
+        {"in 1/2, never up", "12 3/8", "3000", 0, "1531.99", "1531 1/2"},
+        {"a fraction of the unit stays", "12 3/8", "3000", 4, "108 1/4", "108 1/4"},
+        {"a whole number stays", "12 3/8", "3000", 4, "2400", "2400"},
+        {"a hair below a step is on it", "12 3/8", "3000", 4, "599.9999996", "600"},
+        {"a fraction of the stock makes the job one of fractions", "12", "3000 1/2", 4, "700.3", "700 9/32"},
+        {"a job of decimals keeps its decimals", "12.375", "3000", 4, "1531.757", "1531.757"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_cutting_engine e;
+        add_part(e, c.part, 4);
+        add_bar(e, c.bar, 1);
+        e.technical_parameters.parameters_1d.minimal_useful_size = size("100");
+        e.technical_parameters.round_to_fractional_power_of_2_index = c.round_index;
+        add_pattern(e, 0, c.bar, 1, c.leftover, {{0, c.part}});
+        ASSERT_TRUE(e.accept_results());
+        ASSERT_EQ(e.stock.count(), 1) << "the bar is used, its leftover joins";
+        const t_stock_fractional_or_true_shape& added = e.stock.items[0];
+        EXPECT_EQ(text_of(added.length), c.stock);
+        EXPECT_FALSE(added.length.greater(size(c.leftover))) << "never longer than the bar's rest";
+    }
+}
+
 TEST_F(accept_plan, a_plan_is_accepted_once_even_without_parts_left) {
     engine.parts.clear();
     add_pattern(engine, 0, "3000", 2, "0", {{0, "1000"}});
