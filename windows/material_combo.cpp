@@ -12,11 +12,9 @@ namespace {
 // Adds each record's material, trimmed, when it is not empty and the box lacks it.
 template <class List>
 void add_materials_of(QComboBox& box, const List& list) {
-    for (const auto& record : list.items) {
-        if (record.material.is_empty()) continue;
-        const QString name = trimmed_text(to_qstring(record.material));
-        if (box.findText(name, Qt::MatchFixedString) < 0) add_sorted_combo_item(box, name);
-    }
+    for (const auto& record : list.items)
+        if (!record.material.is_empty())
+            add_material_to_combo(box, trimmed_text(to_qstring(record.material)));
 }
 
 }  // namespace
@@ -33,6 +31,13 @@ void add_sorted_combo_item(QComboBox& box, const QString& text) {
             at = middle;
     }
     box.insertItem(at, text);
+}
+
+bool add_material_to_combo(QComboBox& box, const QString& name) {
+    // A fixed-string match ignores letter case: "steel" is the "Steel" the box offers.
+    if (name.isEmpty() || box.findText(name, Qt::MatchFixedString) >= 0) return false;
+    add_sorted_combo_item(box, name);
+    return true;
 }
 
 void fill_materials_combo(QComboBox& box, const t_bars_type_array& materials) {

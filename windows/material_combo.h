@@ -19,6 +19,10 @@ void fill_materials_combo(QComboBox& box, const t_bars_type_array& materials);
 // Inserts text at its sorted place, after the items equal to it.
 void add_sorted_combo_item(QComboBox& box, const QString& text);
 
+// A material name typed or loaded: at its sorted place, unless it is empty or the box holds it.
+// True when it was added.
+bool add_material_to_combo(QComboBox& box, const QString& name);
+
 // Each part's material, trimmed, unless it is empty or the box holds it already.
 void add_parts_materials_to_combo(QComboBox& box, const t_parts_fractional_or_true_shape_array& parts);
 // The same for the stock items.

@@ -27,6 +27,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
 QString text(const char* slot) {
@@ -147,10 +150,15 @@ Tf_MaterialsTypes1D_window::Tf_MaterialsTypes1D_window(const QString& pictures_f
     };
     g.on_end_sort = [this](int col) { pg_dataEndSort(col); };
 
-    connect(tb_append_row, &QToolButton::clicked, this, &Tf_MaterialsTypes1D_window::tb_append_rowClick);
-    connect(tb_delete, &QToolButton::clicked, this, &Tf_MaterialsTypes1D_window::tb_deleteClick);
-    connect(tb_print, &QToolButton::clicked, this, &Tf_MaterialsTypes1D_window::tb_printClick);
-    connect(tb_export, &QToolButton::clicked, this, &Tf_MaterialsTypes1D_window::tb_exportClick);
+    // A tool button leaves the keyboard focus where it is: a name still in its editor is taken
+    // first, so the export, the print and the rows see what the user typed.
+    using W = Tf_MaterialsTypes1D_window;
+    for (const auto& [button, handler] :
+         {std::pair{tb_append_row, &W::tb_append_rowClick}, std::pair{tb_delete, &W::tb_deleteClick},
+          std::pair{tb_print, &W::tb_printClick}, std::pair{tb_export, &W::tb_exportClick}})
+        connect(button, &QToolButton::clicked, this, [this, handler] {
+            if (pg_data->commit_editor()) (this->*handler)();
+        });
     connect(bbOk, &QPushButton::clicked, this, &Tf_MaterialsTypes1D_window::bbOkClick);
     connect(bbCancel, &QPushButton::clicked, this, &Tf_MaterialsTypes1D_window::bbCancelClick);
 

@@ -471,3 +471,35 @@ TEST_F(materials_window, pictures_of_the_window_in_three_languages) {
 }
 
 }  // namespace
+
+// A tool button leaves the keyboard where it is: a mass still in its editor is taken before the
+// print, and a refused one stops it with the editor kept open.
+TEST_F(materials_window, a_value_left_in_its_editor_is_taken_before_a_tool_button) {
+    w->set_materials(list_of({"Steel", "Alu"}));
+    w->show();
+    QTableView* view = g().view();
+    const QModelIndex mass = view->model()->index(1, W::col_mass);
+    view->setCurrentIndex(mass);
+    view->edit(mass);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(mass));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("-1");
+    {
+        t_dialog_script script;
+        script.answer_message(mr_ok, "The value must be greater or equal to zero: -1");
+        click(w->tb_print);
+        EXPECT_EQ(script.steps_left(), 0u) << "refused, and no print dialog";
+    }
+    EXPECT_TRUE(g().is_editing());
+    editor->setText("654.321");
+    const QString pdf = root.path() + "/typed.pdf";
+    {
+        t_dialog_script script;
+        script.answer_print_to_pdf(pdf);
+        click(w->tb_print);
+        EXPECT_EQ(script.steps_left(), 0u);
+    }
+    EXPECT_FALSE(g().is_editing());
+    EXPECT_EQ(g().cell_text(W::col_mass, 2), "654.321");
+    EXPECT_TRUE(pdf_text(pdf).contains("654.321")) << pdf_text(pdf).toStdString();
+}
