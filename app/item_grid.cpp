@@ -307,7 +307,7 @@ bool item_grid_is_blank(const t_grid& grid, const t_item_grid_columns& c) {
 
 bool check_item_cell(const QString& text, int col, const t_item_grid_columns& c) {
     const QString t = trimmed_text(text);
-    if (t.isEmpty() || col < 0) return true;
+    if (t.isEmpty()) return true;
     fractional_double size;
     if (col == c.length) {
         if (!check_size(t, size)) return false;
@@ -337,7 +337,21 @@ bool check_item_cell(const QString& text, int col, const t_item_grid_columns& c)
         if (!text_to_number(t, price)) return refuse(txt_invalid_number, text);
         return price >= 0 || refuse(txt_value_not_negative, text);
     }
-    return true;
+    if (col >= 0 && (col == c.material || col == c.label || col == c.customer)) return true;
+    // The row numbers, or a column no field reads: what is typed there would be lost.
+    return refuse(txt_invalid_number, text);
+}
+
+int first_editable_column(const t_grid& grid) {
+    for (int col = grid.fixed_columns(); col < grid.column_count(); ++col)
+        if (grid.column_visible(col)) return col;
+    return grid.fixed_columns();
+}
+
+void focus_first_editable_cell(t_grid& grid, int row) {
+    if (row < grid.fixed_rows() || row >= grid.row_count() || grid.column_count() <= grid.fixed_columns())
+        return;
+    grid.focus_cell(first_editable_column(grid), row);
 }
 
 void clear_item_grid(t_grid& grid) {

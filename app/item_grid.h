@@ -57,8 +57,15 @@ bool text_to_int32(const QString& text, int32_t& value);
 bool item_row_is_blank(const t_grid& grid, const t_item_grid_columns& columns, int row);
 bool item_grid_is_blank(const t_grid& grid, const t_item_grid_columns& columns);
 
-// Checks a text the user typed into a cell; shows why a refused text is refused.
+// Checks a text the user typed into a cell; shows why a refused text is refused. A column that
+// holds no field of the item (the row numbers) takes no text.
 bool check_item_cell(const QString& text, int col, const t_item_grid_columns& columns);
+
+// The first column the user types into: past the fixed columns, and shown. With the row numbers
+// hidden, their column is neither fixed nor shown, and the cursor must not land in it.
+int first_editable_column(const t_grid& grid);
+// That column's cell of row: current, focused and in view.
+void focus_first_editable_cell(t_grid& grid, int row);
 
 // The operations below write with the change events detached and inside the update bracket, so
 // that nothing they do reads as the user's edit.

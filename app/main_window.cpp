@@ -533,6 +533,21 @@ void Tf_main_window::set_grid_min_col_widths() {
             grid->set_column_min_width(col, 10);
 }
 
+bool Tf_main_window::commit_grid_editors() {
+    if (engine_.is_running()) return false;
+    return sgParts->commit_editor() && sgStock->commit_editor();
+}
+
+template <class Control, class Signal>
+void Tf_main_window::connect_command(Control* control, Signal signal, void (Tf_main_window::*handler)()) {
+    connect(control, signal, this, [this, control, handler] {
+        if (commit_grid_editors())
+            (this->*handler)();
+        else if (control->isCheckable())
+            control->setChecked(!control->isChecked());
+    });
+}
+
 void Tf_main_window::connect_handlers() {
     using W = Tf_main_window;
     const std::pair<QAction*, void (W::*)()> clicks[] = {
@@ -606,7 +621,7 @@ void Tf_main_window::connect_handlers() {
         {results_1d_copy_mi, &W::results_1d_copy_miClick},
     };
     for (const auto& [action, handler] : clicks)
-        connect(action, &QAction::triggered, this, handler);
+        connect_command(action, &QAction::triggered, handler);
 
     const std::pair<QAbstractButton*, void (W::*)()> buttons[] = {
         {parts_cols_index_cb, &W::parts_cols_index_cbClick},
@@ -624,7 +639,7 @@ void Tf_main_window::connect_handlers() {
         {results_columns_1d_b, &W::results_columns_1d_bClick},
     };
     for (const auto& [button, handler] : buttons)
-        connect(button, &QAbstractButton::clicked, this, handler);
+        connect_command(button, &QAbstractButton::clicked, handler);
 
     connect(pcMain, &QTabWidget::currentChanged, this, &W::pcMainChange);
     connect(pcResults, &QTabWidget::currentChanged, this, &W::pcResultsChange);

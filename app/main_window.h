@@ -397,6 +397,13 @@ public:
     void results_pieces_GroupIdentical_1D_miClick();
 
     // --- operations -------------------------------------------------------------------------------
+    // Whether a command may go on. What the user typed last may still sit in an open editor of the
+    // parts or stock grid; it goes through the cell check first, as Enter would take it, and
+    // counts as any edit does. False during a run, and when a text was refused: its message was
+    // shown, its editor stays open, and the command does not run. Every command of the menus,
+    // tool bars, check boxes and keys, and closing, asks this before it starts.
+    bool commit_grid_editors();
+
     // Construction: the columns of the nine grids from the layouts, fixed columns, sortability and
     // minimum widths.
     void setup_main_window_grids();
@@ -421,6 +428,9 @@ public:
     // as closing does. grid_read is false when a cell would not read (shown and selected); true
     // when the file was written, which also clears stock_unsaved.
     bool save_stock_grid(bool& grid_read);
+    // After the stock file could not be written (Accept, Undo, the stock grid's save, Clear): the
+    // message, then choose_working_folder, which takes the engine's stock along to a new folder.
+    void stock_file_not_saved();
 
     // The result state.
     void update_accept_undo_button();
@@ -493,6 +503,10 @@ private:
     void build_side_by_side_panel();
     void build_dialogs();
     void connect_handlers();
+    // A command control bound to its handler through commit_grid_editors; when that stops the
+    // command, a check mark the click set is taken back.
+    template <class Control, class Signal>
+    void connect_command(Control* control, Signal signal, void (Tf_main_window::*handler)());
     // The controls whose handlers are still placeholders: disabled, whatever enabled them.
     void disable_pending_controls();
     // Shows or hides the results grid column of one of the nine column-menu items.

@@ -1,7 +1,7 @@
 // Accepting the plan shown, and undoing it. Accept takes the used bars and placed pieces off the
 // job, adds the reusable leftovers to the stock and writes the stock file at once (after its
-// backup), so the inventory on disk follows what was cut. Undo puts the job back and writes
-// nothing: the stock file gets the restored stock when the window closes or the stock is saved.
+// backup), so the inventory on disk follows what was cut. Undo puts the job back and writes the
+// restored stock the same way, so the file always holds what the stock grid shows.
 
 #include "app/main_window.h"
 
@@ -11,12 +11,19 @@
 #include "app/working_folder.h"
 #include "model/cutting_engine.h"
 #include "platform/busy_cursor.h"
-#include "platform/message_dialogs.h"
-#include "platform/text_bridge.h"
 #include "settings/app_settings.h"
-#include "texts/text_slots.h"
 
 #include <QMenu>
+
+namespace {
+
+// The engine's stock into the stock file, after its backup.
+bool write_stock_file(const t_cutting_engine& engine, const t_project_files_sn1d& files) {
+    t_busy_cursor busy;
+    return backup_and_save_stock_list(engine.stock, files.working_folder, files.stock_file);
+}
+
+}  // namespace
 
 void Tf_main_window::results_accept_undo_tbClick() {
     // The engine refuses both during a run, and there is nothing to accept without a pattern.
@@ -24,25 +31,21 @@ void Tf_main_window::results_accept_undo_tbClick() {
     const t_columns_settings& columns = settings_.interface_layout.columns;
 
     if (accept_state == 1) {
-        bool saved = false;
         {
             t_busy_cursor busy;
             if (!engine_.accept_results()) return;
             parts_array_to_grid(*sgParts, columns.parts, engine_.parts);
             stock_array_to_grid(*sgStock, columns.stock, engine_.stock);
-            saved = backup_and_save_stock_list(engine_.stock, files_.working_folder, files_.stock_file);
         }
-        if (saved) {
+        if (write_stock_file(engine_, files_)) {
             stock_unsaved = false;
             update_parts_buttons();
             update_stock_buttons();
             update_results_buttons();
         } else {
-            show_error(utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + files_.stock_file, this);
             // The plan stays accepted: the engine and the grid hold the stock the file lacks, which
             // another working folder takes along and closing writes again.
-            stock_unsaved = true;
-            choose_working_folder();
+            stock_file_not_saved();
         }
         accept_state = 2;
         update_accept_undo_button();
@@ -67,5 +70,11 @@ void Tf_main_window::results_accept_undo_tbClick() {
             highlight_unplaced_parts();
         }
         mi_runs->setEnabled(true);
+        // The file holds what the grid shows, after Undo as after Accept: a program that ends
+        // without closing its window does not come back with the accepted stock.
+        if (write_stock_file(engine_, files_))
+            stock_unsaved = false;
+        else
+            stock_file_not_saved();
     }
 }

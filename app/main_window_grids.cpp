@@ -18,16 +18,13 @@
 
 #include "app/parts_grid.h"
 #include "app/stock_grid.h"
-#include "app/working_folder.h"
 #include "platform/column_layout.h"
 #include "platform/fraction_texts.h"
 #include "platform/grid.h"
 #include "platform/grid_utilities.h"
-#include "platform/message_dialogs.h"
 #include "platform/silent_setters.h"
-#include "platform/text_bridge.h"
 #include "settings/app_settings.h"
-#include "texts/text_slots.h"
+#include "windows/material_combo.h"
 
 namespace {
 
@@ -41,13 +38,6 @@ int last_visible_column(const t_grid& grid) {
     for (int col = grid.column_count() - 1; col >= 0; --col)
         if (grid.column_visible(col)) return col;
     return -1;
-}
-
-// The first column the user types into: past the row numbers, and shown.
-int first_editable_column(const t_grid& grid) {
-    for (int col = grid.fixed_columns(); col < grid.column_count(); ++col)
-        if (grid.column_visible(col)) return col;
-    return grid.fixed_columns();
 }
 
 void go_to_cell(t_grid& grid, int col, int row) {
@@ -69,12 +59,13 @@ struct t_data_grid_commands {
 };
 
 // The keys of the parts and stock grids: first the key itself, then, with Ctrl held, the Ctrl
-// combination. key := 0 when the key is used up. Before a key leaves the cell or runs a command, an
-// open editor is committed through the cell check; a refused text keeps the editor and the key
+// combination. key := 0 when the key is used up. Before a key leaves the cell or runs a command, the
+// open editors are committed (commit_grid_editors); a refused text keeps its editor and the key
 // goes no further.
-void data_grid_key(t_grid& grid, int& key, Qt::KeyboardModifiers modifiers, const t_data_grid_commands& run) {
-    const auto editor_committed = [&grid, &key] {
-        if (grid.commit_editor()) return true;
+void data_grid_key(Tf_main_window& w, t_grid& grid, int& key, Qt::KeyboardModifiers modifiers,
+                   const t_data_grid_commands& run) {
+    const auto editor_committed = [&w, &key] {
+        if (w.commit_grid_editors()) return true;
         key = 0;
         return false;
     };
@@ -183,7 +174,7 @@ void Tf_main_window::sgPartsKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     };
     run.insert_appends = true;
     run.start_run = [this] { btnStartClick(); };
-    data_grid_key(*sgParts, key, modifiers, run);
+    data_grid_key(*this, *sgParts, key, modifiers, run);
 }
 
 void Tf_main_window::sgStockKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
@@ -196,23 +187,20 @@ void Tf_main_window::sgStockKeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     // working folder, which takes the stock along.
     run.save = [this] {
         bool grid_read = false;
-        if (save_stock_grid(grid_read) || !grid_read) return;
-        show_error(utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + files_.stock_file, this);
-        stock_unsaved = true;
-        choose_working_folder();
+        if (!save_stock_grid(grid_read) && grid_read) stock_file_not_saved();
     };
     run.paste = [this, &run] {
         paste_and_check(*this, *sgStock, run.append_row,
                         [this](int first, int last) { revalidate_pasted_stock(first, last); });
     };
     run.start_run = [this] { btnStartClick(); };
-    data_grid_key(*sgStock, key, modifiers, run);
+    data_grid_key(*this, *sgStock, key, modifiers, run);
 }
 
 void Tf_main_window::g_results_1dKeyDown(int& key, Qt::KeyboardModifiers) {
     if (key != Qt::Key_F9) return;
     key = 0;
-    btnStartClick();
+    if (commit_grid_editors()) btnStartClick();
 }
 
 // Each pasted row widens the range the paste checks afterwards.
@@ -231,7 +219,7 @@ namespace {
 
 // A material typed into a grid joins the material editor's list at once.
 void add_typed_material(QComboBox& materials, const t_column_info& material_column, int col, const QString& text) {
-    if (is_column(material_column, col) && !text.isEmpty() && materials.findText(text) < 0) materials.addItem(text);
+    if (is_column(material_column, col)) add_material_to_combo(materials, text);
 }
 
 QStringList combo_items(const QComboBox& combo) {

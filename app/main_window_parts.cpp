@@ -46,10 +46,6 @@ bool has_data_rows(const t_grid& grid) {
     return grid.row_count() > grid.fixed_rows();
 }
 
-void focus_first_data_cell(t_grid& grid) {
-    if (has_data_rows(grid)) grid.focus_cell(grid.fixed_columns(), grid.fixed_rows());
-}
-
 // The grid's parts; a cell that does not read is shown to the user, and the command stops.
 bool read_parts_grid(t_grid& grid, const t_columns_parts& layout,
                      t_parts_fractional_or_true_shape_array& parts) {
@@ -105,7 +101,8 @@ void Tf_main_window::parts_new_tbClick() {
         invalidate_results();
     }
     // A grid that had no cell chosen yet gets the first one: what is typed next goes into the row.
-    if (sgParts->current_row() < sgParts->fixed_rows()) sgParts->focus_cell(sgParts->fixed_columns(), sgParts->fixed_rows());
+    if (sgParts->current_row() < sgParts->fixed_rows() || !sgParts->column_visible(sgParts->current_column()))
+        focus_first_editable_cell(*sgParts, sgParts->fixed_rows());
     files_.parts_file.clear();
     parts_modified = false;
     update_parts_buttons();
@@ -115,7 +112,7 @@ void Tf_main_window::parts_append_new_row_tbClick() {
     sgParts->setFocus();
     const int row = sgParts->append_row();
     set_grid_row_enabled(*sgParts, row, true);
-    sgParts->focus_cell(sgParts->fixed_columns(), row);
+    focus_first_editable_cell(*sgParts, row);
     renumber_grid_rows(*sgParts, row);
     update_parts_buttons();
 }
@@ -153,7 +150,7 @@ void Tf_main_window::parts_load_tbClick() {
     files_.parts_file = od_load_parts.file_name;
     parts_modified = false;
     sbStatus->update();
-    focus_first_data_cell(*sgParts);
+    focus_first_editable_cell(*sgParts, sgParts->fixed_rows());
     update_parts_buttons();
     invalidate_results();
 }
@@ -179,7 +176,7 @@ void Tf_main_window::parts_load_append_miClick() {
         parts_array_to_grid(*sgParts, layout, engine_.parts);
     }
     parts_modified = true;
-    focus_first_data_cell(*sgParts);
+    focus_first_editable_cell(*sgParts, sgParts->fixed_rows());
     od_load_parts.initial_dir = QFileInfo(path).absolutePath();
     update_parts_buttons();
 }
@@ -201,7 +198,7 @@ void Tf_main_window::parts_import_tbClick() {
     parts_modified = true;
     // A table is not a parts list: Save asks for a file.
     files_.parts_file.clear();
-    focus_first_data_cell(*sgParts);
+    focus_first_editable_cell(*sgParts, sgParts->fixed_rows());
     od_import_parts.initial_dir = QFileInfo(path).absolutePath();
     update_parts_buttons();
 }

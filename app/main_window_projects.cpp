@@ -182,8 +182,7 @@ void Tf_main_window::project_import_service_miClick() {
     const int material_column = columns.stock.material.index;
     for (int row = sgStock->fixed_rows(); material_column >= 0 && row < sgStock->row_count(); ++row) {
         const QString name = trimmed_text(sgStock->cell_text(material_column, row));
-        if (name.isEmpty() || cb_sheets_bars_types->findText(name, Qt::MatchExactly) >= 0) continue;
-        add_sorted_combo_item(*cb_sheets_bars_types, name);
+        if (!add_material_to_combo(*cb_sheets_bars_types, name)) continue;
         t_bar_type material;
         material.name = to_w_string(name);
         material.color = 0xFFFFFF;

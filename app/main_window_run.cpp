@@ -35,38 +35,29 @@ QString slot_text(const char* slot) {
 // The first editable cell of a grid's data rows gets the focus (after an empty list).
 void focus_first_data_cell(t_grid& grid) {
     grid.setFocus();
-    if (grid.row_count() > grid.fixed_rows() && grid.column_count() > grid.fixed_columns())
-        grid.focus_cell(grid.fixed_columns(), grid.fixed_rows());
+    focus_first_editable_cell(grid, grid.fixed_rows());
 }
 
-// The first cell of a part's row selected and in view.
+// The first editable cell of a part's row selected and in view.
 void select_part_row(t_grid& grid, int32_t part) {
     const int row = part + grid.fixed_rows();
     if (row >= grid.row_count() || grid.column_count() <= grid.fixed_columns()) return;
-    const int col = grid.fixed_columns();
+    const int col = first_editable_column(grid);
     grid.set_selection(t_grid_rect{col, row, col, row});
     grid.focus_cell(col, row);
-}
-
-// What the user typed last may still sit in an open editor of the parts or stock grid: it goes
-// through the cell check before the run reads the grids. False when a text was refused (its editor
-// stays open with the message shown).
-bool grid_editors_committed(t_grid& parts, t_grid& stock) {
-    return parts.commit_editor() && stock.commit_editor();
 }
 
 }  // namespace
 
 bool Tf_main_window::FormKeyDown(int key) {
     if (key != Qt::Key_F9) return false;
-    btnStartClick();
+    if (commit_grid_editors()) btnStartClick();
     return true;
 }
 
 void Tf_main_window::btnStartClick() {
     // The run in progress holds the seed it was started with.
     if (engine_.is_running()) return;
-    if (!grid_editors_committed(*sgParts, *sgStock)) return;
     const QList<QAction*> items = mi_runs->actions();
     const int32_t seed = items.isEmpty() ? 1 : items.last()->data().toInt() + 1;
     engine_.technical_parameters.parameters_1d.random_seed = seed;
@@ -83,9 +74,8 @@ void Tf_main_window::add_runs_item(int32_t seed) {
     item->setText(QString::number(mi_runs->actions().size()));
     item->setChecked(true);
     connect(item, &QAction::triggered, this, [this, item] {
-        if (engine_.is_running()) return;
         const int32_t item_seed = item->data().toInt();
-        if (!grid_editors_committed(*sgParts, *sgStock)) return;
+        if (!commit_grid_editors()) return;
         // A change just committed forgot the earlier runs with their menu: this is a new first run.
         if (!mi_runs->actions().contains(item)) {
             btnStartClick();

@@ -31,7 +31,8 @@ void Tf_main_window::showEvent(QShowEvent* event) {
 }
 
 void Tf_main_window::closeEvent(QCloseEvent* event) {
-    if (!FormCloseQuery()) {
+    // The close box and Alt+F4 are commands too: a value still in its editor reaches the files.
+    if (!commit_grid_editors() || !FormCloseQuery()) {
         event->ignore();
         return;
     }
@@ -112,6 +113,12 @@ bool Tf_main_window::save_stock_grid(bool& grid_read) {
     if (!grid_read) report_grid_cell_error(*sgStock, error);
     if (saved) stock_unsaved = false;
     return saved;
+}
+
+void Tf_main_window::stock_file_not_saved() {
+    show_error(utf8_to_qstring(txt_cannot_save_file) + QStringLiteral(": ") + files_.stock_file, this);
+    stock_unsaved = true;
+    choose_working_folder();
 }
 
 void Tf_main_window::FormClose() {

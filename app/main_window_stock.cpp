@@ -68,7 +68,7 @@ void Tf_main_window::stock_append_new_row_tbClick() {
     sgStock->setFocus();
     const int row = sgStock->append_row();
     set_grid_row_enabled(*sgStock, row, true);
-    sgStock->focus_cell(sgStock->fixed_columns(), row);
+    focus_first_editable_cell(*sgStock, row);
     renumber_grid_rows(*sgStock, row);
     update_stock_buttons();
 }
@@ -215,10 +215,8 @@ void Tf_main_window::stock_clear_grid_miClick() {
         saved = backup_and_save_stock_list(engine_.stock, files_.working_folder, files_.stock_file);
     }
     if (!saved) {
-        show_error(text_of(txt_cannot_save_file) + QStringLiteral(": ") + files_.stock_file, this);
-        // The engine holds the stock the file lacks: a new working folder takes it along.
-        stock_unsaved = true;
-        settings_working_dir_miClick();
+        // The stock stays; the user may take it to another working folder.
+        stock_file_not_saved();
         return;
     }
     if (show_message(t_message_kind::confirmation, text_of(txt_delete_inventory_question),
@@ -281,8 +279,7 @@ void Tf_main_window::stock_find_size_miClick() {
         t_busy_cursor busy;
         invalidate_results();
     }
-    const int row = sgStock->row_count() - 1;
-    sgStock->focus_cell(sgStock->fixed_columns(), row);
+    focus_first_editable_cell(*sgStock, sgStock->row_count() - 1);
     update_stock_buttons();
 }
 

@@ -394,12 +394,19 @@ TEST_F(item_grids, typed_cells_are_checked_by_their_column) {
             << c.column << " " << c.text;
     }
 
-    // The empty text passes everywhere, and so does every column the checks do not name.
+    // The empty text passes everywhere; the row numbers' column holds no field, and what is typed
+    // there is refused rather than lost.
     for (int col = -1; col < 10; ++col) {
         EXPECT_TRUE(check_parts_cell("", col, pl()));
         EXPECT_TRUE(check_stock_cell("", col, sl()));
     }
-    EXPECT_TRUE(check_parts_cell("x", 0, pl()));
+    for (const bool stock : {false, true}) {
+        t_dialog_script script;
+        script.answer_message(mr_ok, "Invalid number: 777");
+        EXPECT_FALSE(stock ? check_stock_cell("777", sl().index.index, sl())
+                           : check_parts_cell("777", pl().index.index, pl()));
+        EXPECT_EQ(script.steps_left(), 0u);
+    }
 }
 
 // One pasted row per case, as the user pasted it, and what the repair makes of it.

@@ -1,25 +1,29 @@
 // Accept and Undo on the results tool bar: accepting takes the plan's bars and pieces off the
-// grids and writes the stock file at once, with its backup; undo puts the grids back and leaves
-// the file to the close; a stock file that cannot be written is reported and the accepted stock
-// kept; a new run ends what could be undone.
+// grids and writes the stock file at once, with its backup; undo puts the grids back and writes
+// the restored stock the same way; a stock file that cannot be written is reported and the stock
+// shown kept; a new run ends what could be undone.
 
+#include "app/parts_grid.h"
+#include "foundation/atomic_file.h"
 #include "model/cutting_engine.h"
 #include "model/stock.h"
-#include "foundation/atomic_file.h"
 #include "platform/dialog_script.h"
 #include "platform/grid.h"
 #include "settings/app_settings.h"
-#include "texts/languages.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/model/engine_job.h"
 #include "tests/support/png_output.h"
+#include "texts/languages.h"
 
 #include <QAction>
 #include <QColor>
 #include <QFile>
 #include <QMenu>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,7 +91,7 @@ const char* const not_all_placed = "Not all pieces have been optimized. Some tec
 
 }  // namespace
 
-TEST_F(accept_undo, accept_writes_the_reduced_stock_and_undo_restores_the_grids_for_the_close_to_write) {
+TEST_F(accept_undo, accept_writes_the_reduced_stock_and_undo_writes_the_restored_one) {
     small_job();
     settings.interface_layout.two_panels = true;
     Tf_main_window& w = show();
@@ -127,7 +131,6 @@ TEST_F(accept_undo, accept_writes_the_reduced_stock_and_undo_restores_the_grids_
     EXPECT_FALSE(w.parts_modified);
     EXPECT_EQ(patterns_of(engine).front()->accepted, 1);
 
-    const QByteArray accepted_file = bytes_of(files.stock_file);
     click_accept_undo();
     EXPECT_EQ(script.steps_left(), 0u);
     EXPECT_EQ(script.message_texts().size(), 1);
@@ -135,8 +138,10 @@ TEST_F(accept_undo, accept_writes_the_reduced_stock_and_undo_restores_the_grids_
     EXPECT_EQ(parts_rows(), parts_before);
     EXPECT_TRUE(part_row_marked(1)) << "the unplaced part is marked again";
     EXPECT_FALSE(part_row_marked(0));
-    EXPECT_EQ(bytes_of(files.stock_file), accepted_file) << "undo writes nothing";
-    EXPECT_EQ(stock_backups().size(), 1);
+    // The file holds the restored stock at once (no close needed), and so does the newest backup
+    // (two saves within one second share its name).
+    EXPECT_EQ(stock_file_rows(files.stock_file), stock_before);
+    EXPECT_EQ(stock_file_rows(files.backup_stock_folder + stock_backups().last()), stock_before);
     EXPECT_EQ(w.accept_state, 1);
     EXPECT_EQ(w.results_accept_undo_tb->text(), "Accept");
     EXPECT_TRUE(w.results_accept_undo_tb->toolTip().startsWith("Accept the solution."));
@@ -150,7 +155,7 @@ TEST_F(accept_undo, accept_writes_the_reduced_stock_and_undo_restores_the_grids_
     EXPECT_EQ(stock_file_rows(files.stock_file), stock_rows());
     click_accept_undo();
     EXPECT_EQ(stock_rows(), stock_before);
-    EXPECT_EQ(stock_file_rows(files.stock_file), "6000 x 1; 2400 x 1");
+    EXPECT_EQ(stock_file_rows(files.stock_file), stock_before);
 
     // Closing writes the restored stock (after the question about the changed parts).
     script.answer_message(mr_no, "The parts have been changed!");
@@ -217,6 +222,97 @@ TEST_F(accept_undo, a_stock_file_that_cannot_be_written_is_reported_and_the_stoc
             EXPECT_EQ(stock_file_rows(stock_file), reduced);
         }
     }
+}
+
+// Undo writes as Accept does: where the file cannot be written the user is told and may take the
+// restored stock to another folder; else closing writes it.
+TEST_F(accept_undo, an_undo_that_cannot_be_written_is_reported_and_the_restored_stock_kept) {
+    small_job();
+    engine.parts.items.pop_back();  // no warning after the run
+    Tf_main_window& w = show();
+    t_dialog_script script;
+    click_start(script);
+    click_accept_undo();
+    ASSERT_EQ(w.accept_state, 2);
+    const QByteArray accepted_file = bytes_of(files.stock_file);
+
+    set_write_fault_for_tests(t_write_fault::on_write, {files.stock_file.toStdString()});
+    script.answer_message(mr_ok, "Cannot save the file: " + files.stock_file).cancel_folder();
+    click_accept_undo();
+    set_write_fault_for_tests(t_write_fault::none);
+    EXPECT_EQ(script.steps_left(), 0u);
+    EXPECT_EQ(w.accept_state, 1);
+    EXPECT_EQ(stock_rows(), "6000 x 2");
+    EXPECT_EQ(bytes_of(files.stock_file), accepted_file);
+    EXPECT_TRUE(w.stock_unsaved);
+
+    script.answer_message(mr_no, "The parts have been changed!");
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(stock_file_rows(files.stock_file), "6000 x 2");
+}
+
+// A job typed in fractions with mitred parts: the kerf across a 45 degree cut is 3 times the root
+// of two, so a leftover may be no whole number of inch steps. It joins the stock as a fraction,
+// rounded down, and the stock stays fit for every later run, of fractions or of whole numbers.
+TEST_F(accept_undo, leftovers_of_a_job_in_fractions_keep_the_stock_fit_for_the_next_runs) {
+    engine.parts.clear();
+    engine.stock.clear();
+    add_part(engine, "1200", 2);
+    add_part(engine, "12 3/8", 4);
+    for (const int with_mitres : {0, 1}) {
+        t_part_fractional_or_true_shape& part = add_part(engine, "2250 1/2", 2);
+        part.width = fractional_double(40);
+        if (with_mitres) part.angle_1 = part.angle_2 = 45.0;
+    }
+    add_bar(engine, "6000", 1);
+    add_bar(engine, "4000", 1);
+    add_bar(engine, "6000", 4).width = fractional_double(40);
+    engine.technical_parameters.parameters_1d.cutter_thickness = fractional_double(3);
+    engine.technical_parameters.parameters_1d.minimal_useful_size = fractional_double(100);
+    const t_parts_fractional_or_true_shape_array job = engine.parts;
+    Tf_main_window& w = show();
+    t_dialog_script script;
+    click_start(script);
+    ASSERT_EQ(w.accept_state, 1) << script.message_texts().join("\n").toStdString();
+    // The leftovers the patterns report, some of them no whole number of steps.
+    std::vector<fractional_double> leftovers;
+    bool a_real_one = false;
+    for (const t_solution_fractional_1d* p : patterns_of(engine)) {
+        if (p->waste.length.less_double(100)) continue;
+        leftovers.push_back(p->waste.length);
+        a_real_one = a_real_one || (p->waste.length.numerator == 0 &&
+                                    p->waste.length.whole != std::floor(p->waste.length.whole));
+    }
+    ASSERT_TRUE(a_real_one) << "the job must leave a leftover across a mitre";
+
+    click_accept_undo();
+    ASSERT_EQ(w.accept_state, 2);
+    EXPECT_EQ(script.message_texts().size(), 0) << script.message_texts().join("\n").toStdString();
+    // Every item of the stock is a whole number or a fraction of 1/32; each leftover is below or at
+    // the length the pattern left, and less than 1/32 below it.
+    for (const auto& item : engine.stock.items) {
+        EXPECT_EQ(item.length.whole, std::floor(item.length.whole)) << text_of(item.length);
+        EXPECT_TRUE(item.length.fits_binary_fraction(5)) << text_of(item.length);
+    }
+    for (const fractional_double& leftover : leftovers) {
+        const bool found =
+            std::any_of(engine.stock.items.begin(), engine.stock.items.end(), [&](const auto& item) {
+                const double below = leftover.to_double() - item.length.to_double();
+                return below > -1e-6 && below < 1.0 / 32;
+            });
+        EXPECT_TRUE(found) << text_of(leftover);
+    }
+
+    // The same job again, then one in whole numbers: both run over that stock.
+    parts_array_to_grid(*w.sgParts, settings.interface_layout.columns.parts, job);
+    click_start(script);
+    EXPECT_EQ(w.accept_state, 1) << script.message_texts().join("\n").toStdString();
+    t_parts_fractional_or_true_shape_array whole_numbers;
+    add_row(whole_numbers, "1000", 2, "pipe");
+    parts_array_to_grid(*w.sgParts, settings.interface_layout.columns.parts, whole_numbers);
+    click_start(script);
+    EXPECT_EQ(w.accept_state, 1) << script.message_texts().join("\n").toStdString();
+    EXPECT_EQ(script.message_texts().size(), 0) << script.message_texts().join("\n").toStdString();
 }
 
 TEST_F(accept_undo, a_new_run_after_accept_starts_afresh_from_the_reduced_stock) {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
 
@@ -81,6 +82,14 @@ protected:
         ASSERT_TRUE(widget->isVisible());
         QTest::mouseClick(widget, Qt::LeftButton);
         settle();
+    }
+    // A key typed on a chosen cell opens its editor with the key's text, left open.
+    static void type_into_cell(t_grid& grid, int col, int row, Qt::Key key) {
+        grid.focus_cell(col, row);
+        grid.set_selection({col, row, col, row});
+        QTest::keyClick(grid.view(), key);
+        settle();
+        ASSERT_TRUE(grid.is_editing());
     }
     static int data_rows(const t_grid& grid) { return grid.row_count() - grid.fixed_rows(); }
     static QStringList files_in(const QString& folder) { return QDir(folder).entryList(QDir::Files); }

@@ -302,6 +302,25 @@ TEST_F(project_commands, load_everything_takes_the_display_settings_and_makes_un
     EXPECT_TRUE(written.contains("<name>Oak</name>")) << written.left(300).toStdString();
 }
 
+// A stock material the box offers in other letters is that material: no second one joins the box
+// or the list; an unknown one takes its sorted place in the box.
+TEST_F(project_commands, load_everything_matches_stock_materials_to_the_box_letter_case_aside) {
+    const QString project = save_job("service.xml", [](t_project_content& c) {
+        static t_materials_types pine;
+        pine.add_name("Pine");
+        c.linear_materials = &pine;
+    });
+    materials.add_name("oak");
+    Tf_main_window& w = show();
+    ASSERT_EQ(combo_items(), QStringList({"", "oak"}));
+    t_dialog_script script;
+    script.answer_file(project).answer_message(mr_no);
+    click_service(w.project_import_service_mi);
+    EXPECT_EQ(script.steps_left(), 0u);
+    EXPECT_EQ(combo_items(), QStringList({"", "Birch", "oak", "Pine"}));
+    EXPECT_EQ(material_names(), (std::vector<std::string>{"Pine", "Birch"}));
+}
+
 TEST_F(project_commands, saves_propose_a_stamped_name_and_keep_the_order_of_the_sections) {
     add_pattern(engine, 0, "3000", 2, "100", {{0, "620"}});
     const struct {

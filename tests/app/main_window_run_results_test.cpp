@@ -63,14 +63,6 @@ protected:
             if (grid.cell_back_color(1, row) == QColor(255, 0, 255)) rows.push_back(row - grid.fixed_rows());
         return rows;
     }
-    // A key typed on a cell opens its editor with the key's text, left open.
-    static void type_into_cell(t_grid& grid, int col, int row, Qt::Key key) {
-        grid.focus_cell(col, row);
-        grid.set_selection({col, row, col, row});
-        QTest::keyClick(grid.view(), key);
-        settle();
-        ASSERT_TRUE(grid.is_editing());
-    }
     const t_item_grid_columns parts_columns() const {
         return item_grid_columns(settings.interface_layout.columns.parts);
     }

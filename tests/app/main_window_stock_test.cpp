@@ -161,6 +161,37 @@ TEST_F(stock_commands, clear_saves_with_a_backup_first_and_asks) {
     EXPECT_EQ(lengths_of(*w.sgStock), QStringList({"2500"}));
 }
 
+// A failed save offers the working-folder choice as Accept and Ctrl+S do: the stock moves into the
+// folder chosen, and the parts keep their file and their state.
+TEST_F(stock_commands, clear_that_cannot_save_takes_the_stock_to_another_folder_and_leaves_the_parts) {
+    const QString other_folder = path("other/");
+    ASSERT_TRUE(QDir().mkpath(other_folder));
+    const QString parts_file = path("work/parts/frames.xml");
+    Tf_main_window& w = show();
+    stock_array_to_grid(*w.sgStock, layout(), stock_of({2500}));
+    w.update_stock_buttons();
+    files.parts_file = parts_file;
+    w.parts_modified = false;
+    const QString old_stock_file = files.stock_file;
+    set_write_fault_for_tests(t_write_fault::on_write, {old_stock_file.toStdString()});
+    {
+        t_dialog_script script;
+        script.answer_message(mr_ok, "Cannot save the file: " + old_stock_file).answer_folder(other_folder);
+        click_menu_item(w.stock_clear_grid_mi);
+        EXPECT_EQ(script.steps_left(), 0u);
+        EXPECT_EQ(script.shown().size(), 2u) << script.message_texts().join("\n").toStdString();
+    }
+    set_write_fault_for_tests(t_write_fault::none);
+    EXPECT_EQ(files.working_folder, other_folder);
+    EXPECT_FALSE(w.stock_unsaved);
+    EXPECT_FALSE(w.parts_modified);
+    EXPECT_EQ(files.parts_file, parts_file);
+    EXPECT_EQ(lengths_of(*w.sgStock), QStringList({"2500"}));
+    t_stock_fractional_or_true_shape_array moved;
+    ASSERT_TRUE(moved.load_file(files.stock_file.toStdString()));
+    EXPECT_EQ(moved.count(), 1);
+}
+
 TEST_F(stock_commands, find_size_offers_each_material_as_written_and_adds_the_bar_found) {
     Tf_main_window& w = show();
     const t_columns_parts& parts = settings.interface_layout.columns.parts;

@@ -760,8 +760,9 @@ void t_walker::end_program() {
     set_language("English");
 }
 
-// The end of the walk: the user closes the program, saying No to saving the parts, and mends a
-// stock cell the close refuses by taking its row out.
+// The end of the walk: the user closes the program, saying No to saving the parts, gives up a
+// text still in its editor that the close refuses, and mends a stock cell the close refuses by
+// taking its row out.
 void t_walker::close_at_the_end() {
     closing_ = true;
     Tf_main_window& window = *program_->main_window();
@@ -772,6 +773,17 @@ void t_walker::close_at_the_end() {
         check_working_folder_files(QStringLiteral("after a close"));
         if (!failure_.isEmpty()) return;
         if (!window.isVisible()) break;
+        bool gave_up = false;
+        for (t_grid* grid : {window.sgParts, window.sgStock}) {
+            QWidget* editor =
+                grid->is_editing() ? grid->view()->indexWidget(grid->view()->currentIndex()) : nullptr;
+            if (!editor) continue;
+            log(QStringLiteral("key Escape on the refused text in %1").arg(describe(grid)));
+            QTest::keyClick(editor, Qt::Key_Escape);
+            settle();
+            gave_up = true;
+        }
+        if (gave_up) continue;
         t_grid& stock = *window.sgStock;
         const int row = stock.current_row();
         if (row >= stock.fixed_rows() && row < stock.row_count()) {
