@@ -248,10 +248,12 @@ public:
     // cell without value as 1 or 0. UTF-8 with byte-order mark, CR LF, fields quoted when needed.
     QByteArray csv_bytes(QChar separator) const;
     t_write_result save_to_csv(const std::string& path, QChar separator) const;
-    QImage to_image() const;  // the whole grid, every row, as on the screen
+    // The whole grid, every row, drawn as on the screen; like a print, each column as wide as its
+    // widest value, so nothing is cut.
+    QImage to_image() const;
     t_write_result save_to_bitmap(const std::string& path) const;
 
-    // Printing (several grids in one job: t_grid_print_job).
+    // Printing (several grids in one job: t_grid_print_job), each column as wide as its widest value.
     t_grid_print_options& print_options() { return print_options_; }
     const t_grid_print_options& print_options() const { return print_options_; }
     bool print(QPrinter& printer) const;

@@ -7,7 +7,11 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -36,6 +40,15 @@ QString shown_text(const t_grid& grid, int col, int row) {
         text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     }
     return text;
+}
+
+// The room in front of a cell's text: the margin, the check box and the picture.
+int lead_width(const t_grid& grid, int col, int row) {
+    int lead = t_grid::cell_margin_left;
+    if (grid.cell_has_check_box(col, row)) lead += t_grid_painter::check_box_size + t_grid::cell_margin_left + 1;
+    if (const t_grid_picture* picture = grid.cell_picture(col, row))
+        lead += picture->size().width() + t_grid::cell_margin_left;
+    return lead;
 }
 
 void paint_check_box(QPainter& painter, const QRect& box, bool checked) {
@@ -130,16 +143,11 @@ void t_grid_painter::paint_cell(QPainter& painter, const QRect& r, const t_grid&
 int t_grid_painter::content_height(const t_grid& grid, int col, int row) {
     int h = 0;
     if (grid.cell_has_check_box(col, row)) h = check_box_size + 4;
-    int used = t_grid::cell_margin_left + t_grid::cell_margin_right;
-    if (grid.cell_has_check_box(col, row)) used += check_box_size + t_grid::cell_margin_left + 1;
-    if (const t_grid_picture* picture = grid.cell_picture(col, row)) {
-        const QSize size = picture->size();
-        h = std::max(h, size.height() + 2);
-        used += size.width() + t_grid::cell_margin_left;
-    }
+    if (const t_grid_picture* picture = grid.cell_picture(col, row)) h = std::max(h, picture->size().height() + 2);
     const QString text = shown_text(grid, col, row);
     if (!text.isEmpty()) {
         const QFontMetrics fm(cell_font(grid.grid_font(), grid, col, row));
+        const int used = lead_width(grid, col, row) + t_grid::cell_margin_right;
         const int width = std::max(grid.column_width(col) - used, 1);
         const QRect bounds = fm.boundingRect(QRect(0, 0, width, 100000), text_flags(grid), text);
         h = std::max(h, bounds.height() + 4);
@@ -147,27 +155,56 @@ int t_grid_painter::content_height(const t_grid& grid, int col, int row) {
     return h;
 }
 
-int t_grid_painter::visible_width(const t_grid& grid) {
-    int w = 0;
-    for (int c = 0; c < grid.column_count(); ++c)
-        if (grid.column_visible(c)) w += grid.column_width(c);
-    return w;
+std::vector<int> t_grid_painter::output_widths(const t_grid& grid) {
+    // Measured on the font the rows are drawn with; the variants a cell may ask for, made once.
+    const QFont base = pixel_font(grid);
+    std::vector<QFontMetricsF> metrics;
+    for (int style = 0; style < 4; ++style) {
+        QFont f = base;
+        if (style & 1) f.setBold(true);
+        if (style & 2) f.setItalic(true);
+        metrics.emplace_back(f);
+    }
+    const bool wraps = grid.options().word_wrap;
+    std::vector<int> widths(static_cast<size_t>(grid.column_count()), 0);
+    for (int c = 0; c < grid.column_count(); ++c) {
+        if (!grid.column_visible(c)) continue;
+        int widest = grid.column_width(c);
+        for (int r = 0; r < grid.row_count(); ++r) {
+            const int lead = lead_width(grid, c, r);
+            const QString text = shown_text(grid, c, r);
+            if (text.isEmpty()) {
+                widest = std::max(widest, lead - t_grid::cell_margin_left);
+                continue;
+            }
+            const QFontMetricsF& fm = metrics[(grid.cell_bold(c, r) ? 1 : 0) | (grid.cell_italic(c, r) ? 2 : 0)];
+            // A wrapping column needs room for its longest word, any other for its longest line.
+            const QStringList pieces = wraps ? text.split(QRegularExpression(QStringLiteral("\\s+")))
+                                             : text.split(QLatin1Char('\n'));
+            double text_width = 0;
+            for (const QString& piece : pieces)
+                text_width = std::max(text_width, fm.horizontalAdvance(piece));
+            widest = std::max(widest, lead + static_cast<int>(std::ceil(text_width)) + t_grid::cell_margin_right);
+        }
+        widths[static_cast<size_t>(c)] = widest;
+    }
+    return widths;
 }
 
-int t_grid_painter::paint_rows(QPainter& painter, const t_grid& grid, const std::vector<int>& rows,
-                               QPoint origin, bool colors, bool grid_lines) {
+int t_grid_painter::paint_rows(QPainter& painter, const t_grid& grid, const std::vector<int>& widths,
+                               const std::vector<int>& rows, QPoint origin, bool colors, bool grid_lines) {
     painter.save();
     painter.setFont(pixel_font(grid));
-    const int width = visible_width(grid);
+    const int width = std::accumulate(widths.begin(), widths.end(), 0);
     int y = origin.y();
     for (int row : rows) {
         const int h = grid.row_height(row);
         int x = origin.x();
-        for (int c = 0; c < grid.column_count(); ++c) {
-            if (!grid.column_visible(c)) continue;
-            const int w = grid.column_width(c);
-            paint_cell(painter, QRect(x, y, w, h), grid, c, row, t_state{colors, false, false});
-            x += w;
+        for (size_t c = 0; c < widths.size(); ++c) {
+            if (widths[c] <= 0) continue;
+            paint_cell(painter, QRect(x, y, widths[c], h), grid, static_cast<int>(c), row,
+                       t_state{colors, false, false});
+            x += widths[c];
         }
         y += h;
     }
@@ -175,9 +212,9 @@ int t_grid_painter::paint_rows(QPainter& painter, const t_grid& grid, const std:
         painter.setPen(QPen(colors ? QColor(0xa0, 0xa0, 0xa0) : QColor(Qt::black), 0));
         int x = origin.x();
         painter.drawLine(x, origin.y(), x, y);
-        for (int c = 0; c < grid.column_count(); ++c) {
-            if (!grid.column_visible(c)) continue;
-            x += grid.column_width(c);
+        for (int w : widths) {
+            if (w <= 0) continue;
+            x += w;
             painter.drawLine(x, origin.y(), x, y);
         }
         int line_y = origin.y();

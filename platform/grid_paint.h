@@ -26,11 +26,14 @@ public:
     // Height the cell's content needs at the column's width (texts, picture, check box).
     static int content_height(const t_grid& grid, int col, int row);
 
-    // Draws the given rows (grid indexes) of the visible columns, top-left at origin, with grid
-    // lines; returns the height drawn.
-    static int paint_rows(QPainter& painter, const t_grid& grid, const std::vector<int>& rows, QPoint origin,
-                          bool colors, bool grid_lines);
-    static int visible_width(const t_grid& grid);
+    // The widths of the columns on paper and in a picture: a shown column as wide as on the screen,
+    // or wider where one of its values (its caption too) needs the room, since a cut value there is a
+    // wrong length a workshop reads; a hidden column 0. The grid's own widths stay as they are.
+    static std::vector<int> output_widths(const t_grid& grid);
+    // Draws the given rows (grid indexes) of the columns at the given widths (0: not drawn), top-left
+    // at origin, with grid lines; returns the height drawn.
+    static int paint_rows(QPainter& painter, const t_grid& grid, const std::vector<int>& widths,
+                          const std::vector<int>& rows, QPoint origin, bool colors, bool grid_lines);
 
     // The grid's font as a pixel size, so that a scaled painter (a printer) draws it at scale.
     static QFont pixel_font(const t_grid& grid);

@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <numeric>
 #include <vector>
 
 t_grid_print_job::t_grid_print_job(QPrinter& printer, const t_grid_print_options& page) : job_(printer) {
@@ -44,7 +45,8 @@ void t_grid_print_job::add(const t_grid& grid, double distance) {
 
     // Screen pixels to printer pixels, shrunk when the grid is wider than the page.
     double scale = job_.dots_per_inch() / static_cast<double>(std::max(grid.logicalDpiX(), 1));
-    const int grid_width = t_grid_painter::visible_width(grid);
+    const std::vector<int> widths = t_grid_painter::output_widths(grid);
+    const int grid_width = std::accumulate(widths.begin(), widths.end(), 0);
     if (o.fit_to_page_width && grid_width > 0 && grid_width * scale > area_.width())
         scale = area_.width() / grid_width;
 
@@ -67,7 +69,7 @@ void t_grid_print_job::add(const t_grid& grid, double distance) {
         painter.save();
         painter.translate(area_.left(), y_);
         painter.scale(scale, scale);
-        const int h = t_grid_painter::paint_rows(painter, grid, rows, QPoint(0, 0), o.colors, o.grid_lines);
+        const int h = t_grid_painter::paint_rows(painter, grid, widths, rows, QPoint(0, 0), o.colors, o.grid_lines);
         painter.restore();
         y_ += h * scale;
         page_used_ = true;

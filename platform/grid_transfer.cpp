@@ -120,7 +120,8 @@ t_write_result t_grid::save_to_csv(const std::string& path, QChar separator) con
 QImage t_grid::to_image() const {
     std::vector<int> rows(static_cast<size_t>(row_count()));
     std::iota(rows.begin(), rows.end(), 0);
-    const int width = t_grid_painter::visible_width(*this) + 1;
+    const std::vector<int> widths = t_grid_painter::output_widths(*this);
+    const int width = std::accumulate(widths.begin(), widths.end(), 0) + 1;
     int64_t height = 1;
     for (int row : rows)
         height += row_height(row);
@@ -130,7 +131,7 @@ QImage t_grid::to_image() const {
     if (image.isNull()) return image;
     image.fill(Qt::white);
     QPainter painter(&image);
-    t_grid_painter::paint_rows(painter, *this, rows, QPoint(0, 0), true, true);
+    t_grid_painter::paint_rows(painter, *this, widths, rows, QPoint(0, 0), true, true);
     return image;
 }
 

@@ -3,15 +3,19 @@
 
 #include "tests/app/main_window_fixture.h"
 
+#include "app/grid_column_widths.h"
 #include "model/solution_fractional_1d.h"
 #include "platform/clipboard.h"
 #include "platform/dialog_script.h"
 #include "platform/grid.h"
+#include "tests/model/engine_job.h"
+#include "tests/support/png_output.h"
 #include "tests/support/run_program.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTabWidget>
 #include <QMenu>
@@ -198,6 +202,64 @@ TEST_F(results_buttons, saves_serve_the_page_shown) {
     t_dialog_script script;  // expects no dialog
     w.results_save_as_csv_tbClick();
     EXPECT_TRUE(script.shown().empty());
+}
+
+// A workshop reads the paper, not the screen: a length cut short there is a wrong length to cut.
+// Values wider than their columns at the widths measured from the captions are printed whole, in
+// the parts list and in the cutting patterns, as fractions and as decimals.
+TEST_F(results_buttons, printed_lengths_are_whole_in_columns_of_their_default_widths) {
+    const struct {
+        const char* name;
+        const char* part;
+        const char* bar;
+        const char* waste;
+    } jobs[] = {
+        {"fractions", "2250 1/2", "2358 3/4", "108 1/4"},
+        {"decimals", "1468.243", "3000", "1531.757"},
+    };
+    compute_grid_column_widths(settings.interface_layout, *show().sgParts);
+    engine.technical_parameters.parameters_1d.cutter_thickness = fractional_double(0);
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.name);
+        engine.parts.items.clear();
+        engine.stock.items.clear();
+        add_part(engine, job.part, 1, "pipe");
+        add_bar(engine, job.bar, 1, "pipe");
+        ASSERT_TRUE(engine.clear_results());
+        Tf_main_window& w = show();
+        const QString parts_pdf = path(QString("parts_%1.pdf").arg(job.name));
+        const QString patterns_pdf = path(QString("patterns_%1.pdf").arg(job.name));
+        {
+            t_dialog_script script;
+            script.answer_print_to_pdf(parts_pdf);
+            click_tool_button(w.parts_toolbar, w.parts_print_tb);
+        }
+        {
+            t_dialog_script script;  // a run that reports nothing
+            click_tool_button(w.tb_results_menu, w.btnStart);
+            ASSERT_TRUE(script.shown().empty()) << script.message_texts().join("\n").toStdString();
+        }
+        w.pcResults->setCurrentWidget(w.tsGraphic);
+        {
+            t_dialog_script script;
+            script.answer_print_to_pdf(patterns_pdf);
+            w.results_print_tbClick();
+        }
+        const struct {
+            const QString& pdf;
+            const char* value;
+        } printed[] = {{parts_pdf, job.part}, {patterns_pdf, job.bar}, {patterns_pdf, job.waste}};
+        for (const auto& p : printed) {
+            SCOPED_TRACE(p.value);
+            const std::vector<t_pdf_value> places = pdf_values(pdf_words(p.pdf), p.value);
+            ASSERT_FALSE(places.empty()) << pdf_text(p.pdf).toStdString();
+            for (const t_pdf_value& place : places)
+                EXPECT_LT(place.x_max, place.next_x_min);
+        }
+        for (const QString& pdf : {parts_pdf, patterns_pdf})
+            run_program("pdftoppm", {"-png", "-r", "100", "-singlefile", "-f", "1", "-l", "1", "-H", "400", pdf,
+                                     png_folder() + "/" + QFileInfo(pdf).completeBaseName()});
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "platform/grid_print.h"
 
 #include "tests/platform/grid_test_support.h"
+#include "tests/support/png_output.h"
+#include "tests/support/run_program.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -17,14 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The text that poppler reads back from a PDF, with its page breaks as form feeds.
-QString pdf_text(const QString& pdf) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    if (!p.waitForFinished(20000) || p.exitCode() != 0) return "<pdftotext failed>";
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class grid_transfer : public grid_fixture {
 protected:
@@ -216,6 +210,57 @@ TEST_F(grid_transfer, two_grids_print_as_one_pdf_with_both_tables) {
         EXPECT_TRUE(text.contains(expected)) << expected << " in:\n" << text.toStdString();
     EXPECT_EQ(text.count(QLatin1Char('\f')), 1) << "one page";
     EXPECT_LT(text.indexOf("Steel"), text.indexOf("Reused waste"));  // one below the other
+}
+
+// Paper and pictures show every value whole: a column too narrow for one of its values (or its
+// caption) is widened for the print, whatever else the cell holds; the screen keeps its widths.
+TEST_F(grid_transfer, print_and_picture_widen_each_column_to_its_widest_value) {
+    grid->set_column_count(6);
+    grid->set_row_count(3);
+    for (int c = 0; c < 6; ++c)
+        grid->set_column_width(c, 40);
+    grid->set_column_check_boxes(1, true, true);
+    const char* const captions[] = {"#", "Length", "Quantity", "Waste of the bar", "Label", "End"};
+    for (int c = 0; c < 6; ++c)
+        grid->set_cell_text(c, 0, captions[c]);
+    const char* const rows[2][6] = {{"1", "2250 1/2", "12", "108 1/4", "Door frame left", "x"},
+                                    {"2", "6000", "1", "1531.757", "Sill", "y"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c)
+            grid->set_cell_text(c, r + 1, rows[r][c]);
+    grid->set_cell_bold(4, 1, true);
+
+    const QString pdf = dir.filePath("widths.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    ASSERT_TRUE(grid->print(printer));
+    const std::vector<t_pdf_word> words = pdf_words(pdf);
+    ASSERT_FALSE(words.empty()) << pdf_text(pdf).toStdString();
+    for (const char* value : {"Waste of the bar", "2250 1/2", "108 1/4", "Door frame left", "1531.757", "Sill"}) {
+        SCOPED_TRACE(value);
+        const std::vector<t_pdf_value> printed = pdf_values(words, value);
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_LT(printed[0].x_max, printed[0].next_x_min);
+    }
+    // The top of the page, where the table is, large enough to see each value's end.
+    run_program("pdftoppm", {"-png", "-r", "150", "-W", "800", "-H", "250", "-singlefile", pdf,
+                             png_folder() + "/grid_print_widths"});
+
+    // The picture is as wide as the print's columns; the grid keeps its own.
+    const QImage picture = grid->to_image();
+    save_png(picture, "grid_picture_widths");
+    EXPECT_GT(picture.width(), 6 * 40 + 1 + 100);
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(grid->column_width(c), 40);
+        EXPECT_EQ(grid->given_column_width(c), 40);
+    }
+
+    // A wrapping grid needs room for its longest word only: its texts wrap as on the screen.
+    t_grid_options wraps = grid->options();
+    wraps.word_wrap = true;
+    grid->set_options(wraps);
+    EXPECT_LT(grid->to_image().width(), picture.width());
 }
 
 TEST_F(grid_transfer, long_grid_repeats_its_fixed_row_on_every_page) {
