@@ -1,5 +1,6 @@
 #include "platform/grid.h"
 
+#include "platform/grid_fixed_columns.h"
 #include "platform/grid_model.h"
 #include "platform/grid_paint.h"
 #include "platform/grid_view.h"
@@ -68,6 +69,9 @@ t_grid::t_grid(QWidget* parent) : QWidget(parent) {
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setMinimumSectionSize(1);
     view_->verticalHeader()->setDefaultSectionSize(default_row_height_);
+    // Pixel by pixel, so that a column scrolled into view is not left under the fixed columns.
+    view_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    fixed_view_ = new t_grid_fixed_columns(*this, *view_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -163,6 +167,14 @@ void t_grid::set_fixed_columns(int count) {
     fixed_columns_ = std::max(count, 0);
     view_->viewport()->update();
     header_->viewport()->update();
+    fixed_view_->place();
+}
+
+int t_grid::fixed_columns_width() const {
+    int width = 0;
+    for (int c = 0; c < std::min(fixed_columns_, column_count()); ++c)
+        if (store_.column(c).visible) width += store_.column(c).width;
+    return width;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -367,6 +379,7 @@ void t_grid::apply_column(int col) {
     view_->setColumnHidden(col, !c.visible);
     if (header_->sectionSize(col) != c.width || header_->isSectionHidden(col))
         header_->resizeSection(col, c.width);
+    if (col < fixed_columns_) fixed_view_->place();
 }
 
 void t_grid::apply_all_columns() {
@@ -517,6 +530,10 @@ void t_grid::scroll_into_view(int col, int row) {
 }
 
 bool t_grid::cell_at(const QPoint& pos, int& col, int& row) const {
+    if (fixed_view_->isVisible()) {
+        const QPoint in_fixed = fixed_view_->mapFrom(this, pos);
+        if (fixed_view_->rect().contains(in_fixed)) return fixed_view_->cell_at(in_fixed, col, row);
+    }
     if (header_->isVisible()) {
         const QPoint in_header = header_->mapFrom(this, pos);
         if (header_->rect().contains(in_header)) {

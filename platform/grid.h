@@ -22,6 +22,7 @@ class t_grid_model;
 class t_grid_view;
 class t_grid_header;
 class t_grid_delegate;
+class t_grid_fixed_columns;
 
 // Colours as the windows store them: low byte red, then green, then blue.
 QColor grid_color(uint32_t bgr);
@@ -278,6 +279,7 @@ private:
     friend class t_grid_header;
     friend class t_grid_delegate;
     friend class t_grid_painter;
+    friend class t_grid_fixed_columns;
 
     void set_cell_color(int col, int row, QRgb t_grid_cell::*member, const QColor& color);
     QColor cell_color(int col, int row, QRgb t_grid_cell::*member) const;
@@ -285,6 +287,7 @@ private:
     bool cell_flag(int col, int row, uint8_t flag) const;
     int header_rows() const { return fixed_rows_ > 0 ? 1 : 0; }
     bool is_fixed(int col, int row) const { return row < fixed_rows_ || col < fixed_columns_; }
+    int fixed_columns_width() const;  // the shown fixed columns together
     void cell_updated(int col, int row);
     void apply_column(int col);
     void apply_all_columns();
@@ -302,6 +305,7 @@ private:
     t_grid_view* view_ = nullptr;
     t_grid_header* header_ = nullptr;
     t_grid_delegate* delegate_ = nullptr;
+    t_grid_fixed_columns* fixed_view_ = nullptr;
     t_grid_options options_;
     t_grid_print_options print_options_;
     int fixed_rows_ = 1;

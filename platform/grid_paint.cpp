@@ -140,6 +140,29 @@ void t_grid_painter::paint_cell(QPainter& painter, const QRect& r, const t_grid&
     }
 }
 
+void t_grid_painter::paint_header_cell(QPainter& painter, const QRect& rect, const t_grid& grid, int col) {
+    painter.save();
+    painter.setFont(grid.grid_font());
+    paint_cell(painter, rect, grid, col, 0, t_state{});
+    painter.setPen(QColor(0xa0, 0xa0, 0xa0));
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    if (grid.options().sort_indicator && grid.sorted_column() == col) {
+        const int w = 7;
+        const int x = rect.right() - w - 4;
+        const int y = rect.center().y();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x50, 0x50, 0x50));
+        if (grid.sorted_descending()) {
+            painter.drawPolygon(QPolygon{QPoint(x, y - 2), QPoint(x + w, y - 2), QPoint(x + w / 2, y + 2)});
+        } else {
+            painter.drawPolygon(QPolygon{QPoint(x, y + 2), QPoint(x + w, y + 2), QPoint(x + w / 2, y - 2)});
+        }
+    }
+    painter.restore();
+}
+
 int t_grid_painter::content_height(const t_grid& grid, int col, int row) {
     int h = 0;
     if (grid.cell_has_check_box(col, row)) h = check_box_size + 4;

@@ -23,6 +23,9 @@ public:
     static QRect check_box_rect(const QRect& cell);
     static void paint_cell(QPainter& painter, const QRect& cell_rect, const t_grid& grid, int col, int row,
                            const t_state& state);
+    // A cell of the header row as the header shows it: the cell, its right and bottom lines and
+    // the sort arrow of the sorted column.
+    static void paint_header_cell(QPainter& painter, const QRect& rect, const t_grid& grid, int col);
     // Height the cell's content needs at the column's width (texts, picture, check box).
     static int content_height(const t_grid& grid, int col, int row);
 

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -162,6 +163,21 @@ void t_grid_view::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHin
     QTableView::closeEditor(editor, hint);
 }
 
+void t_grid_view::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    const int covered = grid_.fixed_columns_width();
+    QScrollBar* bar = horizontalScrollBar();
+    const int kept = bar->value();
+    QTableView::scrollTo(index, hint);
+    if (covered <= 0 || !index.isValid()) return;
+    // A fixed cell is in view whatever the scrolling: it moves up and down only.
+    if (index.column() < grid_.fixed_columns()) {
+        bar->setValue(kept);
+        return;
+    }
+    const int left = columnViewportPosition(index.column());
+    if (left < covered) bar->setValue(bar->value() - (covered - left));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Header
 
@@ -184,27 +200,7 @@ QSize t_grid_header::sizeHint() const {
 }
 
 void t_grid_header::paintSection(QPainter* painter, const QRect& rect, int section) const {
-    if (!grid_.store_.valid(section, 0)) return;
-    painter->save();
-    painter->setFont(grid_.grid_font());
-    t_grid_painter::paint_cell(*painter, rect, grid_, section, 0, t_grid_painter::t_state{});
-    painter->setPen(QColor(0xa0, 0xa0, 0xa0));
-    painter->drawLine(rect.topRight(), rect.bottomRight());
-    painter->drawLine(rect.bottomLeft(), rect.bottomRight());
-    if (grid_.options_.sort_indicator && grid_.sorted_column_ == section) {
-        const int w = 7;
-        const int x = rect.right() - w - 4;
-        const int y = rect.center().y();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(QColor(0x50, 0x50, 0x50));
-        if (grid_.sorted_descending_) {
-            painter->drawPolygon(QPolygon{QPoint(x, y - 2), QPoint(x + w, y - 2), QPoint(x + w / 2, y + 2)});
-        } else {
-            painter->drawPolygon(QPolygon{QPoint(x, y + 2), QPoint(x + w, y + 2), QPoint(x + w / 2, y - 2)});
-        }
-    }
-    painter->restore();
+    if (grid_.store_.valid(section, 0)) t_grid_painter::paint_header_cell(*painter, rect, grid_, section);
 }
 
 void t_grid_header::mousePressEvent(QMouseEvent* event) {

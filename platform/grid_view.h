@@ -25,6 +25,8 @@ public:
     // The key press the view is handling now: a key that opens an editor is sent on to it, and the
     // editor must not hand it to the grid's key event a second time.
     bool handling_key(const QEvent* event) const { return event == key_in_view_; }
+    // Into view beside the fixed columns, which stay over the left of the view.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -4,6 +4,7 @@
 // display options of the patterns and the results grid's pop-up menu. What each change does to
 // the results is read from the runs menu, the accept state and parts_modified.
 
+#include "app/grid_column_widths.h"
 #include "app/parts_grid.h"
 #include "app/stock_grid.h"
 #include "foundation/atomic_file.h"
@@ -25,7 +26,9 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -635,6 +638,36 @@ TEST_F(main_window_grids, the_pattern_menu_opens_on_a_drawing_cell_of_a_pattern_
 }
 
 // What the user sees: the two grids with a left-out row each, in English and German.
+// With the data panel at its default width the parts grid is wider than its view: tabbing to the
+// last column scrolls the others under the row numbers and their check boxes, which stay in view.
+TEST_F(main_window_grids, tab_to_the_last_column_keeps_the_row_numbers_and_boxes_in_view) {
+    compute_grid_column_widths(settings.interface_layout, *show().sgParts);
+    Tf_main_window& w = show();
+    t_grid& grid = *w.sgParts;
+    const int customer = parts_layout().customer.index;
+    ASSERT_EQ(grid.fixed_columns(), 1);
+    grid.focus_cell(grid.fixed_columns(), grid.fixed_rows());
+    for (int i = 0; i < 20 && grid.current_column() != customer; ++i)
+        press(grid, Qt::Key_Tab);
+    ASSERT_EQ(grid.current_column(), customer);
+    ASSERT_GT(grid.view()->horizontalScrollBar()->value(), 0) << "the grid is wider than the panel";
+    save_png(*w.pData, "parts_grid_after_tab_to_the_last_column");
+
+    // The first row's check box is drawn at the grid's left edge, beside its number.
+    const QWidget* fixed = grid.findChild<QWidget*>("fixed_columns");
+    ASSERT_NE(fixed, nullptr);
+    ASSERT_TRUE(fixed->isVisible());
+    const QRect first_row = grid.view()->visualRect(grid.view()->model()->index(0, customer));
+    const int box_middle = grid.view()->horizontalHeader()->height() + first_row.center().y();
+    const QImage shown = grid.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(fixed->mapTo(&grid, QPoint(3, box_middle))), QColor(0x55, 0x55, 0x55));
+    int col = -1;
+    int row = -1;
+    ASSERT_TRUE(grid.cell_at(fixed->mapTo(&grid, QPoint(8, box_middle)), col, row));
+    EXPECT_EQ(col, 0);
+    EXPECT_EQ(row, 1);
+}
+
 TEST_F(main_window_grids, picture_of_the_data_grids_with_a_row_left_out) {
     settings.interface_layout.two_panels = true;
     for (const char* language : {"English", "German"}) {
