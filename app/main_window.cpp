@@ -449,6 +449,8 @@ void Tf_main_window::build_side_by_side_panel() {
     pBasic->hide();
     pBasicSplitter->installEventFilter(this);
     spt_parts_stock->installEventFilter(this);
+    for (QSplitter* splitter : {pBasicSplitter, spt_parts_stock})
+        connect(splitter, &QSplitter::splitterMoved, this, &Tf_main_window::panel_splitter_moved);
 }
 
 void Tf_main_window::build_dialogs() {

@@ -492,6 +492,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The data panel's width beside the results at which its tool bars show every button.
+    int data_panel_width_showing_tool_bars() const;
+    void panel_splitter_moved();
     // The question about changed parts: true to go on (No, or Yes and saved).
     bool parts_save_question();
     // Save As: the grid into a file the user chooses, which becomes the current parts file.
@@ -527,4 +530,8 @@ private:
     const Tdm_model_cut_vcl& images_;
     t_main_window_windows windows_;
     bool shown_once_ = false;
+    // The sizes the parts panel and the side-by-side data panel were given or dragged to; a window
+    // that shrinks takes room from them, and gives it back first when it grows again.
+    int wanted_parts_height_ = 0;
+    int wanted_data_width_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QSplitter>
@@ -38,12 +39,26 @@ constexpr t_column_info R::*menu_columns[] = {&R::image, &R::width,         &R::
                                               &R::label, &R::waste,         &R::waste_percent,
                                               &R::price, &R::mass,          &R::area};
 
-// The splitter's two panels at their sizes, the given one raised to the minimum.
-void set_first_panel_size(QSplitter& splitter, int first) {
+// The splitter's two panels at their sizes, the given one raised to the minimum; gives the size set.
+int set_first_panel_size(QSplitter& splitter, int first) {
     const QList<int> sizes = splitter.sizes();
     const int total = sizes.size() == 2 ? sizes[0] + sizes[1] : 0;
     first = std::max(first, splitter_min_size);
     splitter.setSizes({first, std::max(total - first, splitter_min_size)});
+    return first;
+}
+
+// The width the data panel needs beside the results to show every button of a tool bar of it:
+// the bar's own width and the margins of the panels around it.
+int width_showing(const QToolBar& bar, const QWidget& data_panel, const QWidget& side_panel) {
+    int width = bar.sizeHint().width();
+    for (const QWidget* w = bar.parentWidget(); w; w = w->parentWidget()) {
+        if (const QLayout* layout = w->layout()) width += layout->contentsMargins().left() + layout->contentsMargins().right();
+        if (w == &data_panel) break;
+    }
+    if (const QLayout* layout = side_panel.layout())
+        width += layout->contentsMargins().left() + layout->contentsMargins().right();
+    return width;
 }
 
 }  // namespace
@@ -87,8 +102,8 @@ void Tf_main_window::apply_layout_settings() {
     show_layout_column(*pgUtilizedParts1D, parts.a1, parts.a1.visible);
     show_layout_column(*pgUtilizedParts1D, parts.a2, parts.a1.visible);
 
-    set_first_panel_size(*spt_parts_stock, ui.PartsPanelHeight);
-    set_first_panel_size(*pBasicSplitter, ui.BasicDataWidth);
+    wanted_parts_height_ = set_first_panel_size(*spt_parts_stock, ui.PartsPanelHeight);
+    wanted_data_width_ = set_first_panel_size(*pBasicSplitter, ui.BasicDataWidth);
 
     apply_parts_grid_columns(*sgParts, parts);
     apply_stock_grid_columns(*sgStock, stock);
@@ -119,9 +134,10 @@ void Tf_main_window::store_layout_settings() {
     stock.price.visible = stock_cols_price_cb->isChecked();
     stock.priority.visible = stock_cols_priority_cb->isChecked();
     stock.a1.visible = stock_cols_angles_cb->isChecked();
-    ui.PartsPanelHeight = pParts->height();
-    // A side-by-side panel never shown has no width of its own: the setting keeps the one it gave.
-    if (pBasic->isVisible()) ui.BasicDataWidth = pBasicData->width();
+    // What the panels were given or dragged to, not what a smaller window left them: a window
+    // shrunk before it closed opens as it was.
+    ui.PartsPanelHeight = std::max(wanted_parts_height_, splitter_min_size);
+    ui.BasicDataWidth = std::max(wanted_data_width_, data_panel_width_showing_tool_bars());
     store_stock_grid_widths(*sgStock, stock);
     store_parts_grid_widths(*sgParts, parts);
     store_results_grid_widths(*g_results_1d, ui.columns.results_1d);
@@ -156,6 +172,9 @@ void Tf_main_window::apply_panel_layout() {
         pBasicData->show();
         pBasicSplitter->show();
         pBasicResults->show();
+        // Never narrower than its tool bars' buttons in the language shown, whatever was stored.
+        const int needed = data_panel_width_showing_tool_bars();
+        if (wanted_data_width_ < needed) wanted_data_width_ = set_first_panel_size(*pBasicSplitter, needed);
     }
     // Moved widgets show when their new parent next lays out; the window is drawn now.
     for (QWidget* moved : std::initializer_list<QWidget*>{pData, pcResults, tb_results_menu})
@@ -171,11 +190,11 @@ namespace {
 
 // The rule over a splitter's two panels; the container's current size is the panels' and the
 // splitter's together, as the layout keeps them.
-bool apply_resize_rule(QSplitter& splitter, bool container_hidden, int new_size) {
+bool apply_resize_rule(QSplitter& splitter, bool container_hidden, int new_size, int wanted_first) {
     const QList<int> sizes = splitter.sizes();
     const int first = sizes.value(0), second = sizes.value(1);
     const t_panel_resize rule = panel_resize_rule(container_hidden, new_size, first + second + splitter.handleWidth(),
-                                                  first, second, splitter.handleWidth(), splitter_min_size);
+                                                  first, second, splitter.handleWidth(), splitter_min_size, wanted_first);
     if (rule.allowed && (rule.first != first || rule.second != second)) splitter.setSizes({rule.first, rule.second});
     return rule.allowed;
 }
@@ -183,11 +202,21 @@ bool apply_resize_rule(QSplitter& splitter, bool container_hidden, int new_size)
 }  // namespace
 
 bool Tf_main_window::pBasicCanResize(int new_width) {
-    return apply_resize_rule(*pBasicSplitter, pBasic->isHidden(), new_width);
+    return apply_resize_rule(*pBasicSplitter, pBasic->isHidden(), new_width, wanted_data_width_);
 }
 
 bool Tf_main_window::pDataCanResize(int new_height) {
-    return apply_resize_rule(*spt_parts_stock, false, new_height);
+    return apply_resize_rule(*spt_parts_stock, false, new_height, wanted_parts_height_);
+}
+
+int Tf_main_window::data_panel_width_showing_tool_bars() const {
+    return std::max(width_showing(*parts_toolbar, *pData, *pBasicData), width_showing(*tb_stock, *pData, *pBasicData));
+}
+
+void Tf_main_window::panel_splitter_moved() {
+    // The user's own sizes are the ones the panels come back to.
+    wanted_parts_height_ = spt_parts_stock->sizes().value(0);
+    wanted_data_width_ = pBasicSplitter->sizes().value(0);
 }
 
 bool Tf_main_window::eventFilter(QObject* watched, QEvent* event) {

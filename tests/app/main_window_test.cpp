@@ -47,6 +47,16 @@ protected:
             lengths << QString::number(item.length.whole);
         return lengths;
     }
+    // The user drags the splitter's handle by delta pixels (down or right when positive).
+    static void drag_splitter(QSplitter& splitter, int delta) {
+        QSplitterHandle* handle = splitter.handle(1);
+        const QPoint from = handle->rect().center();
+        const QPoint to = splitter.orientation() == Qt::Vertical ? from + QPoint(0, delta) : from + QPoint(delta, 0);
+        QTest::mousePress(handle, Qt::LeftButton, {}, from);
+        QTest::mouseMove(handle, to);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+        settle();
+    }
     QList<QAction*> results_buttons() const {
         return {window->results_save_as_image_tb, window->results_save_as_csv_tb, window->results_print_tb,
                 window->results_to_dxf_tb,        window->results_as_tabular_tb,  window->results_adhesive_labels_print_tb};
@@ -385,9 +395,9 @@ TEST_F(main_window, closing_stores_the_layout_and_the_materials_typed_into_the_g
     w.parts_cols_index_cb->setChecked(true);
     w.parts_cols_customer_cb->setChecked(false);
     w.stock_cols_price_cb->setChecked(true);
-    w.spt_parts_stock->setSizes({220, w.spt_parts_stock->sizes().value(1) + w.pParts->height() - 220});
-    settle();
+    drag_splitter(*w.spt_parts_stock, 220 - w.pParts->height());
     const int parts_height = w.pParts->height();
+    ASSERT_EQ(parts_height, 220);
     ASSERT_NE(parts_height, settings.interface_layout.PartsPanelHeight);
     w.sgParts->set_column_width(1, 123);
     w.cb_sheets_bars_types->addItem("Alu");
@@ -439,7 +449,7 @@ TEST(panel_resize_rule, the_first_panel_gives_way_then_the_second_and_below_the_
         int first;
         int second;
     } cases[] = {
-        {false, 700, true, 300, 300},  // growing: the layout gives the room to the second panel
+        {false, 700, true, 300, 396},  // growing: the first panel is as wanted, the second takes the room
         {false, 604, true, 300, 300},
         {false, 550, true, 246, 300},  // the first panel gives way
         {false, 500, true, 300, 196},  // it would fall below 200: the second panel gives way
@@ -450,15 +460,34 @@ TEST(panel_resize_rule, the_first_panel_gives_way_then_the_second_and_below_the_
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.new_size);
-        const t_panel_resize rule = panel_resize_rule(c.hidden, c.new_size, 604, 300, 300, 4, 200);
+        const t_panel_resize rule = panel_resize_rule(c.hidden, c.new_size, 604, 300, 300, 4, 200, 300);
         EXPECT_EQ(rule.allowed, c.allowed);
         EXPECT_EQ(rule.first, c.first);
         EXPECT_EQ(rule.second, c.second);
     }
     // A container larger than its panels may shrink down to them untouched.
-    const t_panel_resize slack = panel_resize_rule(false, 620, 640, 300, 300, 4, 200);
+    const t_panel_resize slack = panel_resize_rule(false, 620, 640, 300, 300, 4, 200, 300);
     EXPECT_TRUE(slack.allowed);
     EXPECT_EQ(slack.first, 300);
+
+    // A first panel that gave way (220 of the 400 wanted for it) grows back before the second grows.
+    const struct {
+        int new_size;
+        int wanted;
+        int first;
+        int second;
+    } growing[] = {
+        {600, 400, 296, 300},  // all the room goes back to the first panel
+        {800, 400, 400, 396},  // as wanted again; the second takes the rest
+        {800, 200, 220, 576},  // wanted smaller than it is: it keeps its size
+    };
+    for (const auto& c : growing) {
+        SCOPED_TRACE(c.new_size);
+        const t_panel_resize rule = panel_resize_rule(false, c.new_size, 524, 220, 300, 4, 200, c.wanted);
+        EXPECT_TRUE(rule.allowed);
+        EXPECT_EQ(rule.first, c.first);
+        EXPECT_EQ(rule.second, c.second);
+    }
 }
 
 TEST_F(main_window, narrowing_the_window_takes_the_room_from_the_data_panel_first) {
@@ -474,6 +503,73 @@ TEST_F(main_window, narrowing_the_window_takes_the_room_from_the_data_panel_firs
     settle();
     EXPECT_EQ(w.pBasicResults->width(), results_before);
     EXPECT_EQ(w.pBasicData->width(), data_before - 150);
+}
+
+// The tool buttons of the data panel and the results that a bar too narrow has put behind its "»".
+QStringList tool_buttons_hidden(const Tf_main_window& w) {
+    QStringList hidden;
+    for (const QToolBar* bar : {w.parts_toolbar, w.tb_stock, w.tb_results_menu})
+        for (QAction* button : bar->actions()) {
+            const QWidget* shown = bar->widgetForAction(button);
+            if (button->isVisible() && (!shown || !shown->isVisible())) hidden << button->text();
+        }
+    return hidden;
+}
+
+// A window shrunk to its minimum and grown again shows its panels as before, and a start after it
+// closed small shows every tool button; so does one whose settings kept a data panel too narrow.
+TEST_F(main_window, a_window_shrunk_to_its_minimum_grows_back_and_starts_again_whole) {
+    const QSize large(1920, 1080);  // a maximised window on a common screen
+    auto resize_to = [](Tf_main_window& w, QSize size) {
+        w.resize(size);
+        settle();
+    };
+    // As the user drags the window's corner to the smallest size it takes, a little at a time.
+    auto shrink_to_minimum = [](Tf_main_window& w) {
+        for (QSize size = w.size(); size.width() > 1 || size.height() > 1;) {
+            size = QSize(std::max(size.width() - 60, 1), std::max(size.height() - 40, 1));
+            w.resize(size);
+            settle();
+        }
+    };
+    Tf_main_window& w = show();
+    w.showNormal();
+    resize_to(w, large);
+    const int data_width = w.pBasicData->width();
+    const int parts_height = w.pParts->height();
+    EXPECT_EQ(tool_buttons_hidden(w), QStringList{});
+
+    shrink_to_minimum(w);
+    ASSERT_LT(w.pBasicData->width(), data_width);
+    ASSERT_LT(w.pParts->height(), parts_height);
+    resize_to(w, large);
+    EXPECT_EQ(w.pBasicData->width(), data_width);
+    EXPECT_EQ(w.pParts->height(), parts_height);
+    EXPECT_EQ(tool_buttons_hidden(w), QStringList{});
+
+    // Closed at its smallest, it stores the sizes the panels were given.
+    shrink_to_minimum(w);
+    w.parts_modified = false;  // closing asks nothing
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(settings.interface_layout.BasicDataWidth, data_width);
+    EXPECT_EQ(settings.interface_layout.PartsPanelHeight, parts_height);
+    Tf_main_window& again = show();
+    again.showNormal();
+    resize_to(again, large);
+    EXPECT_EQ(again.pBasicData->width(), data_width);
+    EXPECT_EQ(tool_buttons_hidden(again), QStringList{});
+    save_png(again, "main_window_grown_back_after_the_minimum");
+
+    // Settings stored by a window that kept the narrow panel: the tool bars still show whole.
+    settings.interface_layout.BasicDataWidth = 287;
+    settings.interface_layout.PartsPanelHeight = 200;
+    Tf_main_window& narrow = show();
+    narrow.showNormal();
+    resize_to(narrow, large);
+    EXPECT_EQ(tool_buttons_hidden(narrow), QStringList{});
+    narrow.parts_modified = false;
+    EXPECT_TRUE(narrow.close());
+    EXPECT_GT(settings.interface_layout.BasicDataWidth, 287);
 }
 
 TEST_F(main_window, the_results_column_menu_shows_and_hides_columns_by_their_flags) {
