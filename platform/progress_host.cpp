@@ -8,17 +8,38 @@
 
 #include "platform/busy_cursor.h"
 
+namespace {
+
+// Its title, and no title-bar button: a run is ended by Stop, and a minimised progress window
+// would leave the user before a disabled main window with nothing to press.
+Qt::WindowFlags without_title_bar_buttons(Qt::WindowFlags flags) {
+    const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                                    Qt::WindowContextHelpButtonHint | Qt::WindowFullscreenButtonHint;
+    return (flags & ~(Qt::WindowType_Mask | buttons)) | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+
+}  // namespace
+
 // Modality and the disabled main window keep input away from it; timers need a gate of their own,
 // as Qt delivers them whatever window is modal. A timer event held back here is not lost: the
 // timer stays active and comes again, and after the host it is delivered as usual.
-class t_progress_host::t_timer_gate final : public QObject {
+// Some window managers draw a minimise button whatever the window asks for; a progress window
+// minimised there takes the disabled main window with it, and the user is left before nothing
+// while the run goes on. It comes back at once.
+class t_progress_host::t_event_gate final : public QObject {
 public:
-    explicit t_timer_gate(const QWidget& progress_window) : progress_window_(progress_window) {
+    explicit t_event_gate(QWidget& progress_window) : progress_window_(progress_window) {
         qApp->installEventFilter(this);
     }
-    ~t_timer_gate() override { qApp->removeEventFilter(this); }
+    ~t_event_gate() override { qApp->removeEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && watched == &progress_window_ &&
+            progress_window_.isMinimized()) {
+            QMetaObject::invokeMethod(
+                &progress_window_, [this] { progress_window_.showNormal(); }, Qt::QueuedConnection);
+            return false;
+        }
         if (event->type() != QEvent::Timer) return false;
         return !belongs_to_progress_window(watched);
     }
@@ -30,13 +51,13 @@ private:
         return false;
     }
 
-    const QWidget& progress_window_;
+    QWidget& progress_window_;
 };
 
 t_progress_host::t_progress_host(QWidget& main_window, QWidget& progress_window)
     : main_window_(main_window),
       progress_window_(progress_window),
-      timer_gate_(std::make_unique<t_timer_gate>(progress_window)),
+      event_gate_(std::make_unique<t_event_gate>(progress_window)),
       progress_parent_(progress_window.parentWidget()),
       progress_flags_(progress_window.windowFlags()),
       progress_modality_(progress_window.windowModality()),
@@ -44,7 +65,7 @@ t_progress_host::t_progress_host(QWidget& main_window, QWidget& progress_window)
     // Modality takes effect when a window is shown; a child of the main window would be disabled
     // with it, so the progress window becomes a window of its own first.
     progress_window_.hide();
-    if (progress_parent_) progress_window_.setParent(nullptr, progress_flags_ | Qt::Dialog);
+    progress_window_.setParent(nullptr, without_title_bar_buttons(progress_flags_));
     progress_window_.setWindowModality(Qt::ApplicationModal);
     main_window_.setEnabled(false);
 
@@ -67,14 +88,14 @@ t_progress_host::t_progress_host(QWidget& main_window, QWidget& progress_window)
 
 t_progress_host::~t_progress_host() {
     progress_window_.hide();
-    timer_gate_.reset();
+    event_gate_.reset();
     if (main_was_enabled_) {
         main_window_.setEnabled(true);
         main_window_.activateWindow();
     }
     if (QWindow* own = progress_window_.windowHandle()) own->setTransientParent(nullptr);
     progress_window_.setWindowModality(progress_modality_);
-    if (progress_parent_) progress_window_.setParent(progress_parent_, progress_flags_);
+    progress_window_.setParent(progress_parent_, progress_flags_);
 }
 
 void t_progress_host::let_events_run() {

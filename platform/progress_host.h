@@ -9,14 +9,15 @@ class QWidget;
 // Hosts the progress window while a long job (an optimisation) runs on the user-interface
 // thread and lets events run from its progress function. For as long as the host lives:
 //   - the progress window is shown application-modal as a window of its own (without a Qt
-//     parent, so it is not disabled with the main window), centred over the main window and
-//     active, so its Stop button takes clicks and keys;
+//     parent, so it is not disabled with the main window), with its title but without title-bar
+//     buttons (a window manager that draws a minimise button anyway cannot keep it minimised),
+//     centred over the main window and active, so its Stop button takes clicks and keys;
 //   - the main window is disabled, so its menus, tool buttons and shortcuts reach nothing;
 //   - timers of everything but the progress window wait until the host ends (a timer of the main
 //     window must not save, reload or refresh what the run is working on), whoever lets the
 //     events run.
-// When the host ends, the progress window is hidden, gets back the parent and modality it came
-// with, and the main window is enabled again (unless it was disabled before). A Stop that hides
+// When the host ends, the progress window is hidden, gets back the parent, flags and modality it
+// came with, and the main window is enabled again (unless it was disabled before). A Stop that hides
 // the progress window early leaves the main window disabled until then.
 //
 // The main window runs an optimisation so:
@@ -35,11 +36,11 @@ public:
     void let_events_run();
 
 private:
-    class t_timer_gate;
+    class t_event_gate;
 
     QWidget& main_window_;
     QWidget& progress_window_;
-    std::unique_ptr<t_timer_gate> timer_gate_;
+    std::unique_ptr<t_event_gate> event_gate_;
     // What the progress window came with, put back at the end.
     QWidget* progress_parent_ = nullptr;
     Qt::WindowFlags progress_flags_;

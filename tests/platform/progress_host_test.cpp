@@ -64,6 +64,19 @@ QPoint file_title_in_window(t_stand_in_main_window& main) {
     return bar->mapTo(&main.window, bar->actionGeometry(main.file_menu->menuAction()).center());
 }
 
+// Whether the window (the widget and the window the platform shows) has its title and no
+// title-bar button: nothing to minimise it away from its Stop, nor to close it.
+bool title_without_buttons(const QWidget& window) {
+    const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
+                                    Qt::WindowContextHelpButtonHint | Qt::WindowFullscreenButtonHint;
+    for (const Qt::WindowFlags flags : {window.windowFlags(), window.windowHandle()->flags()})
+        if ((flags & buttons) || !(flags & Qt::CustomizeWindowHint) || !(flags & Qt::WindowTitleHint) ||
+            (flags & Qt::WindowType_Mask) != Qt::Dialog)
+            return false;
+    return true;
+}
+
 void use_example_job(t_cutting_engine& engine) {
     engine.load_example_job();
     engine.technical_parameters.parameters_1d.optimization_level = 1;
@@ -93,6 +106,7 @@ TEST(progress_host, during_a_run_only_stop_reaches_the_program) {
         t_cutting_engine engine;
         use_example_job(engine);
 
+        // A dialog as Qt makes one by default, title-bar buttons and all.
         std::unique_ptr<QDialog> owned;
         QDialog* progress = nullptr;
         if (c.child_of_main) {
@@ -101,6 +115,7 @@ TEST(progress_host, during_a_run_only_stop_reaches_the_program) {
             owned = std::make_unique<QDialog>();
             progress = owned.get();
         }
+        const Qt::WindowFlags flags_before = progress->windowFlags();
         auto* layout = new QVBoxLayout(progress);
         auto* stop = new QPushButton("Stop", progress);
         layout->addWidget(stop);
@@ -115,6 +130,7 @@ TEST(progress_host, during_a_run_only_stop_reaches_the_program) {
         int32_t calls = 0;
         int32_t calls_after_stop = 0;
         bool hosted_as_promised = false;
+        bool kept_in_view = false;
         t_error_with_info result;
         {
             t_progress_host host(main.window, *progress);
@@ -128,7 +144,8 @@ TEST(progress_host, during_a_run_only_stop_reaches_the_program) {
                         hosted_as_promised =
                             progress->isVisible() && progress->isEnabled() && !progress->parentWidget() &&
                             QApplication::activeModalWidget() == progress &&
-                            QApplication::activeWindow() == progress && !main.window.isEnabled();
+                            QApplication::activeWindow() == progress && !main.window.isEnabled() &&
+                            title_without_buttons(*progress);
                         const QPoint centre_offset =
                             progress->geometry().center() - main.window.geometry().center();
                         EXPECT_LE(centre_offset.manhattanLength(), 2);
@@ -144,6 +161,12 @@ TEST(progress_host, during_a_run_only_stop_reaches_the_program) {
                         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the File menu opened";
                         host.let_events_run();
                     }
+                    if (calls == try_at + 1) {
+                        // A window manager that offers to minimise it anyway: it comes back.
+                        progress->showMinimized();
+                        host.let_events_run();
+                        kept_in_view = !progress->isMinimized() && progress->isVisible();
+                    }
                     if (calls == stop_at) {
                         QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, {},
                                           stop->mapTo(progress, stop->rect().center()));
@@ -156,6 +179,7 @@ TEST(progress_host, during_a_run_only_stop_reaches_the_program) {
             EXPECT_EQ(main.timer_ticks, 0) << "a timer of the main window ran";
         }
         EXPECT_TRUE(hosted_as_promised);
+        EXPECT_TRUE(kept_in_view);
         EXPECT_GE(calls, stop_at);
         EXPECT_TRUE(engine.stopped_by_user());
         EXPECT_LE(calls_after_stop, 3) << "the run ends at the optimiser's next look at the flag";
@@ -167,6 +191,7 @@ TEST(progress_host, during_a_run_only_stop_reaches_the_program) {
         EXPECT_FALSE(progress->isVisible());
         EXPECT_EQ(progress->windowModality(), Qt::NonModal);
         EXPECT_EQ(progress->parentWidget(), c.child_of_main ? &main.window : nullptr);
+        EXPECT_EQ(progress->windowFlags(), flags_before);
         QApplication::processEvents();
         EXPECT_GT(main.timer_ticks, 0);
         QTest::keyClick(main.window.windowHandle(), Qt::Key_F9);

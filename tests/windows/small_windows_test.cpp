@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,11 @@ TEST(optimization_progress_window, stop_clicked_while_a_hosted_run_lets_events_r
                 host.let_events_run();
                 if (++calls != stop_at) return;
                 EXPECT_TRUE(window.isVisible());
+                // As the window system is asked to show it: its title, no title-bar button.
+                const Qt::WindowFlags shown = window.windowHandle()->flags();
+                EXPECT_FALSE(shown & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowContextHelpButtonHint));
+                EXPECT_TRUE(shown & Qt::WindowTitleHint);
                 // Where the user's pointer goes: the window as the host shows it.
                 QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
                                   window.bbStop->mapTo(&window, window.bbStop->rect().center()));
