@@ -53,7 +53,8 @@ int set_first_panel_size(QSplitter& splitter, int first) {
 int width_showing(const QToolBar& bar, const QWidget& data_panel, const QWidget& side_panel) {
     int width = bar.sizeHint().width();
     for (const QWidget* w = bar.parentWidget(); w; w = w->parentWidget()) {
-        if (const QLayout* layout = w->layout()) width += layout->contentsMargins().left() + layout->contentsMargins().right();
+        if (const QLayout* layout = w->layout())
+            width += layout->contentsMargins().left() + layout->contentsMargins().right();
         if (w == &data_panel) break;
     }
     if (const QLayout* layout = side_panel.layout())
@@ -193,8 +194,9 @@ namespace {
 bool apply_resize_rule(QSplitter& splitter, bool container_hidden, int new_size, int wanted_first) {
     const QList<int> sizes = splitter.sizes();
     const int first = sizes.value(0), second = sizes.value(1);
-    const t_panel_resize rule = panel_resize_rule(container_hidden, new_size, first + second + splitter.handleWidth(),
-                                                  first, second, splitter.handleWidth(), splitter_min_size, wanted_first);
+    const t_panel_resize rule =
+        panel_resize_rule(container_hidden, new_size, first + second + splitter.handleWidth(), first, second,
+                          splitter.handleWidth(), splitter_min_size, wanted_first);
     if (rule.allowed && (rule.first != first || rule.second != second)) splitter.setSizes({rule.first, rule.second});
     return rule.allowed;
 }
@@ -210,7 +212,8 @@ bool Tf_main_window::pDataCanResize(int new_height) {
 }
 
 int Tf_main_window::data_panel_width_showing_tool_bars() const {
-    return std::max(width_showing(*parts_toolbar, *pData, *pBasicData), width_showing(*tb_stock, *pData, *pBasicData));
+    return std::max(width_showing(*parts_toolbar, *pData, *pBasicData),
+                    width_showing(*tb_stock, *pData, *pBasicData));
 }
 
 void Tf_main_window::panel_splitter_moved() {

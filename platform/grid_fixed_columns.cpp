@@ -82,8 +82,8 @@ void t_grid_fixed_columns::paintEvent(QPaintEvent*) {
     painter.setFont(grid_.grid_font());
     QStyleOption option;
     option.initFrom(&view_);
-    const QColor line_color =
-        QColor::fromRgba(static_cast<QRgb>(view_.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &view_)));
+    const QColor line_color = QColor::fromRgba(
+        static_cast<QRgb>(view_.style()->styleHint(QStyle::SH_Table_GridLineColor, &option, &view_)));
     const int rows = view_.model()->rowCount();
     for (int model_row = std::max(view_.rowAt(0), 0); model_row < rows; ++model_row) {
         const int y = top + view_.rowViewportPosition(model_row);
@@ -94,7 +94,8 @@ void t_grid_fixed_columns::paintEvent(QPaintEvent*) {
         for (int col = 0; col < fixed; ++col) {
             if (!grid_.column_visible(col)) continue;
             const int w = grid_.column_width(col);
-            t_grid_painter::paint_cell(painter, QRect(x, y, w - 1, h - 1), grid_, col, row, t_grid_painter::t_state{});
+            t_grid_painter::paint_cell(painter, QRect(x, y, w - 1, h - 1), grid_, col, row,
+                                       t_grid_painter::t_state{});
             painter.setPen(line_color);
             painter.drawLine(x + w - 1, y, x + w - 1, y + h - 1);
             painter.drawLine(x, y + h - 1, x + w - 1, y + h - 1);

@@ -45,7 +45,8 @@ QString shown_text(const t_grid& grid, int col, int row) {
 // The room in front of a cell's text: the margin, the check box and the picture.
 int lead_width(const t_grid& grid, int col, int row) {
     int lead = t_grid::cell_margin_left;
-    if (grid.cell_has_check_box(col, row)) lead += t_grid_painter::check_box_size + t_grid::cell_margin_left + 1;
+    if (grid.cell_has_check_box(col, row))
+        lead += t_grid_painter::check_box_size + t_grid::cell_margin_left + 1;
     if (const t_grid_picture* picture = grid.cell_picture(col, row))
         lead += picture->size().width() + t_grid::cell_margin_left;
     return lead;
@@ -166,7 +167,8 @@ void t_grid_painter::paint_header_cell(QPainter& painter, const QRect& rect, con
 int t_grid_painter::content_height(const t_grid& grid, int col, int row) {
     int h = 0;
     if (grid.cell_has_check_box(col, row)) h = check_box_size + 4;
-    if (const t_grid_picture* picture = grid.cell_picture(col, row)) h = std::max(h, picture->size().height() + 2);
+    if (const t_grid_picture* picture = grid.cell_picture(col, row))
+        h = std::max(h, picture->size().height() + 2);
     const QString text = shown_text(grid, col, row);
     if (!text.isEmpty()) {
         const QFontMetrics fm(cell_font(grid.grid_font(), grid, col, row));
@@ -200,14 +202,16 @@ std::vector<int> t_grid_painter::output_widths(const t_grid& grid) {
                 widest = std::max(widest, lead - t_grid::cell_margin_left);
                 continue;
             }
-            const QFontMetricsF& fm = metrics[(grid.cell_bold(c, r) ? 1 : 0) | (grid.cell_italic(c, r) ? 2 : 0)];
+            const QFontMetricsF& fm =
+                metrics[(grid.cell_bold(c, r) ? 1 : 0) | (grid.cell_italic(c, r) ? 2 : 0)];
             // A wrapping column needs room for its longest word, any other for its longest line.
             const QStringList pieces = wraps ? text.split(QRegularExpression(QStringLiteral("\\s+")))
                                              : text.split(QLatin1Char('\n'));
             double text_width = 0;
             for (const QString& piece : pieces)
                 text_width = std::max(text_width, fm.horizontalAdvance(piece));
-            widest = std::max(widest, lead + static_cast<int>(std::ceil(text_width)) + t_grid::cell_margin_right);
+            widest =
+                std::max(widest, lead + static_cast<int>(std::ceil(text_width)) + t_grid::cell_margin_right);
         }
         widths[static_cast<size_t>(c)] = widest;
     }

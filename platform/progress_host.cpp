@@ -13,9 +13,11 @@ namespace {
 // Its title, and no title-bar button: a run is ended by Stop, and a minimised progress window
 // would leave the user before a disabled main window with nothing to press.
 Qt::WindowFlags without_title_bar_buttons(Qt::WindowFlags flags) {
-    const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
-                                    Qt::WindowContextHelpButtonHint | Qt::WindowFullscreenButtonHint;
-    return (flags & ~(Qt::WindowType_Mask | buttons)) | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                    Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint |
+                                    Qt::WindowFullscreenButtonHint;
+    return (flags & ~(Qt::WindowType_Mask | buttons)) | Qt::Dialog | Qt::CustomizeWindowHint |
+           Qt::WindowTitleHint;
 }
 
 }  // namespace

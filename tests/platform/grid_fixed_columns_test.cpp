@@ -44,7 +44,9 @@ protected:
         t_grid_options options = grid->options();
         options.tab_navigation = true;
         grid->set_options(options);
-        grid->on_check_box_changed = [this](int col, int row, bool checked) { toggled.emplace_back(col, row, checked); };
+        grid->on_check_box_changed = [this](int col, int row, bool checked) {
+            toggled.emplace_back(col, row, checked);
+        };
         grid->show();
         grid->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));

@@ -81,15 +81,16 @@ inline std::vector<t_pdf_value> pdf_values(const std::vector<t_pdf_word>& words,
     for (size_t i = 0; count > 0 && i + count <= words.size(); ++i) {
         bool match = true;
         for (size_t k = 0; k < count && match; ++k)
-            match = words[i + k].text == tokens[static_cast<qsizetype>(k)] && words[i + k].page == words[i].page &&
-                    std::abs(words[i + k].y_min - words[i].y_min) < 1.0;
+            match = words[i + k].text == tokens[static_cast<qsizetype>(k)] &&
+                    words[i + k].page == words[i].page && std::abs(words[i + k].y_min - words[i].y_min) < 1.0;
         if (!match) continue;
         const t_pdf_word& last = words[i + count - 1];
         t_pdf_value place{last.x_max, 1e9};
         for (size_t j = 0; j < words.size(); ++j) {
             const t_pdf_word& w = words[j];
             const bool own = j >= i && j < i + count;
-            if (!own && w.page == last.page && std::abs(w.y_min - last.y_min) < 1.0 && w.x_min > words[i].x_min)
+            if (!own && w.page == last.page && std::abs(w.y_min - last.y_min) < 1.0 &&
+                w.x_min > words[i].x_min)
                 place.next_x_min = std::min(place.next_x_min, w.x_min);
         }
         found.push_back(place);
