@@ -449,8 +449,11 @@ void Tf_main_window::build_side_by_side_panel() {
     pBasic->hide();
     pBasicSplitter->installEventFilter(this);
     spt_parts_stock->installEventFilter(this);
-    for (QSplitter* splitter : {pBasicSplitter, spt_parts_stock})
-        connect(splitter, &QSplitter::splitterMoved, this, &Tf_main_window::panel_splitter_moved);
+    // The user's own sizes are the ones the panels come back to.
+    connect(spt_parts_stock, &QSplitter::splitterMoved, this,
+            [this] { wanted_parts_height_ = spt_parts_stock->sizes().value(0); });
+    connect(pBasicSplitter, &QSplitter::splitterMoved, this,
+            [this] { wanted_data_width_ = pBasicSplitter->sizes().value(0); });
 }
 
 void Tf_main_window::build_dialogs() {

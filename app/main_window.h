@@ -494,7 +494,6 @@ protected:
 private:
     // The data panel's width beside the results at which its tool bars show every button.
     int data_panel_width_showing_tool_bars() const;
-    void panel_splitter_moved();
     // The question about changed parts: true to go on (No, or Yes and saved).
     bool parts_save_question();
     // Save As: the grid into a file the user chooses, which becomes the current parts file.

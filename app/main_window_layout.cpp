@@ -216,12 +216,6 @@ int Tf_main_window::data_panel_width_showing_tool_bars() const {
                     width_showing(*tb_stock, *pData, *pBasicData));
 }
 
-void Tf_main_window::panel_splitter_moved() {
-    // The user's own sizes are the ones the panels come back to.
-    wanted_parts_height_ = spt_parts_stock->sizes().value(0);
-    wanted_data_width_ = pBasicSplitter->sizes().value(0);
-}
-
 bool Tf_main_window::eventFilter(QObject* watched, QEvent* event) {
     // Seen before the splitter lays its panels out anew, so the rule still finds their old sizes.
     // A size the rule refuses is left to the panels' minimum sizes, below which a window cannot go.

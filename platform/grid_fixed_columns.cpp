@@ -2,7 +2,6 @@
 
 #include "platform/grid.h"
 #include "platform/grid_paint.h"
-#include "platform/grid_view.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
-
 #include <QRegularExpression>
 
 #include <algorithm>
