@@ -27,9 +27,11 @@ endfunction()
 # One GoogleTest program per test folder; every TEST becomes a CTest test.
 # GUI suites run Qt offscreen, under a main that makes the QApplication (tests/support).
 # Every suite runs with HOME and XDG_CONFIG_HOME in a folder of the build tree, so no test
-# touches the real ones.
+# touches the real ones, and under LC_ALL=C.UTF-8 unless SARNEL_TEST_LC_ALL names another locale.
+# FILES: GoogleTest filters (TestSuite.*) of the tests that write or read files; they get the label
+# "files", which scripts/test runs a second time under a decimal-comma locale.
 function(sarnel_add_test_suite name)
-    cmake_parse_arguments(ARG "GUI" "" "DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "" "DEPS;LABELS;FILES" ${ARGN})
     find_package(GTest REQUIRED)
     include(GoogleTest)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -61,20 +63,44 @@ function(sarnel_add_test_suite name)
     endif()
     set(test_home ${CMAKE_BINARY_DIR}/test-home)
     file(MAKE_DIRECTORY ${test_home}/config)
-    set(env "HOME=${test_home}" "XDG_CONFIG_HOME=${test_home}/config" "LC_ALL=C.UTF-8")
+    set(env "HOME=${test_home}" "XDG_CONFIG_HOME=${test_home}/config")
     if(ARG_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
-    # The environment goes in through env(1) as the launcher: gtest_discover_tests keeps only the
-    # first item of a list-valued ENVIRONMENT property, and the launcher also covers the listing
-    # of the tests, which runs the program too.
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${env}")
+    # The environment goes in through a launcher (env(1) behind a line of shell that adds the
+    # locale): gtest_discover_tests keeps only the first item of a list-valued ENVIRONMENT
+    # property, and the launcher also covers the listing of the tests, which runs the program too.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+        "/bin/sh;${PROJECT_SOURCE_DIR}/tests/support/test_environment.sh;${env}")
     set(labels ${ARG_LABELS})
     if(ARG_GUI)
         list(APPEND labels gui)
     endif()
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES LABELS "${labels}")
+    if(ARG_FILES)
+        string(JOIN ":" files_filter ${ARG_FILES})
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 60
+            TEST_FILTER "${files_filter}"
+            TEST_LIST ${name}_files_tests)
+        # gtest_discover_tests hands a property on as one value, so a second label would be lost;
+        # a script that CTest reads after the tests are listed gives them all.
+        set(files_labels ${labels} files)
+        set(labels_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_files_labels.cmake")
+        file(WRITE "${labels_script}"
+            "if(${name}_files_tests)\n"
+            "  set_tests_properties(\${${name}_files_tests} PROPERTIES LABELS \"${files_labels}\")\n"
+            "endif()\n")
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 60
+            TEST_FILTER "-${files_filter}"
+            PROPERTIES LABELS "${labels}")
+        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_script}")
+    else()
+        gtest_discover_tests(${name}
+            DISCOVERY_MODE PRE_TEST
+            DISCOVERY_TIMEOUT 60
+            PROPERTIES LABELS "${labels}")
+    endif()
 endfunction()

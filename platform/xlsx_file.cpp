@@ -1,6 +1,7 @@
 #include "platform/xlsx_file.h"
 
 #include "foundation/atomic_file.h"
+#include "foundation/c_locale.h"
 
 #include <unistd.h>
 #include <cerrno>
@@ -50,18 +51,15 @@ private:
     int error_ = 0;
 };
 
-}  // namespace
-
-t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill,
-                                  t_workbook_rows rows) {
-    t_private_temp_file temp;
-    if (temp.path().empty())
-        return failed(excel_not_saved,
-                      std::string("cannot create a temporary file: ") + std::strerror(temp.error()));
-
+// libxlsxwriter's part: the workbook in the temporary file.
+t_workbook_result build_workbook(const std::string& temp_path, const t_workbook_filler& fill,
+                                 t_workbook_rows rows) {
+    // Only this thread, and only while the workbook is built: the user's locale stays everywhere
+    // else.
+    const t_c_locale_scope c_numbers;
     lxw_workbook_options options{};
     options.constant_memory = rows == t_workbook_rows::in_order ? LXW_TRUE : LXW_FALSE;
-    lxw_workbook* workbook = workbook_new_opt(temp.path().c_str(), &options);
+    lxw_workbook* workbook = workbook_new_opt(temp_path.c_str(), &options);
     if (workbook == nullptr) return failed(excel_not_saved, "cannot start a workbook");
     const lxw_error filled = fill ? fill(workbook) : LXW_NO_ERROR;
     if (filled != LXW_NO_ERROR) {
@@ -71,6 +69,19 @@ t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_fill
     const lxw_error closed = workbook_close(workbook);  // frees the workbook whatever it returns
     if (closed != LXW_NO_ERROR)
         return failed(excel_not_saved, std::string("cannot write the workbook: ") + lxw_strerror(closed));
+    return failed(excel_ok, {});
+}
+
+}  // namespace
+
+t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill,
+                                  t_workbook_rows rows) {
+    t_private_temp_file temp;
+    if (temp.path().empty())
+        return failed(excel_not_saved,
+                      std::string("cannot create a temporary file: ") + std::strerror(temp.error()));
+    const t_workbook_result built = build_workbook(temp.path(), fill, rows);
+    if (!built.ok()) return built;
 
     // The workbook's bytes go over in pieces, so a large one is never held whole in memory.
     std::ifstream in(temp.path(), std::ios::binary);

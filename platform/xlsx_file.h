@@ -29,6 +29,8 @@ using t_workbook_filler = std::function<lxw_error(lxw_workbook* workbook)>;
 enum class t_workbook_rows { any_order, in_order };
 
 // path is UTF-8. excel_cannot_replace only when a file of that name exists and the new one was
-// written but could not be put in its place.
+// written but could not be put in its place. The workbook is built under the "C" numeric locale of
+// the calling thread, filler included: libxlsxwriter prints its numbers (cells, page margins) with
+// the C library, and a decimal comma there makes a workbook no reader opens.
 t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill,
                                   t_workbook_rows rows = t_workbook_rows::any_order);

@@ -9,6 +9,7 @@
 #include "platform/text_bridge.h"
 #include "settings/column_sets.h"
 #include "tests/app/user_folders.h"
+#include "tests/support/user_format.h"
 #include "texts/languages.h"
 #include "texts/text_slots.h"
 
@@ -321,7 +322,7 @@ TEST_F(list_files, an_export_writes_csv_or_a_workbook_by_the_name_and_reports_wh
     grid.set_column_count(3);
     grid.set_row_count(3);
     const char* cells[3][3] = {
-        {"#", "Length", "Material"}, {"1", "1200", "Steel"}, {"2", "12 1/2", "Oak, red"}};
+        {"#", "Length", "Material"}, {"1", "1200", "Steel"}, {"2", "12 1/2", "Oak, red; dark"}};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             grid.set_cell_text(col, row, cells[row][col]);
@@ -330,8 +331,9 @@ TEST_F(list_files, an_export_writes_csv_or_a_workbook_by_the_name_and_reports_wh
         t_dialog_script script;
         ASSERT_TRUE(export_list_grid(grid, path("p.CSV")));
         const QByteArray csv = read(path("p.CSV"));
-        EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF#,Length,Material\r\n1,1200,Steel\r\n")) << csv.toStdString();
-        EXPECT_TRUE(csv.contains("\"Oak, red\""));
+        EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF" + in_user_csv("#|Length|Material\r\n1|1200|Steel\r\n").toUtf8()))
+            << csv.toStdString();
+        EXPECT_TRUE(csv.contains("\"Oak, red; dark\"")) << "quoted whichever separator the user has";
         EXPECT_TRUE(script.shown().empty());
     }
     {

@@ -12,6 +12,7 @@
 #include "settings/columns_settings.h"
 #include "settings/grid_column_layouts.h"
 #include "tests/app/user_folders.h"
+#include "tests/support/user_format.h"
 #include "texts/languages.h"
 #include "windows/import_data_window.h"
 
@@ -57,7 +58,8 @@ t_parts_fractional_or_true_shape_array one_part(int32_t length) {
 }  // namespace
 
 TEST_F(list_import, a_csv_table_becomes_parts_through_the_columns_the_user_names) {
-    write(path("order.csv"), "3,1200,ACME\n2,850 1/2,Smith & Co\n,,nobody\n");
+    // As the user's spreadsheet writes it: fields apart by the user's list separator.
+    write(path("order.csv"), in_user_csv("3|1200|ACME\n2|850 1/2|Smith & Co\n||nobody\n").toUtf8());
     t_parts_fractional_or_true_shape_array parts;
     {
         t_dialog_script script;
@@ -81,7 +83,7 @@ TEST_F(list_import, a_csv_table_becomes_parts_through_the_columns_the_user_names
     EXPECT_EQ(parts.items[1].angle_1, 90.0);
 
     // The next import opens with the columns as chosen; the user keeps them.
-    write(path("order2.csv"), "5,700,Lee\n");
+    write(path("order2.csv"), in_user_csv("5|700|Lee\n").toUtf8());
     {
         t_dialog_script script;
         script.answer_window("f_import_data_window", choose({}));
@@ -124,7 +126,7 @@ TEST_F(list_import, a_workbook_becomes_stock_with_square_ends) {
         {"#", "a", "b", "c", "d"}, {"1", "6000", "4", "Steel", "12.5"}, {"2", "4500", "", "Alu", "3"}};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 5; ++col)
-            sheet.set_cell_text(col, row, cells[row][col]);
+            sheet.set_cell_text(col, row, in_user_format(cells[row][col]));  // as the grids show numbers
     ASSERT_EQ(export_grid_to_excel(sheet, path("stock.xlsx")), excel_ok);
 
     t_stock_fractional_or_true_shape_array stock;

@@ -6,6 +6,7 @@
 #include "platform/text_bridge.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/app/project_job.h"
+#include "tests/support/user_format.h"
 #include "windows/project_windows.h"
 
 #include <QCheckBox>
@@ -107,7 +108,7 @@ TEST_F(project_commands, import_replaces_the_job_shows_its_patterns_as_a_run_and
         click_menu(w.mi_project, w.project_import_mi);
         EXPECT_EQ(script.steps_left(), 0u);
     }
-    EXPECT_EQ(parts_lengths(), QStringList({"12 3/8", "800", "1500.5"}));
+    EXPECT_EQ(parts_lengths(), QStringList({"12 3/8", "800", in_user_format("1500.5")}));
     EXPECT_EQ(stock_quantities(), QStringList({"10", "5", "1"}));
     ASSERT_EQ(engine.parts.count(), 3);
     for (const auto& p : engine.parts.items)
@@ -211,7 +212,7 @@ TEST_F(project_commands, a_section_the_project_lacks_keeps_the_grid_and_the_engi
             click_menu(w.mi_project, w.project_import_mi);
         }
         EXPECT_EQ(script.steps_left(), 0u);
-        EXPECT_EQ(parts_lengths(), QStringList({"12 3/8", "800", "1500.5"}));
+        EXPECT_EQ(parts_lengths(), QStringList({"12 3/8", "800", in_user_format("1500.5")}));
         EXPECT_EQ(stock_quantities(), QStringList({"25", "100"}));
         ASSERT_EQ(engine.stock.count(), 2);
         EXPECT_EQ(engine.stock.items[0].quantity, 25u);

@@ -12,6 +12,7 @@
 #include "platform/text_bridge.h"
 #include "settings/print_options.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/user_format.h"
 #include "texts/text_slots.h"
 
 namespace {
@@ -68,9 +69,10 @@ TEST_F(results_files_commands, statistics_save_under_the_tab_captions_of_the_cur
         const QString csv = QString::fromUtf8(bytes);
         const QString parts_caption = utf8_to_qstring(txt_utilized_parts);
         const QString misc_caption = w.pcStatistics1D->tabText(w.pcStatistics1D->indexOf(w.tsMiscel1D));
-        EXPECT_TRUE(csv.startsWith(parts_caption + ",")) << csv.toStdString();
-        EXPECT_TRUE(csv.contains("\r\nv0,v1,")) << csv.toStdString();
-        EXPECT_TRUE(csv.contains("\r\n" + misc_caption + ",")) << csv.toStdString();
+        const QString separator = list_separator();
+        EXPECT_TRUE(csv.startsWith(parts_caption + separator)) << csv.toStdString();
+        EXPECT_TRUE(csv.contains(in_user_csv("\r\nv0|v1|"))) << csv.toStdString();
+        EXPECT_TRUE(csv.contains("\r\n" + misc_caption + separator)) << csv.toStdString();
         EXPECT_FALSE(csv.contains(utf8_to_qstring(txt_utilized_bars))) << "a page not chosen";
     }
 
@@ -119,7 +121,7 @@ TEST_F(results_files_commands, results_grid_and_patterns_save_what_the_window_sh
         patterns.startsWith("\xEF\xBB\xBF"
                             "Bar;1;Quantity;3\r\n"))
         << patterns.toStdString();
-    EXPECT_TRUE(patterns.contains("\r\n1250.5,")) << "the pieces in the columns of the piece table";
+    EXPECT_TRUE(patterns.contains(in_user_csv("\r\n1250.5|").toUtf8())) << "the pieces in the columns of the piece table";
 
     {
         t_dialog_script script;
@@ -129,7 +131,7 @@ TEST_F(results_files_commands, results_grid_and_patterns_save_what_the_window_sh
             << "the folder of the last file";
     }
     const QString grid = QString::fromUtf8(bytes_of("grid.csv"));
-    EXPECT_TRUE(grid.startsWith(w.g_results_1d->cell_text(0, 0) + ",")) << grid.toStdString();
+    EXPECT_TRUE(grid.startsWith(w.g_results_1d->cell_text(0, 0) + list_separator())) << grid.toStdString();
 }
 
 TEST_F(results_files_commands, statistics_print_under_the_title_the_print_command_set) {

@@ -31,11 +31,11 @@ protected:
             grid->set_cell_text(col, 0, captions[col]);
         grid->set_column_visible(2, false);
         grid->set_column_check_boxes(4, true, false);
-        const char* lengths[] = {"12.5", "2.50", "1500"};
+        const char* lengths[] = {"12.5", "2.50", "1500"};  // as the user's locale writes them
         const char* labels[] = {"12 3/8", "007", "3/8"};
         for (int row = 1; row <= 3; ++row) {
             grid->set_cell_int(0, row, row);
-            grid->set_cell_text(1, row, lengths[row - 1]);
+            grid->set_cell_text(1, row, in_user_format(lengths[row - 1]));
             grid->set_cell_text(2, row, "never seen");
             grid->set_cell_text(3, row, labels[row - 1]);
         }
@@ -84,8 +84,8 @@ TEST_F(excel_export, the_sheet_holds_the_visible_cells_as_numbers_and_texts) {
     ASSERT_EQ(back.row_count(), 5);
     ASSERT_EQ(back.column_count(), 6);
     const QStringList rows[] = {{"#", "Length", "", "Label", "Use"},
-                                {"1", "12.5", "", "12 3/8", "1"},
-                                {"2", "2.5", "", "007", "0"},
+                                {"1", in_user_format("12.5"), "", "12 3/8", "1"},
+                                {"2", in_user_format("2.5"), "", "007", "0"},
                                 {"3", "1500", "", "3/8", "0"}};
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 5; ++col)

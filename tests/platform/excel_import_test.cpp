@@ -91,7 +91,7 @@ TEST_F(excel_import, the_used_range_fills_the_grid_and_a_second_import_leaves_no
     EXPECT_EQ(grid->fixed_rows(), 1);
     EXPECT_EQ(grid->fixed_columns(), 1);
     EXPECT_EQ(grid->cell_text(1, 0), "Header") << "fixed rows are left alone";
-    EXPECT_EQ(data_rows(*grid), "B3|2.5|D3\nB4||\n||D5");
+    EXPECT_EQ(data_rows(*grid), in_user_format("B3|2.5|D3\nB4||\n||D5"));
     expect_row_numbers(*grid);
     EXPECT_EQ(grid->cell(2, 2).index(), 1u) << "an empty cell of the range holds empty text";
     // A workbook with macros reads the same; what a file is, its bytes tell, not its name.
@@ -123,15 +123,18 @@ TEST_F(excel_import, the_used_range_fills_the_grid_and_a_second_import_leaves_no
 // Cells formatted but empty above and left of the values start the range there, as the file's
 // dimension says.
 TEST_F(excel_import, formatted_empty_cells_move_the_start_of_the_range) {
-    // libxlsxwriter keeps a blank cell only when it has a format.
-    lxw_workbook* book = workbook_new(file("formatted.xlsx").toUtf8().constData());
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    worksheet_write_blank(sheet, 0, 0, bold);
-    worksheet_write_string(sheet, 2, 2, "C3", nullptr);
-    worksheet_write_string(sheet, 3, 3, "D4", nullptr);
-    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    {
+        // libxlsxwriter keeps a blank cell only when it has a format.
+        const t_c_locale_scope c_numbers;
+        lxw_workbook* book = workbook_new(file("formatted.xlsx").toUtf8().constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+        lxw_format* bold = workbook_add_format(book);
+        format_set_bold(bold);
+        worksheet_write_blank(sheet, 0, 0, bold);
+        worksheet_write_string(sheet, 2, 2, "C3", nullptr);
+        worksheet_write_string(sheet, 3, 3, "D4", nullptr);
+        ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    }
     ASSERT_EQ(import_grid_from_excel(*grid, file("formatted.xlsx")), excel_ok);
     EXPECT_EQ(data_rows(*grid), "|||\n|||\n||C3|\n|||D4");
 }
@@ -333,7 +336,7 @@ TEST_F(excel_import, hand_made_workbooks_read_as_their_writers_meant) {
         SCOPED_TRACE(c.what);
         write_zip(file("hand.xlsx"), c.entries);
         ASSERT_EQ(import_grid_from_excel(*grid, file("hand.xlsx")), excel_ok);
-        EXPECT_EQ(data_rows(*grid), QString::fromUtf8(c.rows));
+        EXPECT_EQ(data_rows(*grid), in_user_format(c.rows));
         expect_row_numbers(*grid);
         QFile::remove(file("hand.xlsx"));
     }

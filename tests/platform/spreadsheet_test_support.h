@@ -5,7 +5,11 @@
 // every file a save leaves behind.
 
 #include "foundation/atomic_file.h"
+#include "foundation/c_locale.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/user_format.h"
 
+#include <minizip/unzip.h>
 #include <minizip/zip.h>
 #include <xlsxwriter.h>
 
@@ -58,9 +62,11 @@ inline void write_xlsx_by_openpyxl(const QString& path, const QJsonObject& cells
 }
 
 // An XLSX workbook written straight by libxlsxwriter into its first sheet; in constant-memory
-// mode it writes every text as an inline string.
+// mode it writes every text as an inline string. Under the "C" numeric locale, as another program
+// writes a valid workbook whatever locale the test runs under.
 inline void write_xlsx_by_libxlsxwriter(const QString& path, const std::function<void(lxw_worksheet*)>& fill,
                                         bool constant_memory = false) {
+    const t_c_locale_scope c_numbers;
     lxw_workbook_options options{};
     options.constant_memory = constant_memory ? LXW_TRUE : LXW_FALSE;
     lxw_workbook* book = workbook_new_opt(path.toUtf8().constData(), &options);

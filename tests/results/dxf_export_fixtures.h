@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/c_locale.h"
 #include "model/solution_fractional_1d.h"
 #include "results/dxf_shape_writer.h"
 #include "settings/dxf_export_options.h"
@@ -70,7 +71,7 @@ inline t_dxf_export_options_1d bare_options(double font_height = 50.0) {
 inline std::string num(double x) {
     char b[64];
     const double r = std::round(x * 1e6) / 1e6;
-    std::snprintf(b, sizeof b, "%.10g", r == 0.0 ? 0.0 : r);
+    snprintf_c(b, sizeof b, "%.10g", r == 0.0 ? 0.0 : r);
     return b;
 }
 

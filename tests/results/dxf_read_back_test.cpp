@@ -33,7 +33,7 @@ void usual_patterns(t_list_of_bars& l) {
 
 std::string f6(double x) {
     char b[64];
-    std::snprintf(b, sizeof b, "%.6f", x);
+    snprintf_c(b, sizeof b, "%.6f", x);
     return b;
 }
 

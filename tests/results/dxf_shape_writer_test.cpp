@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <set>
 #include <sstream>
 
 #include "foundation/atomic_file.h"
-#include "foundation/c_locale.h"
 #include "foundation/my_w_string.h"
+#include "tests/foundation/decimal_comma_locale.h"
 #include "tests/results/dxf_test_support.h"
 
 namespace {
@@ -242,7 +244,8 @@ TEST(dxf_shape_writer, layer_names_and_texts_cannot_break_the_file) {
 }
 
 TEST(dxf_shape_writer, numbers_use_a_point_under_a_comma_locale) {
-    if (!set_locale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    t_decimal_comma_locale german;
+    ASSERT_TRUE(german.installed()) << "de_DE.UTF-8 is missing: run scripts/deps";
     char before[16];
     std::snprintf(before, sizeof before, "%.1f", 1.5);
     ASSERT_STREQ(before, "1,5");
@@ -256,7 +259,6 @@ TEST(dxf_shape_writer, numbers_use_a_point_under_a_comma_locale) {
 
     char after[16];
     std::snprintf(after, sizeof after, "%.1f", 1.5);
-    set_locale(LC_NUMERIC, "C");
     EXPECT_STREQ(after, "1,5") << "the thread's locale is the user's again";
     EXPECT_EQ(entity_values(text, 10), (std::vector<std::string>{"0.000000", "1250.500000"}));
     EXPECT_EQ(entity_values(text, 20), (std::vector<std::string>{"0.000000", "-0.250000"}));

@@ -338,10 +338,10 @@ TEST_F(patterns_files, xlsx_blocks_and_patterns_table_read_back_by_openpyxl) {
                                                  {"A18", "3000"}}));
 
     const QJsonObject comma = book("blocks_comma.xlsx")["cells"].toObject();
-    EXPECT_EQ(comma["F3"].toArray()[0], "12,5");
-    EXPECT_EQ(comma["B7"].toArray()[0], "1203,5");
-    EXPECT_EQ(comma["F7"].toArray()[0], "45,5");
-    EXPECT_EQ(comma["C3"].toArray()[0], "a;b");
+    EXPECT_EQ(comma["F3"].toArray().at(0), "12,5");
+    EXPECT_EQ(comma["B7"].toArray().at(0), "1203,5");
+    EXPECT_EQ(comma["F7"].toArray().at(0), "45,5");
+    EXPECT_EQ(comma["C3"].toArray().at(0), "a;b");
     EXPECT_EQ(book("blocks_comma.xlsx")["max_row"], 10);
     const QJsonObject second = book("blocks_second.xlsx")["cells"].toObject();
     EXPECT_EQ(second["B1"], QJsonArray({2, "int"}));
@@ -365,10 +365,10 @@ TEST_F(patterns_files, xlsx_blocks_and_patterns_table_read_back_by_openpyxl) {
     // Without header, index and width: row 1 empty, the columns close up.
     const QJsonObject bare = book("table_bare.xlsx")["cells"].toObject();
     EXPECT_FALSE(bare.contains("A1"));
-    EXPECT_EQ(bare["A2"].toArray()[0], "6000");
-    EXPECT_EQ(bare["B2"].toArray()[0], 14);
-    EXPECT_EQ(bare["C2"].toArray()[0], "Steel");
-    EXPECT_EQ(bare["H2"].toArray()[0], "1200+1200+800+12.5");
+    EXPECT_EQ(bare["A2"].toArray().at(0), "6000");
+    EXPECT_EQ(bare["B2"].toArray().at(0), 14);
+    EXPECT_EQ(bare["C2"].toArray().at(0), "Steel");
+    EXPECT_EQ(bare["H2"].toArray().at(0), "1200+1200+800+12.5");
     EXPECT_EQ(book("table_bare.xlsx")["max_row"], 3);
 
     const std::pair<const char*, const char*> lines[] = {
@@ -380,9 +380,9 @@ TEST_F(patterns_files, xlsx_blocks_and_patterns_table_read_back_by_openpyxl) {
     };
     for (const auto& [name, line] : lines) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(book(name)["cells"].toObject()["H2"].toArray()[0], line);
+        EXPECT_EQ(book(name)["cells"].toObject()["H2"].toArray().at(0), line);
     }
-    EXPECT_EQ(book("table_comma.xlsx")["cells"].toObject()["A2"].toArray()[0], "6000");
+    EXPECT_EQ(book("table_comma.xlsx")["cells"].toObject()["A2"].toArray().at(0), "6000");
     EXPECT_EQ(book("table_empty.xlsx")["max_row"], 1);
     EXPECT_EQ(book("table_empty.xlsx")["cells"].toObject().size(), 10);
 }

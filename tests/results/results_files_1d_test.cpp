@@ -207,10 +207,10 @@ TEST_F(results_files, results_grid_saves_as_workbook_csv_and_bitmap_starting_whe
 
     const QJsonObject book = read_workbooks({file("other/r.xlsx")})[file("other/r.xlsx")].toObject();
     const QJsonObject cells = book["cells"].toObject();
-    EXPECT_EQ(cells["A1"].toArray()[0], "#");
-    EXPECT_EQ(cells["M1"].toArray()[0], "Pieces");
-    EXPECT_EQ(cells["C2"].toArray()[0], 6000) << "a plain number in a grid cell is a number in the sheet";
-    EXPECT_EQ(cells["F3"].toArray()[0], "Steel");
+    EXPECT_EQ(cells["A1"].toArray().at(0), "#");
+    EXPECT_EQ(cells["M1"].toArray().at(0), "Pieces");
+    EXPECT_EQ(cells["C2"].toArray().at(0), 6000) << "a plain number in a grid cell is a number in the sheet";
+    EXPECT_EQ(cells["F3"].toArray().at(0), "Steel");
 }
 
 TEST_F(results_files, results_grid_workbook_falls_back_on_the_patterns_table) {
@@ -253,7 +253,7 @@ TEST_F(results_files, results_grid_workbook_falls_back_on_the_patterns_table) {
         EXPECT_TRUE(script.message_texts().isEmpty());
         const QJsonObject cells = read_workbooks({path})[path].toObject()["cells"].toObject();
         for (auto it = c.expected_row_1.begin(); it != c.expected_row_1.end(); ++it)
-            EXPECT_EQ(cells[it.key()].toArray()[0], it.value()) << it.key().toStdString();
+            EXPECT_EQ(cells[it.key()].toArray().at(0), it.value()) << it.key().toStdString();
     }
 }
 
@@ -351,8 +351,8 @@ TEST_F(results_files, cutting_patterns_save_as_workbook_or_csv_with_the_users_de
     EXPECT_TRUE(csv.contains("\r\n12,5;0;0;12,5;12,5;90;90;;;\r\n")) << csv.toStdString();
     const QJsonObject cells =
         read_workbooks({file("patterns.xlsx")})[file("patterns.xlsx")].toObject()["cells"].toObject();
-    EXPECT_EQ(cells["A1"].toArray()[0], "Bar");
-    EXPECT_EQ(cells["F3"].toArray()[0], "12,5");
+    EXPECT_EQ(cells["A1"].toArray().at(0), "Bar");
+    EXPECT_EQ(cells["F3"].toArray().at(0), "12,5");
 
     write_bytes(file("old.csv"), "old csv");
     set_write_fault_for_tests(t_write_fault::on_write, {"old.csv"});
@@ -417,7 +417,7 @@ TEST_F(results_files, statistics_stack_the_chosen_pages_in_page_order) {
                                                            {"A22", "Other statistics"},
                                                            {"A26", "Running time"}};
     for (const auto& [cell, value] : expected)
-        EXPECT_EQ(cells[cell].toArray()[0], value) << cell;
+        EXPECT_EQ(cells[cell].toArray().at(0), value) << cell;
 
     // Cancelled: nothing written, the choice as it was. No page: nothing written, all six off.
     const t_print_statistics_options before = options;

@@ -12,6 +12,7 @@
 
 #include "model/solution_fractional_1d.h"
 #include "settings/column_sets.h"
+#include "tests/support/qt_printers.h"
 
 inline fractional_double mixed(double whole, int64_t numerator = 0, int64_t denominator = 1) {
     fractional_double f;

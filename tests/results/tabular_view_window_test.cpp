@@ -28,6 +28,7 @@
 #include "tests/support/png_output.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/run_program.h"
+#include "tests/support/user_format.h"
 #include "texts/languages.h"
 #include "texts/text_slots.h"
 #include "windows/model_cut_vcl_module.h"
@@ -281,11 +282,13 @@ TEST_F(tabular_view, exports_the_table_as_shown) {
         QFile f(path("pieces.csv"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        EXPECT_TRUE(
-            bytes.startsWith("\xEF\xBB\xBF#,Length,Height,Left - Bottom,Right - Bottom,Angle 1,Angle 2,Label,"
-                             "Customer name"))
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" +
+                                     in_user_csv("#|Length|Height|Left - Bottom|Right - Bottom|Angle 1|Angle 2|"
+                                                 "Label|Customer name")
+                                         .toUtf8()))
             << bytes.toStdString();
-        EXPECT_NE(bytes.indexOf("2,12.5,40,1203,1215.500,45.5,90,,"), -1) << bytes.toStdString();
+        EXPECT_NE(bytes.indexOf(in_user_csv("2|12.5|40|1203|1215.500|45.5|90||").toUtf8()), -1)
+            << bytes.toStdString();
     }
     {  // A workbook, read by openpyxl.
         t_dialog_script script;
