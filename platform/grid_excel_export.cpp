@@ -132,8 +132,8 @@ public:
                 return worksheet_write_number(sheet_, row, col, value.number,
                                               format_for(bold, italic, value.decimals));
             case t_sheet_value::kind::text:
-                return worksheet_write_string(sheet_, row, col, value.text.constData(),
-                                              format_for(bold, italic, -1));
+                return write_xlsx_text(sheet_, row, col, value.text.constData(),
+                                       format_for(bold, italic, -1));
             case t_sheet_value::kind::none:
                 break;
         }

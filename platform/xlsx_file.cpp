@@ -51,6 +51,18 @@ private:
     int error_ = 0;
 };
 
+bool is_hex_digit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// "_xHHHH_" starting at i: an underscore, a small x, four hexadecimal digits, an underscore.
+bool escape_sequence_at(std::string_view text, std::size_t i) {
+    if (i + 7 > text.size() || text[i] != '_' || text[i + 1] != 'x' || text[i + 6] != '_') return false;
+    for (std::size_t k = i + 2; k < i + 6; ++k)
+        if (!is_hex_digit(text[k])) return false;
+    return true;
+}
+
 // libxlsxwriter's part: the workbook in the temporary file.
 t_workbook_result build_workbook(const std::string& temp_path, const t_workbook_filler& fill,
                                  t_workbook_rows rows) {
@@ -73,6 +85,26 @@ t_workbook_result build_workbook(const std::string& temp_path, const t_workbook_
 }
 
 }  // namespace
+
+std::string xlsx_escaped_text(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        // Every underscore that starts such a sequence, also one that ends the sequence before it
+        // ("_x0041_x0042_" holds two).
+        if (escape_sequence_at(utf8, i)) out += "_x005F";
+        out += utf8[i];
+    }
+    return out;
+}
+
+lxw_error write_xlsx_text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const char* utf8,
+                          lxw_format* format) {
+    const std::string_view text(utf8);
+    if (text.find("_x") == std::string_view::npos)
+        return worksheet_write_string(sheet, row, col, utf8, format);
+    return worksheet_write_string(sheet, row, col, xlsx_escaped_text(text).c_str(), format);
+}
 
 t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill,
                                   t_workbook_rows rows) {

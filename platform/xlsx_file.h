@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // Every XLSX workbook the program writes goes through write_xlsx_file: libxlsxwriter builds the
 // workbook in a private temporary file, and its bytes then replace the target through the atomic
@@ -34,3 +35,12 @@ enum class t_workbook_rows { any_order, in_order };
 // the C library, and a decimal comma there makes a workbook no reader opens.
 t_workbook_result write_xlsx_file(const std::string& path, const t_workbook_filler& fill,
                                   t_workbook_rows rows = t_workbook_rows::any_order);
+
+// A text cell. Readers take "_xHHHH_" in a text for the character of that code (the workbook's
+// escape of characters XML cannot hold, which libxlsxwriter writes for control characters), so a
+// text that holds such a sequence itself has its underscore written as "_x005F_" and reads back
+// as it was typed. utf8 must not be null.
+lxw_error write_xlsx_text(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t col, const char* utf8,
+                          lxw_format* format);
+// The text as write_xlsx_text hands it to libxlsxwriter.
+std::string xlsx_escaped_text(std::string_view utf8);

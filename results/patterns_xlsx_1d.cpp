@@ -23,7 +23,7 @@ public:
 
     // An empty text writes no cell.
     void text(lxw_row_t row, lxw_col_t col, const std::string& text) {
-        if (!text.empty()) keep(worksheet_write_string(sheet_, row, col, text.c_str(), nullptr));
+        if (!text.empty()) keep(write_xlsx_text(sheet_, row, col, text.c_str(), nullptr));
     }
     void number(lxw_row_t row, lxw_col_t col, double value) {
         keep(worksheet_write_number(sheet_, row, col, value, nullptr));

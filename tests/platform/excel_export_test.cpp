@@ -2,6 +2,7 @@
 
 #include "platform/grid.h"
 #include "platform/grid_excel.h"
+#include "platform/xlsx_file.h"
 
 #include "tests/platform/spreadsheet_test_support.h"
 
@@ -184,6 +185,70 @@ TEST_F(excel_export, a_text_becomes_a_number_only_when_it_is_a_plain_decimal_of_
         }
     }
     QLocale::setDefault(old_locale);
+}
+
+// Readers take "_xHHHH_" in a workbook's text for the character of that code; a text that holds
+// such a sequence as typed comes back unchanged through our own import and through a reading by
+// the format, in a workbook held whole (shared strings) and in one written row by row (inline
+// strings). openpyxl's workbook reader follows the rule only in part: it drops every "x005F_"
+// from shared strings and leaves inline strings as they stand; it reads the shared strings of
+// the texts that hold no "x005F_" of their own as typed.
+TEST_F(excel_export, texts_that_look_like_escapes_read_back_as_typed) {
+    const QString texts[] = {
+        "_x0041_",
+        "_x005F_",
+        "a_x0041_b",
+        QString::fromUtf8("😀"),
+        "_xD83D__xDE00_",
+        "_x0041_x0042_",  // the underscore that ends one sequence begins the next
+        "_x005f_x005F_",
+        "__x0041__",
+        "_x004_ _xGGGG_ _X0041_ _x00411_",  // not sequences: no hexadecimal code of four digits
+        "x_",
+        "_x",
+    };
+    const int count = static_cast<int>(std::size(texts));
+    auto expect_read_back = [&](const char* name, int first_row, bool shared_strings) {
+        SCOPED_TRACE(name);
+        const QJsonObject by_format = read_back_xlsx_texts(file(name));
+        const QJsonObject by_openpyxl = read_back_xlsx(file(name))["cells"].toObject();
+        t_grid back;
+        ASSERT_EQ(import_grid_from_excel(back, file(name)), excel_ok);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(texts[i].toStdString());
+            const QString cell = QString("A%1").arg(first_row + i);
+            EXPECT_EQ(back.cell_text(1, first_row + i), texts[i]);
+            EXPECT_EQ(by_format[cell].toString(), texts[i]);
+            if (shared_strings && !texts[i].contains("x005F_")) {
+                EXPECT_EQ(by_openpyxl[cell].toObject()["value"].toString(), texts[i]);
+            }
+        }
+    };
+
+    t_grid g;
+    g.set_column_count(1);
+    g.set_row_count(count + 1);
+    g.set_cell_text(0, 0, "Label");
+    for (int i = 0; i < count; ++i)
+        g.set_cell_text(0, i + 1, texts[i]);
+    ASSERT_EQ(export_grid_to_excel(g, file("escapes.xlsx")), excel_ok);
+    expect_read_back("escapes.xlsx", 2, true);
+
+    // Row by row, as the patterns files are written, the texts are inline strings.
+    const t_workbook_result inline_book = write_xlsx_file(
+        path("inline.xlsx"),
+        [&](lxw_workbook* workbook) -> lxw_error {
+            lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+            for (int i = 0; i < count; ++i)
+                if (lxw_error e = write_xlsx_text(sheet, static_cast<lxw_row_t>(i), 0,
+                                                  texts[i].toUtf8().constData(), nullptr))
+                    return e;
+            return LXW_NO_ERROR;
+        },
+        t_workbook_rows::in_order);
+    ASSERT_TRUE(inline_book.ok()) << inline_book.reason;
+    ASSERT_NE(unzipped_part(file("inline.xlsx"), "xl/worksheets/sheet1.xml").indexOf("inlineStr"), -1);
+    expect_read_back("inline.xlsx", 1, false);
 }
 
 // A failed export, for whatever reason, leaves an existing file byte for byte and nothing else.

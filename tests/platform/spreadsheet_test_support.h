@@ -48,6 +48,12 @@ inline QJsonObject read_back_xlsx(const QString& path) {
     return QJsonDocument::fromJson(run_data_script("read_xlsx.py", {path})).object();
 }
 
+// The texts of a workbook's first sheet as the format says they read ({"A1": text}), taken from its
+// XML by data/read_xlsx_texts.py; openpyxl's workbook reader leaves the format's escapes in texts.
+inline QJsonObject read_back_xlsx_texts(const QString& path) {
+    return QJsonDocument::fromJson(run_data_script("read_xlsx_texts.py", {path})).object();
+}
+
 // An XLS file written by xlwt; cells as read by data/write_xls.py.
 inline void write_xls(const QString& path, const QJsonArray& cells, const QString& second_sheet = {}) {
     QStringList arguments{path, QString::fromUtf8(QJsonDocument(cells).toJson(QJsonDocument::Compact))};
@@ -87,6 +93,22 @@ inline void write_zip(const QString& path, const std::vector<std::pair<std::stri
         ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
     }
     ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+// One part of a ZIP file (a workbook's XML), or nothing when it is missing.
+inline QByteArray unzipped_part(const QString& path, const char* name) {
+    QByteArray bytes;
+    unzFile zip = unzOpen64(path.toUtf8().constData());
+    if (zip == nullptr) return bytes;
+    if (unzLocateFile(zip, name, 1) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        char buffer[65536];
+        int n = 0;
+        while ((n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0)
+            bytes.append(buffer, n);
+        unzCloseCurrentFile(zip);
+    }
+    unzClose(zip);
+    return bytes;
 }
 
 inline QByteArray file_bytes(const QString& path) {
