@@ -151,9 +151,10 @@ void add_1d_patterns_to_dxf(TDXFShapeWriter& writer, const t_list_of_bars& patte
     writer.set_units(options.measurement_unit);
 }
 
-bool export_1d_patterns_to_dxf(const std::string& path, const t_list_of_bars& patterns,
-                               const t_dxf_export_options_1d& options) {
+t_dxf_export_result export_1d_patterns_to_dxf(const std::string& path, const t_list_of_bars& patterns,
+                                              const t_dxf_export_options_1d& options) {
     TDXFShapeWriter writer;
     add_1d_patterns_to_dxf(writer, patterns, options);
-    return writer.save(path);
+    if (writer.save(path)) return t_dxf_export_result::written;
+    return writer.numbers_are_finite() ? t_dxf_export_result::not_written : t_dxf_export_result::not_finite;
 }

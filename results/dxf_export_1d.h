@@ -16,7 +16,14 @@ struct t_dxf_export_options_1d;
 void add_1d_patterns_to_dxf(TDXFShapeWriter& writer, const t_list_of_bars& patterns,
                             const t_dxf_export_options_1d& options);
 
-// Draws the patterns and writes the drawing to path (UTF-8); false when it could not be written,
-// and then the file is as it was.
-bool export_1d_patterns_to_dxf(const std::string& path, const t_list_of_bars& patterns,
-                               const t_dxf_export_options_1d& options);
+enum class t_dxf_export_result {
+    written,
+    // A coordinate or size overflowed (bars or a text height near the largest number); nothing was
+    // written.
+    not_finite,
+    not_written,  // the file could not be written; it is as it was
+};
+
+// Draws the patterns and writes the drawing to path (UTF-8).
+t_dxf_export_result export_1d_patterns_to_dxf(const std::string& path, const t_list_of_bars& patterns,
+                                              const t_dxf_export_options_1d& options);

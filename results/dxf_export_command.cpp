@@ -32,13 +32,17 @@ void export_results_to_dxf(Tf_export_dxf_options_1d_window& window, t_dxf_export
     dialog.file_name = utf8_to_qstring(txt_results) + "_SN1D_" + timestamp_text();
     if (!dialog.execute(parent)) return;
     const QString path = dialog.file_name;
-    bool written;
+    t_dxf_export_result result;
     {
         t_busy_cursor busy;
-        written = export_1d_patterns_to_dxf(QFile::encodeName(path).toStdString(), patterns, options);
+        result = export_1d_patterns_to_dxf(QFile::encodeName(path).toStdString(), patterns, options);
     }
-    if (written)
+    if (result == t_dxf_export_result::written) {
         dialog.initial_dir = QFileInfo(path).absolutePath();
-    else
-        show_error(utf8_to_qstring(txt_cannot_save_file) + " : " + path, parent);
+        return;
+    }
+    QString message = utf8_to_qstring(txt_cannot_save_file) + " : " + path;
+    if (result == t_dxf_export_result::not_finite)
+        message += "\n" + utf8_to_qstring(txt_number_too_big_short);
+    show_error(message, parent);
 }

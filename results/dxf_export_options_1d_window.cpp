@@ -160,7 +160,8 @@ void Tf_export_dxf_options_1d_window::get_options(t_dxf_export_options_1d& o) co
     o.export_waste_size = cb_export_waste_size->isChecked();
     if (cb_measurement_unit->currentIndex() >= 0) o.measurement_unit = cb_measurement_unit->currentIndex();
     double height = 0.0;
-    if (text_to_number(e_font_height->text().trimmed(), height)) o.font_height = height;
+    if (text_to_number(e_font_height->text().trimmed(), height))
+        o.font_height = dxf_font_height_within_limits(height);
     o.text_layer_name = to_w_string(layer_name(e_Text));
     o.bar_layer_name = to_w_string(layer_name(e_sheet));
     o.parts_layer_name = to_w_string(layer_name(e_parts));
@@ -172,8 +173,10 @@ bool Tf_export_dxf_options_1d_window::check_options() {
     const char* refusal = nullptr;
     if (!text_to_number(e_font_height->text().trimmed(), height))
         refusal = txt_real_number_required;
-    else if (height < 0.0)
+    else if (height < dxf_font_height_min)
         refusal = txt_value_positive;
+    else if (height > dxf_font_height_max)
+        refusal = txt_number_too_big_short;
     if (!refusal) return true;
     show_error(utf8_to_qstring(refusal), this);
     e_font_height->setFocus();

@@ -27,8 +27,8 @@ public:
     void FormShow();
     void bbOKClick();
     void bb_cancelClick();
-    // The font height: a number of the user's format, not below zero. A refusal is shown and
-    // puts the focus on the field.
+    // The font height: a number of the user's format from 0 to a million (what a drawing holds,
+    // settings/dxf_export_options.h). A refusal is shown and puts the focus on the field.
     bool check_options();
 
     QGroupBox* gb_bars;

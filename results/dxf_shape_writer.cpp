@@ -164,6 +164,26 @@ void put_text(std::string& out, const TDXFText& t, uint32_t& handle) {
     put_line(out, "100\nAcDbText");
 }
 
+// The view looks at the drawing's extent, its target a little nearer the origin than the
+// extent's centre.
+struct t_active_view {
+    double target_x, target_y, height, aspect_ratio;
+};
+
+t_active_view active_view(const TDXFShapeWriter& w) {
+    const double extent_height = w.max_y - w.min_y;
+    return {(w.min_x + w.max_x) * 0.47619047619047617, (w.min_y + w.max_y) * 0.47619047619047617,
+            extent_height * 1.2,
+            // A drawing of no height has no aspect ratio of its own; a square view shows it.
+            extent_height != 0.0 ? (w.max_x - w.min_x) / extent_height : 1.0};
+}
+
+bool finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
 // Bytes a drawing of these entities takes, near enough to reserve them once.
 std::size_t estimated_size(const TDXFShapeWriter& w) {
     std::size_t n = 16384;
@@ -276,17 +296,14 @@ void write_drawing(TDXFShapeWriter& w, t_dxf_output& output) {
     put_line(out, buffer);
     out += dxf_text_header_end;
 
-    // The view looks at the drawing's extent, its target a little nearer the origin than the
-    // extent's centre.
-    put_real(out, (w.min_x + w.max_x) * 0.47619047619047617);
+    const t_active_view view = active_view(w);
+    put_real(out, view.target_x);
     put_line(out, " 27");
-    put_real(out, (w.min_y + w.max_y) * 0.47619047619047617);
+    put_real(out, view.target_y);
     put_line(out, " 37\n0.0\n 40");
-    put_real(out, (w.max_y - w.min_y) * 1.2);
+    put_real(out, view.height);
     put_line(out, " 41");
-    // A drawing of no height has no aspect ratio of its own; a square view shows it.
-    const double height = w.max_y - w.min_y;
-    put_real(out, height != 0.0 ? (w.max_x - w.min_x) / height : 1.0);
+    put_real(out, view.aspect_ratio);
     out += dxf_text_tables_end;
 
     put_line(out, "0\nSECTION\n2\nENTITIES");
@@ -313,6 +330,21 @@ void write_drawing(TDXFShapeWriter& w, t_dxf_output& output) {
 
 }  // namespace
 
+bool TDXFShapeWriter::numbers_are_finite() {
+    const t_active_view view = active_view(*this);
+    if (!finite({view.target_x, view.target_y, view.height, view.aspect_ratio})) return false;
+    for (TDXFPolygon& p : polylines)
+        for (t_dxf_node_info& v : p.vertices)
+            if (!finite({v.x, v.y, bulge_of(v)})) return false;
+    for (const TDXFCircle& c : circles)
+        if (!finite({c.centre_x, c.centre_y, c.radius})) return false;
+    for (const TDXFLine& l : lines)
+        if (!finite({l.x1, l.y1, l.x2, l.y2, l.thickness})) return false;
+    for (const TDXFText& t : texts)
+        if (!finite({t.x, t.y, t.height, t.rotation})) return false;
+    return true;
+}
+
 std::string TDXFShapeWriter::dxf_text() {
     t_dxf_output output;
     output.text.reserve(estimated_size(*this));
@@ -321,6 +353,7 @@ std::string TDXFShapeWriter::dxf_text() {
 }
 
 bool TDXFShapeWriter::save(const std::string& path) {
+    if (!numbers_are_finite()) return false;
     t_atomic_file_writer file(path);
     t_dxf_output output;
     output.file = &file;

@@ -98,6 +98,11 @@ public:
     // the thread's locale.
     std::string dxf_text();
     // Writes dxf_text to path through a temporary file renamed over it, in pieces as it is made;
-    // false when anything fails, and then the target is as it was.
+    // false when anything fails, and then the target is as it was. A drawing with a number that is
+    // not finite (an overflow: CAD programs refuse "inf" and "nan") is refused before any file is
+    // made.
     bool save(const std::string& path);
+    // Whether every number the drawing would hold is finite, the view's and the bulges included
+    // (which it works out and stores, as save does).
+    bool numbers_are_finite();
 };

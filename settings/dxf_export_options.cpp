@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 #include "foundation/xml_numbers.h"
 #include "foundation/xml_values.h"
 #include "settings/field_tables.h"
@@ -20,7 +22,8 @@ void write_unit_and_height(const R& record, pugi::xml_node element) {
 template <class R>
 void read_unit_and_height(R& record, pugi::xml_node element) {
     record.measurement_unit = xml_int_or(element.child("measurement_unit"), record.measurement_unit);
-    record.font_height = xml_double_or(element.child("font_height"), record.font_height);
+    record.font_height =
+        dxf_font_height_within_limits(xml_double_or(element.child("font_height"), record.font_height));
 }
 
 using t_1d = t_dxf_export_options_1d;
@@ -84,6 +87,11 @@ const t_text_field<t_any> layers_any[] = {
 };
 
 }  // namespace
+
+double dxf_font_height_within_limits(double height) {
+    if (!(height >= dxf_font_height_min)) return dxf_font_height_min;  // below, or no number at all
+    return std::min(height, dxf_font_height_max);
+}
 
 void t_dxf_export_options_1d::set_defaults() {
     export_bar_info = true;

@@ -12,6 +12,14 @@ class xml_node;
 // (4 = millimetres); font_height is the text height in drawing units. Each reader starts from the
 // defaults, so an element the file lacks reads as its default.
 
+// The text heights a drawing takes: 0 (texts without height) to a million drawing units. A million
+// is far beyond any text a bar needs, and small enough that the rows of texts stacked over any
+// number of patterns stay numbers a drawing can hold. The options window refuses a height outside
+// these; the readers bring one into them.
+constexpr double dxf_font_height_min = 0.0;
+constexpr double dxf_font_height_max = 1000000.0;
+double dxf_font_height_within_limits(double height);
+
 // 1D patterns; edited in the DXF options window and used by the DXF export.
 struct t_dxf_export_options_1d {
     bool export_bar_info;  // a text per bar: size, label, quantity

@@ -33,7 +33,7 @@ void run_case(int count) {
     const std::string path = "/tmp/bench_dxf_export_" + std::to_string(getpid()) + ".dxf";
 
     const auto start = std::chrono::steady_clock::now();
-    const bool ok = export_1d_patterns_to_dxf(path, patterns, o);
+    const bool ok = export_1d_patterns_to_dxf(path, patterns, o) == t_dxf_export_result::written;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // Before the file is read back for the checks below.
     const long peak = peak_mib();

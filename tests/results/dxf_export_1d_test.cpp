@@ -1,6 +1,7 @@
 #include "results/dxf_export_1d.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFont>
 #include <QImage>
@@ -8,9 +9,12 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
+#include <string>
 
 #include "tests/results/dxf_export_fixtures.h"
 #include "tests/support/png_output.h"
@@ -150,6 +154,52 @@ TEST(dxf_export_1d, unit_and_an_empty_list) {
     EXPECT_TRUE(w.polylines.empty() && w.texts.empty());
     EXPECT_EQ(w.max_x, 0.0);
     EXPECT_EQ(w.max_y, 0.0);
+}
+
+// Bars or a text height near the largest number overflow where the bars are stacked and where the
+// view is worked out: the export refuses and writes nothing, while the largest height the options
+// take, and long bars whose numbers stay finite, still make a drawing.
+TEST(dxf_export_1d, a_drawing_whose_numbers_overflow_is_refused_and_nothing_is_written) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("dxf_overflow_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    struct t_case {
+        const char* what;
+        double length, width, font_height;
+        t_dxf_export_result result;
+    } cases[] = {
+        {"a font height of 1e308", 6000, 40, 1e308, t_dxf_export_result::not_finite},
+        {"a bar of 1e308 drawn as high as texts of almost no height: the view's width over its height",
+         1e308, 0, 1e-300, t_dxf_export_result::not_finite},
+        {"bars 1e308 high", 6000, 1e308, 50, t_dxf_export_result::not_finite},
+        {"the largest height the options take", 6000, 40, dxf_font_height_max, t_dxf_export_result::written},
+        {"bars of 1e300", 1e300, 1e300, 50, t_dxf_export_result::written},
+    };
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_list_of_bars patterns;
+        patterns.add_bar(make_pattern(c.length, c.width, 1, "A", {{1200, 45, 90, "L", "C"}}, 0));
+        patterns.add_bar(make_pattern(c.length, c.width, 2, "", {{1200}}, 100));
+        t_dxf_export_options_1d options;
+        options.export_parts_angles = options.export_parts_label = options.export_parts_customer = true;
+        options.export_waste_contour = options.export_waste_size = true;
+        options.font_height = c.font_height;
+        const std::filesystem::path file = dir / "drawing.dxf";
+        EXPECT_EQ(export_1d_patterns_to_dxf(file.string(), patterns, options), c.result);
+        const bool written = c.result == t_dxf_export_result::written;
+        EXPECT_EQ(std::filesystem::exists(file), written);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+                  written ? 1 : 0)
+            << "no temporary file left";
+        if (written) {
+            std::ifstream in(file, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(text.find("inf"), std::string::npos);
+            EXPECT_EQ(text.find("nan"), std::string::npos);
+        }
+        std::filesystem::remove(file);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 // Paints the entities as a CAD program would show them (y up), for a person to look at.

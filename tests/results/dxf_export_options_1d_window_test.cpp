@@ -134,6 +134,10 @@ TEST_F(dxf_options_window, ok_checks_the_height) {
         {"  7.5 ", false, nullptr, 7.5},
         {"7,5", true, nullptr, 7.5},
         {"-1", false, txt_value_positive, 0},
+        // What a drawing holds: up to a million, and nothing that would overflow it.
+        {"1000000", false, nullptr, 1000000.0},
+        {"1000000,5", true, txt_number_too_big_short, 0},
+        {"1e308", false, txt_number_too_big_short, 0},
         {"abc", false, txt_real_number_required, 0},
         {"", false, txt_real_number_required, 0},
         {"inf", false, txt_real_number_required, 0},
@@ -273,6 +277,24 @@ TEST_F(dxf_export_command, a_written_drawing_moves_the_starting_folder_and_a_fai
     set_write_fault_for_tests(t_write_fault::none);
     EXPECT_EQ(dialog.initial_dir, QString::fromStdString((dir / "results").string()));
     EXPECT_FALSE(fs::exists(dir / "results" / "full disk.dxf"));
+}
+
+// Bars near the largest number (a project file can hold them) would put "inf" into the drawing:
+// the user is told, and no file is made.
+TEST_F(dxf_export_command, a_drawing_beyond_the_largest_number_is_refused_and_nothing_is_written) {
+    t_list_of_bars huge;
+    huge.add_bar(make_pattern(6000, 1e308, 1, "", {{1200}}, 0));
+    huge.add_bar(make_pattern(6000, 1e308, 1, "", {{1200}}, 0));
+    const QString path = QString::fromStdString((dir / "results" / "huge.dxf").string());
+    t_dialog_script script;
+    script.answer_window("f_export_dxf_options_1d_window", mr_ok)
+        .answer_file(path)
+        .answer_message(mr_ok, utf8_to_qstring(txt_cannot_save_file) + " : " + path + "\n" +
+                                   utf8_to_qstring(txt_number_too_big_short));
+    export_results_to_dxf(window, options, dialog, huge, nullptr);
+    EXPECT_EQ(script.message_texts().size(), 1u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "results"), fs::directory_iterator()), 0);
+    EXPECT_EQ(dialog.initial_dir, QString::fromStdString((dir / "results").string()));
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ TEST(dxf_read_back, every_kind_of_export_opens_and_audits_clean_in_ezdxf) {
         t_dxf_export_options_1d options = bare_options();
         cases[i].options(options);
         const std::string path = (dir / ("case" + std::to_string(i) + ".dxf")).string();
-        ASSERT_TRUE(export_1d_patterns_to_dxf(path, patterns, options)) << cases[i].name;
+        ASSERT_EQ(export_1d_patterns_to_dxf(path, patterns, options), t_dxf_export_result::written)
+            << cases[i].name;
         TDXFShapeWriter w;
         add_1d_patterns_to_dxf(w, patterns, options);
         expected.push_back(expected_lines(w, cases[i]));

@@ -308,6 +308,48 @@ TEST_F(dxf_shape_writer_file, save_writes_the_drawing_or_leaves_the_old_file) {
     EXPECT_FALSE(other.save((dir / "missing" / "x.dxf").string()));
 }
 
+// CAD programs refuse "inf" and "nan" where a number belongs: a drawing that would hold one, in an
+// entity or in the view worked out from the extent, is refused and no file is made or changed.
+TEST_F(dxf_shape_writer_file, a_drawing_with_a_number_that_is_not_finite_is_refused) {
+    const double huge = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct t_case {
+        const char* what;
+        std::function<void(TDXFShapeWriter&)> add;
+    };
+    const t_case cases[] = {
+        {"a vertex", [&](TDXFShapeWriter& w) { w.add_rectangle(std::string("0"), 0, 0, inf, 5); }},
+        {"a text's height", [&](TDXFShapeWriter& w) { w.add_text(std::string("0"), "t", 0, 0, nan, 0, 0); }},
+        {"a text's place", [&](TDXFShapeWriter& w) { w.add_text(std::string("0"), "t", -inf, 0, 1, 0, 2); }},
+        {"a circle", [&](TDXFShapeWriter& w) { w.circles.push_back({0, 0, inf, "0", 0}); }},
+        {"a line", [&](TDXFShapeWriter& w) { w.lines.push_back({0, 0, 1, nan, 0, "0"}); }},
+        {"the view's centre (both ends of the extent finite)",
+         [&](TDXFShapeWriter& w) { w.set_extents(huge, 0, huge, 10); }},
+        {"the view's height", [&](TDXFShapeWriter& w) { w.set_extents(0, -huge, 10, huge); }},
+    };
+    const std::string old = "the drawing there was";
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << old;
+        }
+        TDXFShapeWriter w;
+        w.add_rectangle(std::string("0"), 0, 0, 10, 5);
+        c.add(w);
+        EXPECT_FALSE(w.numbers_are_finite());
+        EXPECT_FALSE(w.save(path));
+        EXPECT_EQ(read(path), old);
+        EXPECT_FALSE(w.save((dir / "new.dxf").string()));
+        EXPECT_FALSE(fs::exists(dir / "new.dxf"));
+    }
+    TDXFShapeWriter fine;
+    fine.add_rectangle(std::string("0"), 0, 0, 1e300, 5);
+    fine.set_extents(0, 0, 1e300, 5);
+    EXPECT_TRUE(fine.numbers_are_finite()) << "large but finite is a number";
+}
+
 TEST_F(dxf_shape_writer_file, a_drawing_written_in_pieces_is_the_whole_drawing) {
     TDXFShapeWriter w;
     for (int i = 0; i < 20000; ++i)

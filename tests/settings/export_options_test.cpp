@@ -46,6 +46,32 @@ TEST(dxf_export_options, font_height_with_a_decimal_comma_reads_its_whole_part) 
     EXPECT_EQ(d.font_height, 2.0);
 }
 
+// A height no drawing can hold (a hand-edited file) is brought to the nearest one it can, in all
+// three records.
+TEST(dxf_export_options, font_heights_are_read_within_what_a_drawing_holds) {
+    const struct {
+        const char* text;
+        double read;
+    } cases[] = {
+        {"0", 0.0},           {"1000000", 1000000.0}, {"1000000.5", 1000000.0},
+        {"1e308", 1000000.0}, {"-1e308", 0.0},        {"-0.5", 0.0},
+        {"1e999", 0.0},       {"nan", 0.0},           {"12.5", 12.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string xml = std::string("<d><font_height>") + c.text + "</font_height></d>";
+        t_dxf_export_options_1d a;
+        a.read_xml(t_xml_element(xml.c_str()).node());
+        EXPECT_EQ(a.font_height, c.read);
+        t_dxf_export_options_2d b;
+        b.read_xml(t_xml_element(xml.c_str()).node());
+        EXPECT_EQ(b.font_height, c.read);
+        t_dxf_export_options_any d;
+        d.read_xml(t_xml_element(xml.c_str()).node());
+        EXPECT_EQ(d.font_height, c.read);
+    }
+}
+
 TEST(dxf_export_options, round_trips_in_file_order) {
     t_dxf_export_options_1d a;
     a.export_bar_info = false;
