@@ -8,11 +8,13 @@
 #include "platform/locale_separators.h"
 
 #include <QLocale>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -84,11 +86,18 @@ QString to_qstring(const my_utf8_string& text) {
 }
 
 QString to_qstring(const char16_t* text) {
-    return text ? QString::fromUtf16(text) : QString();
+    // QString::fromUtf16 would drop a leading U+FEFF and byte-swap a text that starts with U+FFFE.
+    return text ? QStringView(text).toString() : QString();
 }
 
 QString utf8_to_qstring(const char* text) {
-    return text ? QString::fromUtf8(text) : QString();
+    if (!text) return QString();
+    // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark.
+    if (std::string_view(text).starts_with("\xEF\xBB\xBF")) {
+        QStringDecoder keep_bom(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return keep_bom.decode(QByteArrayView(text));
+    }
+    return QString::fromUtf8(text);
 }
 
 my_w_string to_w_string(const QString& text) {

@@ -12,7 +12,8 @@ struct fractional_double;
 // --- texts -------------------------------------------------------------------------------------------
 // The model's UTF-16 texts, and the UTF-8 texts of the slots, the settings and the files.
 // A null text gives the empty text. A plain "..." literal is ambiguous on purpose: say which it is
-// with utf8_to_qstring.
+// with utf8_to_qstring. A text is taken as it stands: a leading U+FEFF is a character of it (only
+// the first bytes of a file are a byte-order mark), and no byte order is guessed.
 QString to_qstring(const my_w_string& text);
 QString to_qstring(const my_utf8_string& text);
 QString to_qstring(const char16_t* text);

@@ -130,6 +130,9 @@ TEST_F(grid_csv, import_reads_fields_lines_and_quotes_as_written) {
          {{"Frame; left", "12 \"A\"", "3"}}},
         {"a line break inside quotes", "\"two\nlines\";x\ny;z\n", {{"two\nlines", "x"}, {"y", "z"}}},
         {"the byte-order mark", "\xEF\xBB\xBFLength;Qty\r\n", {{"Length", "Qty"}}},
+        // Only the file's first bytes are a mark: a field's own U+FEFF stays, also right after it.
+        {"U+FEFF beginning fields", "\xEF\xBB\xBF\xEF\xBB\xBFLength;\xEF\xBB\xBFQty\n\xEF\xBB\xBF" "7;x\n",
+         {{QChar(0xFEFF) + QString("Length"), QChar(0xFEFF) + QString("Qty")}, {QChar(0xFEFF) + QString("7"), "x"}}},
         {"short lines are rows", "50\n7\n", {{"50"}, {"7"}}},
         {"lines without text are skipped", "\r\n;;\r\n  \n1;2\n\n", {{"1", "2"}}},
         {"UTF-8 texts", "\xC3\x96l;\xE2\x82\xAC\n", {{"\u00D6l", "\u20AC"}}},
@@ -173,12 +176,14 @@ TEST_F(grid_csv, import_makes_the_data_columns_anew_and_keeps_the_fixed_ones) {
 }
 
 TEST_F(grid_csv, a_grid_exported_and_imported_back_is_equal) {
-    const QStringList header = {"#", "Length", "Label", "Hidden"};
+    // The first cell begins with U+FEFF, which the file's own byte-order mark stands right before.
+    const QString mark(QChar(0xFEFF));
+    const QStringList header = {mark + "#", "Length", "Label", "Hidden"};
     const std::vector<QStringList> rows = {
         {"1", "1500", "Frame; left", "x"},
         {"2", "2 3/8", "12\" \"pipe\"", "y"},
         {"3", "12,5", "two\nlines", "z"},
-        {"4", "7", "", ""},
+        {"4", "7", mark + mark + "x", ""},
     };
     grid->set_row_count(5);
     grid->set_column_visible(3, false);

@@ -48,6 +48,22 @@ TEST_F(text_bridge, texts_cross_both_ways_unchanged) {
     EXPECT_STREQ(to_utf8_string(QString()).c_str(), "");
 }
 
+// A label may begin with U+FEFF (pasted from a file); it is a character of the text, not a
+// byte-order mark to drop, and U+FFFE does not turn the text's bytes round.
+TEST_F(text_bridge, a_leading_byte_order_mark_is_part_of_the_text) {
+    for (const char* utf8 : {"\xEF\xBB\xBF" "Door", "\xEF\xBB\xBF\xEF\xBB\xBF" "x", "\xEF\xBB\xBF", "\xEF\xBF\xBE" "ab"}) {
+        SCOPED_TRACE(utf8);
+        const my_w_string wide(utf8);
+        const QString q = utf8_to_qstring(utf8);
+        EXPECT_EQ(q.size(), wide.length());
+        EXPECT_EQ(to_qstring(wide), q);
+        EXPECT_EQ(to_qstring(my_utf8_string(utf8)), q);
+        EXPECT_STREQ(to_utf8_string(q).c_str(), utf8);
+        EXPECT_TRUE(to_w_string(q).equals(wide));
+    }
+    EXPECT_EQ(utf8_to_qstring("\xEF\xBB\xBF" "Door"), QChar(0xFEFF) + QString("Door"));
+}
+
 // What the user types, read as a number and as a length, in both kinds of locale.
 TEST_F(text_bridge, typed_numbers_take_the_users_separator_only) {
     struct expect {
