@@ -20,8 +20,7 @@
 
 namespace {
 
-// The largest stock quantity, and the longest text one may be typed as.
-constexpr int64_t max_stock_quantity = 1000000;
+// The longest text a stock quantity may be typed as (max_stock_quantity has seven digits).
 constexpr qsizetype max_stock_quantity_chars = 7;
 
 // What an angle is repaired to, and what an empty one stands for.
@@ -155,8 +154,8 @@ bool read_rows(const t_grid& grid, const t_item_grid_columns& c, t_rows_source s
         if (import && c.check >= 0 && !grid.cell_checked(c.check, row)) return false;
         return !trimmed_cell(grid, c.length, row).isEmpty();
     };
-    auto fail = [&](int col, int row) {
-        if (error) *error = t_grid_cell_error{col, row, col >= 0 ? grid.cell_text(col, row) : QString()};
+    auto fail = [&](int col, int row, const char* reason = txt_invalid_number) {
+        if (error) *error = t_grid_cell_error{col, row, col >= 0 ? grid.cell_text(col, row) : QString(), reason};
         return false;
     };
 
@@ -175,6 +174,7 @@ bool read_rows(const t_grid& grid, const t_item_grid_columns& c, t_rows_source s
             const QString quantity = trimmed_cell(grid, c.quantity, row);
             int32_t n = 1;
             if (!(import && quantity.isEmpty()) && !text_to_int32(quantity, n)) return fail(c.quantity, row);
+            if (c.limited_quantity && n > max_stock_quantity) return fail(c.quantity, row, txt_number_too_big_short);
             r.quantity = quantity_from_file(n);
         }
         r.material = to_w_string(trimmed_cell(grid, c.material, row));
@@ -237,7 +237,7 @@ void write_rows(t_grid& grid, const t_item_grid_columns& c, const List& list, bo
 }  // namespace
 
 void report_grid_cell_error(t_grid& grid, const t_grid_cell_error& error) {
-    show_error(slot_text(txt_invalid_number) + QStringLiteral(": ") + error.text);
+    show_error(slot_text(error.reason) + QStringLiteral(": ") + error.text);
     if (error.col >= 0 && error.row >= 0) grid.focus_cell(error.col, error.row);
 }
 

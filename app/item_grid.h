@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "texts/text_slots.h"
+
 #include <cstdint>
 
 class t_grid;
@@ -19,9 +21,11 @@ struct t_grid_cell_error {
     int col = -1;
     int row = -1;
     QString text;
+    const char* reason = txt_invalid_number;  // the text slot that says why
 };
 
-// Shows "Invalid number", ": " and the cell's text, then selects the cell so the user can mend it.
+// Shows the reason ("Invalid number"), ": " and the cell's text, then selects the cell so the user
+// can mend it.
 void report_grid_cell_error(t_grid& grid, const t_grid_cell_error& error);
 
 // --- below: the two grids' shared work -------------------------------------------------------------
@@ -81,7 +85,8 @@ int sanitize_item_rows(t_grid& grid, const t_item_grid_columns& columns, int fir
 // is linear. From the main grid the row's check box says whether the item is used; from the import
 // window's grid only the checked rows are taken, each used, and an empty quantity is one piece.
 // An empty angle is a square cut, an empty price or priority 0. False, with the list unchanged,
-// at the first cell that does not read.
+// at the first cell that does not read, or at a stock quantity above what the stock grid takes
+// (max_stock_quantity, "The number is too big!").
 enum class t_rows_source { main_grid, import_grid };
 bool read_item_rows(const t_grid& grid, const t_item_grid_columns& columns, t_rows_source source,
                     t_parts_fractional_or_true_shape_array& parts, t_grid_cell_error* error);

@@ -16,6 +16,10 @@ namespace pugi {
 class xml_node;
 }
 
+// The most bars one stock item may stand for, wherever a quantity is typed or imported (a quantity
+// of parts has no such limit).
+constexpr int32_t max_stock_quantity = 1000000;
+
 // One stock item: bars (or sheets) of one length, material and price. Kinds and classification
 // follow the demanded parts, with the differences noted.
 class t_stock_fractional_or_true_shape {

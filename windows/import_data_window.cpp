@@ -1,6 +1,7 @@
 #include "windows/import_data_window.h"
 
 #include "foundation/fractional.h"
+#include "model/stock.h"
 #include "platform/fraction_texts.h"
 #include "platform/message_dialogs.h"
 #include "platform/modal_result.h"
@@ -24,6 +25,7 @@ enum class t_treatment {
     text,           // trimmed only
     length,         // a length, not below zero
     count,          // a whole number, zero or more ("greater than zero" is the message)
+    stock_count,    // a count, at most what the stock grid takes
     whole_number,   // a whole number, zero or more
     real_number,    // a number in the user's format, zero or more
 };
@@ -43,7 +45,7 @@ t_treatment treatment_of(const QString& header, bool parts) {
     };
     static const t_field stock_fields[] = {
         {txt_length, t_treatment::length},        {txt_height, t_treatment::length},
-        {txt_quantity, t_treatment::count},       {txt_price, t_treatment::real_number},
+        {txt_quantity, t_treatment::stock_count}, {txt_price, t_treatment::real_number},
         {txt_priority, t_treatment::whole_number}, {txt_material, t_treatment::text},
         {txt_label, t_treatment::text},
     };
@@ -82,11 +84,15 @@ std::optional<QString> refusal(t_treatment treatment, const QString& text) {
             return std::nullopt;
         }
         case t_treatment::count:
+        case t_treatment::stock_count:
         case t_treatment::whole_number: {
             int64_t value = 0;
             if (!read_whole_number(text, value)) return utf8_to_qstring(txt_invalid_number);
             if (value < 0)
-                return utf8_to_qstring(treatment == t_treatment::count ? txt_value_positive : txt_value_not_negative);
+                return utf8_to_qstring(treatment == t_treatment::whole_number ? txt_value_not_negative
+                                                                              : txt_value_positive);
+            if (treatment == t_treatment::stock_count && value > max_stock_quantity)
+                return utf8_to_qstring(txt_number_too_big_short);
             return std::nullopt;
         }
         case t_treatment::real_number: {

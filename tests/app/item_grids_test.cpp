@@ -300,6 +300,52 @@ TEST_F(item_grids, a_cell_that_does_not_read_fails_the_copy_and_names_it) {
     EXPECT_EQ(stock_grid->current_row(), 1);
 }
 
+// A stock quantity has the stock grid's cell limit wherever it comes from (pasted into the grid,
+// loaded from a file, imported): a million bars, and a refusal that says the number is too big.
+TEST_F(item_grids, a_stock_quantity_above_a_million_does_not_read) {
+    stock_grid->set_cell_text(sl().length.index, 1, "6000");
+    stock_grid->set_cell_text(sl().quantity.index, 1, "1000000");
+    t_stock_fractional_or_true_shape_array stock;
+    t_grid_cell_error error;
+    ASSERT_TRUE(stock_grid_to_array(*stock_grid, sl(), stock, error));
+    EXPECT_EQ(stock.items[0].quantity, 1000000u);
+
+    stock_grid->set_cell_text(sl().quantity.index, 1, "1000001");
+    EXPECT_FALSE(stock_grid_to_array(*stock_grid, sl(), stock, error));
+    EXPECT_EQ(error.col, sl().quantity.index);
+    EXPECT_EQ(error.row, 1);
+    ASSERT_EQ(stock.count(), 1) << "the list as it was";
+    t_dialog_script script;
+    script.answer_message(mr_ok);
+    report_grid_cell_error(*stock_grid, error);
+    EXPECT_EQ(script.message_texts(), QStringList{"The number is too big!: 1000001"});
+
+    t_grid table;
+    table.set_column_count(3);
+    table.set_row_count(2);
+    table.set_column_check_boxes(0, true, true);
+    table.set_cell_text(1, 1, "6000");
+    table.set_cell_text(2, 1, "2000000");
+    // The table's columns: the check boxes, the length, the quantity.
+    auto map_columns = [](auto& map) {
+        map.index.index = 0;
+        map.length.index = 1;
+        map.quantity.index = 2;
+    };
+    t_columns_stock stock_map;
+    map_columns(stock_map);
+    EXPECT_FALSE(import_grid_to_stock(stock, table, stock_map, &error));
+    EXPECT_EQ(error.col, 2);
+    EXPECT_STREQ(error.reason, txt_number_too_big_short);
+
+    // Parts have no such limit.
+    t_columns_parts parts_map;
+    map_columns(parts_map);
+    t_parts_fractional_or_true_shape_array parts;
+    ASSERT_TRUE(import_grid_to_parts(parts, table, parts_map));
+    EXPECT_EQ(parts.items[0].quantity, 2000000u);
+}
+
 // What a typed text meets in each column, as the message the user reads ("" passes).
 TEST_F(item_grids, typed_cells_are_checked_by_their_column) {
     const QString positive = "The value must be greater than zero: ";

@@ -194,6 +194,11 @@ TEST_F(import_window, ok_checks_the_checked_rows_column_by_column) {
         {"price inf", false, {"Price"}, {{"inf"}}, {}, "Invalid number [inf]", 1, 1},
         {"price with a group separator", false, {"Price"}, {{"1,500"}}, {}, "Invalid number [1,500]", 1, 1},
         {"stock quantity", false, {"Quantity"}, {{"-1"}}, {}, "The value must be greater than zero [-1]", 1, 1},
+        // What the stock grid takes, as its cell check says: a million bars, no more.
+        {"stock quantities up to a million", false, {"Quantity"}, {{"1000000"}, {"0"}, {" 7 "}}, {}, ""},
+        {"a stock quantity above a million", false, {"Quantity"}, {{"1000000"}, {" 1000001 "}}, {},
+         "The number is too big! [1000001]", 1, 2, {{1, 2, "1000001"}}},
+        {"a parts quantity has no such limit", true, {"Quantity"}, {{"2000000000"}}, {}, ""},
         {"no angles in stock", false, {"Angle 1"}, {{"abc"}}, {}, ""},
     };
     for (const auto& c : cases) {
