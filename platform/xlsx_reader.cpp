@@ -3,12 +3,14 @@
 
 #include "platform/grid_store.h"
 #include "platform/sheet_cells.h"
+#include "platform/text_bridge.h"
 
 #include <minizip/unzip.h>
 #include <pugixml.hpp>
 
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -41,14 +43,18 @@ pugi::xml_attribute attribute_named(pugi::xml_node node, std::string_view name) 
 // Characters XML cannot hold are written as _xHHHH_ (and an underscore before such a pattern
 // as _x005F_).
 QString unescape_text(const std::string& utf8) {
-    QString text = QString::fromUtf8(utf8);
+    QString text = utf8_to_qstring(utf8.c_str());  // a leading U+FEFF is the text's own
     if (!text.contains(QLatin1String("_x"))) return text;
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'_' && i + 6 < text.size() && text[i + 1] == u'x' && text[i + 6] == u'_') {
-            bool ok = false;
-            const ushort unit = text.mid(i + 2, 4).toUShort(&ok, 16);
+            // Four hexadecimal digits and nothing else: toUShort would also take "0x1F", " 41 " or "+041".
+            const QStringView digits = QStringView(text).mid(i + 2, 4);
+            bool ok = std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+            });
+            const ushort unit = ok ? digits.toUShort(&ok, 16) : 0;
             if (ok) {
                 out += QChar(unit);
                 i += 6;

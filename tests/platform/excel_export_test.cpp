@@ -203,7 +203,9 @@ TEST_F(excel_export, texts_that_look_like_escapes_read_back_as_typed) {
         "_x0041_x0042_",  // the underscore that ends one sequence begins the next
         "_x005f_x005F_",
         "__x0041__",
-        "_x004_ _xGGGG_ _X0041_ _x00411_",  // not sequences: no hexadecimal code of four digits
+        // Not sequences: no code of four hexadecimal digits.
+        "_x004_ _xGGGG_ _X0041_ _x00411_ _x0x1F_ _x 41 _ _x+041_",
+        QChar(0xFEFF) + QString("Door"),  // the text's own U+FEFF, no byte-order mark
         "x_",
         "_x",
     };
