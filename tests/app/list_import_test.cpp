@@ -12,10 +12,13 @@
 #include "settings/columns_settings.h"
 #include "settings/grid_column_layouts.h"
 #include "tests/app/user_folders.h"
+#include "tests/support/run_program.h"
 #include "tests/support/user_format.h"
 #include "texts/languages.h"
 #include "windows/import_data_window.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -128,6 +131,13 @@ TEST_F(list_import, a_workbook_becomes_stock_with_square_ends) {
         for (int col = 0; col < 5; ++col)
             sheet.set_cell_text(col, row, in_user_format(cells[row][col]));  // as the grids show numbers
     ASSERT_EQ(export_grid_to_excel(sheet, path("stock.xlsx")), excel_ok);
+    // An independent reader finds the numbers as numbers.
+    const QString read = run_program("/usr/bin/python3",
+                                     {SARNEL_SOURCE_DIR "/tests/platform/data/read_xlsx.py", path("stock.xlsx")});
+    const QJsonObject read_cells = QJsonDocument::fromJson(read.toUtf8()).object()["cells"].toObject();
+    EXPECT_EQ(read_cells["E2"].toObject()["value"].toDouble(), 12.5) << read.toStdString();
+    EXPECT_EQ(read_cells["E2"].toObject()["type"].toString(), "float");
+    EXPECT_EQ(read_cells["B2"].toObject()["value"].toInt(), 6000);
 
     t_stock_fractional_or_true_shape_array stock;
     t_dialog_script script;
