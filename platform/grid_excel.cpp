@@ -34,9 +34,13 @@ bool adjust_excel_extension(QString& file_name, QWidget* parent) {
     return true;
 }
 
-int32_t import_grid_from_excel(t_grid& grid, const QString& path) {
+int32_t import_grid_from_excel(t_grid& grid, const QString& path, std::string* reason) {
     t_sheet_texts sheet;
-    if (!read_first_sheet(path, sheet).ok) return excel_unreadable;
+    const t_sheet_read_result read = read_first_sheet(path, sheet);
+    if (!read.ok) {
+        if (reason) *reason = read.reason;
+        return excel_unreadable;
+    }
     t_grid_update_bracket bracket(grid);
     grid.set_row_count(sheet.rows + 1);
     grid.set_column_count(sheet.columns + 1);

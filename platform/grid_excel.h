@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 class QWidget;
 class t_grid;
@@ -14,7 +15,8 @@ class t_grid;
 //
 // What the callers do with the results:
 // - adjust_excel_extension false: the user declined to replace a file; stop, write nothing.
-// - import_grid_from_excel non-zero: the file cannot be read; show txt_error, ": ", the path.
+// - import_grid_from_excel non-zero: the file cannot be read; show txt_error, ": ", the path, ": "
+//   and the reason.
 // - export_grid_to_excel non-zero: show txt_cannot_save_file, ": ", the path.
 
 // The version of the workbook format written: true, and 16 (the format of version 12 on).
@@ -29,8 +31,8 @@ bool adjust_excel_extension(QString& file_name, QWidget* parent = nullptr);
 // The first sheet of a workbook (XLSX, XLSM or XLS) into the grid: its used range from row 1 and
 // column 1 on, each row's number in column 0, every cell of the range as text (an empty one as
 // empty text), so nothing of an earlier import stays. The fixed rows and columns are left alone.
-// excel_ok, or excel_unreadable with the grid unchanged.
-int32_t import_grid_from_excel(t_grid& grid, const QString& path);
+// excel_ok, or excel_unreadable with the grid unchanged and, when asked, why in short English.
+int32_t import_grid_from_excel(t_grid& grid, const QString& path, std::string* reason = nullptr);
 
 // Whether the export carries the cells' pictures (the results grid's drawings) or texts alone.
 enum class t_excel_pictures { leave_out, include };

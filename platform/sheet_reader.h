@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/workbook_limits.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -7,8 +9,12 @@
 #include <vector>
 
 // The first sheet of a workbook file as the texts of its used range: the block from the first to
-// the last row and column holding a value. XLSX and XLSM are read through minizip and pugixml,
+// the last row and column holding a value. XLSX and XLSM are read through minizip and expat,
 // XLS through libfreexl; which one a file is, its first bytes tell, not its name.
+//
+// The reading runs in a child process, the workbook reader (platform/workbook_reader/), with
+// bounds on its memory and time: a damaged file that crashes a library, loops or grabs memory
+// ends the child, and here it is a file that cannot be read.
 //
 // Texts are as the cells hold them, without number formats: a number in the grid's form of a
 // real (shortest, 15 significant digits, the user's decimal separator), so an XLSX date is its
@@ -28,13 +34,18 @@ struct t_sheet_texts {
 
 struct t_sheet_read_result {
     bool ok = false;
-    std::string reason;  // why the file cannot be read
+    std::string reason;  // why the file cannot be read, in short English, without the path
 };
-
-// What a file may make us allocate: a used range of more cells is refused (one stray cell far
-// out would otherwise size millions), and so is a part of an XLSX that inflates past the cap.
-inline constexpr int64_t sheet_max_cells = 2'000'000;
-inline constexpr uint64_t workbook_max_part_bytes = uint64_t{256} << 20;
 
 // An empty sheet gives one empty cell. On failure the sheet is left as it was.
 t_sheet_read_result read_first_sheet(const QString& path, t_sheet_texts& sheet);
+
+// How the reader child runs. Tests give smaller limits, or another program in the reader's place,
+// which gets the arguments, then the limits and the path as the reader does.
+struct t_workbook_reader_setup {
+    std::string program;  // empty: the reader beside the program, else the build's
+    std::vector<std::string> arguments;
+    uint64_t address_space_bytes = uint64_t{1} << 30;
+    int32_t time_limit_ms = 30'000;
+};
+void set_workbook_reader_setup_for_tests(const t_workbook_reader_setup& setup);

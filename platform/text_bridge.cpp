@@ -91,13 +91,17 @@ QString to_qstring(const char16_t* text) {
 }
 
 QString utf8_to_qstring(const char* text) {
-    if (!text) return QString();
+    return text ? utf8_to_qstring(std::string_view(text)) : QString();
+}
+
+QString utf8_to_qstring(std::string_view text) {
+    const QByteArrayView bytes(text.data(), static_cast<qsizetype>(text.size()));
     // QString::fromUtf8 drops a leading U+FEFF as a byte-order mark.
-    if (std::string_view(text).starts_with("\xEF\xBB\xBF")) {
+    if (text.starts_with("\xEF\xBB\xBF")) {
         QStringDecoder keep_bom(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-        return keep_bom.decode(QByteArrayView(text));
+        return keep_bom.decode(bytes);
     }
-    return QString::fromUtf8(text);
+    return QString::fromUtf8(bytes);
 }
 
 my_w_string to_w_string(const QString& text) {

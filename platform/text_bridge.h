@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 class my_utf8_string;
 class my_w_string;
 struct fractional_double;
@@ -18,6 +20,7 @@ QString to_qstring(const my_w_string& text);
 QString to_qstring(const my_utf8_string& text);
 QString to_qstring(const char16_t* text);
 QString utf8_to_qstring(const char* text);
+QString utf8_to_qstring(std::string_view text);
 my_w_string to_w_string(const QString& text);
 my_utf8_string to_utf8_string(const QString& text);
 // The text without the blanks and control characters at both ends, as typed texts are read.

@@ -39,6 +39,7 @@ QString linked_libraries_text() {
         "zlib - zlib license\n"
         "OpenSSL - Apache 2.0 license\n"
         "FreeXL - MPL 1.1 license\n"
+        "Expat - MIT license\n"
         "Qt 6 - LGPL v3 license");
 }
 

@@ -13,18 +13,6 @@
 
 namespace {
 
-// The data rows as "a|b|c" lines from column 1 on; column 0 is checked on its own.
-QString data_rows(const t_grid& grid) {
-    QStringList lines;
-    for (int row = 1; row < grid.row_count(); ++row) {
-        QStringList cells;
-        for (int col = 1; col < grid.column_count(); ++col)
-            cells << grid.cell_text(col, row);
-        lines << cells.join(u'|');
-    }
-    return lines.join(u'\n');
-}
-
 // Column 0 numbers the rows 1, 2, 3 ... as whole numbers.
 void expect_row_numbers(const t_grid& grid) {
     for (int row = 1; row < grid.row_count(); ++row) {
@@ -33,54 +21,7 @@ void expect_row_numbers(const t_grid& grid) {
     }
 }
 
-const char* const main_ns =
-    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
-const char* const rels_ns = "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"";
-const char* const rel_sheet = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
-const char* const rel_strings =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings";
-
-using t_entries = std::vector<std::pair<std::string, std::string>>;
-
-// A workbook of one sheet: the sheet's XML inside <worksheet>, and the shared strings' <si> items.
-t_entries hand_made(const std::string& sheet_body, const std::string& string_items = "<si><t>zero</t></si>") {
-    return {
-        {"xl/workbook.xml",
-         std::string("<workbook ") + main_ns +
-             "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         std::string("<Relationships ") + rels_ns + "><Relationship Id=\"rId1\" Type=\"" + rel_sheet +
-             "\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" + rel_strings +
-             "\" Target=\"sharedStrings.xml\"/></Relationships>"},
-        {"xl/sharedStrings.xml", std::string("<sst ") + main_ns + ">" + string_items + "</sst>"},
-        {"xl/worksheets/sheet1.xml",
-         std::string("<worksheet ") + main_ns + ">" + sheet_body + "</worksheet>"},
-    };
-}
-
-class excel_import : public spreadsheet_fixture {
-protected:
-    void SetUp() override {
-        spreadsheet_fixture::SetUp();
-        grid = std::make_unique<t_grid>();
-        grid->set_column_count(3);
-        grid->set_row_count(3);
-        grid->set_fixed_columns(1);
-        grid->set_cell_text(1, 0, "Header");
-        grid->set_cell_text(1, 1, "earlier");
-        grid->set_cell_text(2, 2, "import");
-    }
-    // A failed import leaves the grid as SetUp made it.
-    void expect_grid_untouched() const {
-        EXPECT_EQ(grid->row_count(), 3);
-        EXPECT_EQ(grid->column_count(), 3);
-        EXPECT_EQ(data_rows(*grid), "earlier|\n|import");
-        EXPECT_FALSE(grid->cell_has_value(0, 1));
-    }
-
-    std::unique_ptr<t_grid> grid;
-};
+using excel_import = workbook_import_fixture;
 
 TEST_F(excel_import, the_used_range_fills_the_grid_and_a_second_import_leaves_nothing_of_the_first) {
     write_xlsx_by_openpyxl(file("b3.xlsx"),
@@ -312,6 +253,10 @@ TEST_F(excel_import, hand_made_workbooks_read_as_their_writers_meant) {
              "<dimension ref=\"A1\"/><sheetData><row r=\"3\"><c r=\"C3\"><v>1</v></c><c r=\"D3\"><v>2</v></c>"
              "</row><row r=\"4\"><c r=\"D4\" t=\"inlineStr\"><is><t>d4</t></is></c></row></sheetData>"),
          "1|2\n|d4"},
+        {"a dimension past the values ends at the last value, as much as the values reach",
+         hand_made("<dimension ref=\"A1:C9\"/><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                   "<row r=\"2\"><c r=\"C2\"><v>2</v></c></row></sheetData>"),
+         "1||\n||2"},
         {"a dimension above and left of the values starts the range",
          hand_made(
              "<dimension ref=\"B2:C3\"/><sheetData><row r=\"3\"><c r=\"C3\"><v>1</v></c></row></sheetData>"),
@@ -342,17 +287,24 @@ TEST_F(excel_import, hand_made_workbooks_read_as_their_writers_meant) {
     }
 }
 
-// Whatever is wrong with the file, the import fails and the grid keeps what it had.
-TEST_F(excel_import, a_file_that_cannot_be_read_leaves_the_grid_unchanged) {
+// Whatever is wrong with the file, the import fails with a reason and the grid keeps what it had.
+// A file of a million tiny rows meets a count of the reader, which ends the reading early, before
+// the part's size would (the other counts: workbook_parsing).
+TEST_F(excel_import, a_file_that_cannot_be_read_leaves_the_grid_unchanged_and_says_why) {
     write_xlsx_by_libxlsxwriter(file("whole.xlsx"), [](lxw_worksheet* s) {
         for (lxw_row_t r = 0; r < 50; ++r)
             worksheet_write_string(s, r, 0, "some text to make the file long enough", nullptr);
     });
     const QByteArray whole = file_bytes(file("whole.xlsx"));
     ASSERT_TRUE(write_bytes(file("truncated.xlsx"), whole.left(whole.size() / 2)));
+    write_xls(file("whole.xls"),
+              QJsonArray{QJsonObject{{"row", 0}, {"col", 0}, {"kind", "text"}, {"value", "x"}}});
+    const QByteArray whole_xls = file_bytes(file("whole.xls"));
+    ASSERT_GT(whole_xls.size(), 2048);
+    ASSERT_TRUE(write_bytes(file("truncated.xls"), whole_xls.left(whole_xls.size() / 2)));
     ASSERT_TRUE(write_bytes(file("csv.xlsx"), "Length;Quantity\r\n1500;2\r\n"));
     ASSERT_TRUE(
-        write_bytes(file("truncated.xls"), QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "rest"));
+        write_bytes(file("head_only.xls"), QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "rest"));
     write_zip(file("far_cell.xlsx"),
               hand_made("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
                         "<row r=\"1048576\"><c r=\"XFD1048576\"><v>2</v></c></row></sheetData>"));
@@ -360,22 +312,45 @@ TEST_F(excel_import, a_file_that_cannot_be_read_leaves_the_grid_unchanged) {
               hand_made("<sheetData><row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row></sheetData>"));
     write_zip(file("bad_xml.xlsx"),
               hand_made("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></sheetData>"));
+    write_zip(file("entities.xlsx"), hand_made("<sheetData/>", "<si><t>&a;</t></si>"));
+    t_entries doctype = hand_made("<sheetData/>");
+    doctype[2].second =
+        "<!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>" + doctype[2].second;
+    write_zip(file("doctype.xlsx"), doctype);
+    write_zip(
+        file("empty_rows.xlsx"),
+        hand_made("<sheetData>" + repeated("<row r=\"1\"/>", 12 * (sheet_max_rows + 1)) + "</sheetData>"));
     t_entries no_rels = hand_made("");
     no_rels.erase(no_rels.begin() + 1);
     write_zip(file("no_rels.xlsx"), no_rels);
-    t_entries huge = hand_made("<sheetData/>");
-    write_zip(file("no_workbook.xlsx"), {huge[1], huge[2], huge[3]});
+    const t_entries sheet_only = hand_made("<sheetData/>");
+    write_zip(file("no_workbook.xlsx"), {sheet_only[1], sheet_only[2], sheet_only[3]});
 
-    const char* names[] = {"truncated.xlsx", "csv.xlsx",           "truncated.xls",
-                           "far_cell.xlsx",  "bad_reference.xlsx", "bad_xml.xlsx",
-                           "no_rels.xlsx",   "no_workbook.xlsx",   "missing.xlsx"};
-    for (const char* name : names) {
-        EXPECT_EQ(import_grid_from_excel(*grid, file(name)), excel_unreadable) << name;
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"truncated.xlsx", "not a readable ZIP file"},
+        {"truncated.xls", "not a readable XLS file"},
+        {"csv.xlsx", "not a workbook"},
+        {"head_only.xls", "not a readable XLS file"},
+        {"far_cell.xlsx", "the used range of 1048576 rows and 16384 columns is too large"},
+        {"bad_reference.xlsx", "a bad cell reference XFE1"},
+        {"bad_xml.xlsx", "xl/worksheets/sheet1.xml: mismatched tag at line 1"},
+        {"entities.xlsx", "xl/sharedStrings.xml: undefined entity"},
+        {"doctype.xlsx", "xl/sharedStrings.xml: a document type declaration"},
+        {"empty_rows.xlsx", "more rows than a sheet holds"},
+        {"no_rels.xlsx", "the workbook has no xl/_rels/workbook.xml.rels"},
+        {"no_workbook.xlsx", "the workbook has no xl/workbook.xml"},
+        {"missing.xlsx", "cannot open it: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string reason;
+        EXPECT_EQ(import_grid_from_excel(*grid, file(c.name), &reason), excel_unreadable);
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
         expect_grid_untouched();
     }
-    t_sheet_texts sheet;
-    const t_sheet_read_result far = read_first_sheet(file("far_cell.xlsx"), sheet);
-    EXPECT_NE(far.reason.find("too large"), std::string::npos) << far.reason;
 }
 
 // A part that inflates past the cap is refused from the size the ZIP gives, before anything

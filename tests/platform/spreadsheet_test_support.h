@@ -8,6 +8,8 @@
 #include "foundation/c_locale.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/user_format.h"
+#include "platform/grid.h"
+#include "platform/sheet_reader.h"
 
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
@@ -25,6 +27,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,7 +90,7 @@ inline void write_zip(const QString& path, const std::vector<std::pair<std::stri
     ASSERT_NE(zip, nullptr);
     for (const auto& [name, content] : entries) {
         ASSERT_EQ(zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
-                                        Z_DEFLATED, Z_DEFAULT_COMPRESSION, 1),
+                                        Z_DEFLATED, Z_BEST_SPEED, 1),
                   ZIP_OK);
         ASSERT_EQ(zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size())), ZIP_OK);
         ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
@@ -152,4 +155,84 @@ protected:
     QTemporaryDir dir;
     std::string old_tmpdir;
     bool had_tmpdir = false;
+};
+
+const char* const main_ns =
+    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+const char* const rels_ns = "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"";
+const char* const rel_sheet = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
+const char* const rel_strings =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings";
+
+using t_entries = std::vector<std::pair<std::string, std::string>>;
+
+// A workbook of one sheet: the sheet's XML inside <worksheet>, and the shared strings' <si> items.
+inline t_entries hand_made(const std::string& sheet_body,
+                           const std::string& string_items = "<si><t>zero</t></si>") {
+    return {
+        {"xl/workbook.xml",
+         std::string("<workbook ") + main_ns +
+             "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         std::string("<Relationships ") + rels_ns + "><Relationship Id=\"rId1\" Type=\"" + rel_sheet +
+             "\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" + rel_strings +
+             "\" Target=\"sharedStrings.xml\"/></Relationships>"},
+        {"xl/sharedStrings.xml", std::string("<sst ") + main_ns + ">" + string_items + "</sst>"},
+        {"xl/worksheets/sheet1.xml",
+         std::string("<worksheet ") + main_ns + ">" + sheet_body + "</worksheet>"},
+    };
+}
+
+// The text `piece` as many times as fit in `bytes`, made by doubling: the files of tiny
+// elements that meet the reader's counts are tens of MiB.
+inline std::string repeated(const std::string& piece, size_t bytes) {
+    const size_t count = piece.empty() ? 0 : bytes / piece.size();
+    std::string text;
+    text.reserve(count * piece.size());
+    if (count > 0) text = piece;
+    while (text.size() * 2 <= count * piece.size())
+        text += text;
+    text.append(text, 0, count * piece.size() - text.size());
+    return text;
+}
+
+// The data rows as "a|b|c" lines from column 1 on; column 0 is checked on its own.
+inline QString data_rows(const t_grid& grid) {
+    QStringList lines;
+    for (int row = 1; row < grid.row_count(); ++row) {
+        QStringList cells;
+        for (int col = 1; col < grid.column_count(); ++col)
+            cells << grid.cell_text(col, row);
+        lines << cells.join(u'|');
+    }
+    return lines.join(u'\n');
+}
+
+// A grid with something of an earlier import in it, which a failed import must leave as it is;
+// the reader child's setup back to the program's own after each test.
+class workbook_import_fixture : public spreadsheet_fixture {
+protected:
+    void SetUp() override {
+        spreadsheet_fixture::SetUp();
+        grid = std::make_unique<t_grid>();
+        grid->set_column_count(3);
+        grid->set_row_count(3);
+        grid->set_fixed_columns(1);
+        grid->set_cell_text(1, 0, "Header");
+        grid->set_cell_text(1, 1, "earlier");
+        grid->set_cell_text(2, 2, "import");
+    }
+    void TearDown() override {
+        set_workbook_reader_setup_for_tests({});
+        spreadsheet_fixture::TearDown();
+    }
+    void expect_grid_untouched() const {
+        EXPECT_EQ(grid->row_count(), 3);
+        EXPECT_EQ(grid->column_count(), 3);
+        EXPECT_EQ(data_rows(*grid), "earlier|\n|import");
+        EXPECT_FALSE(grid->cell_has_value(0, 1));
+    }
+
+    std::unique_ptr<t_grid> grid;
 };

@@ -88,7 +88,7 @@ TEST_F(about_window, buttons_open_the_site_and_list_the_libraries) {
         EXPECT_EQ(script.shown()[1].text,
                   "pugixml - MIT license\nlibxlsxwriter - FreeBSD license\nminizip - zlib license\n"
                   "zlib - zlib license\nOpenSSL - Apache 2.0 license\nFreeXL - MPL 1.1 license\n"
-                  "Qt 6 - LGPL v3 license");
+                  "Expat - MIT license\nQt 6 - LGPL v3 license");
     }
     {
         // Without a site the button names none and opens none.

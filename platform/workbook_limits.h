@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// What a workbook may make us read and keep. The reader child counts against these as it reads,
+// and the program counts again what the child hands back, so neither trusts the other's bounds.
+
+// Cells holding a value. A used range of more cells is refused too: one stray cell far out would
+// otherwise size millions.
+inline constexpr int64_t sheet_max_cells = 2'000'000;
+// A part of an XLSX as it inflates, whatever its ZIP entry claims.
+inline constexpr uint64_t workbook_max_part_bytes = uint64_t{256} << 20;
+
+inline constexpr int32_t sheet_max_rows = 1'048'576;
+inline constexpr int32_t sheet_max_columns = 16'384;
+
+// Every count, for the reader and the check of its answer. The program always reads with these
+// values; tests make them small to meet them with small files.
+struct t_workbook_limits {
+    int64_t cells = sheet_max_cells;
+    // Cell elements of any kind, values or not: formatted but empty cells cost reading time too.
+    int64_t cell_elements = 2 * sheet_max_cells;
+    // The shared strings of the whole workbook, of which the first sheet may use any.
+    int64_t shared_strings = 2 * sheet_max_cells;
+    // The bytes of every text handed back: shared strings and the texts of cells.
+    int64_t text_bytes = int64_t{128} << 20;
+    uint64_t part_bytes = workbook_max_part_bytes;
+    // The elements of one part: a full sheet has a few per cell.
+    int64_t part_elements = 8 * sheet_max_cells;
+    // Bytes between two ends of tags ('>'). The XML parser holds a tag or a reference whole and,
+    // as pieces of it come, looks it over again from its start; no text of a workbook's cell comes
+    // near this (a cell holds at most 32,767 characters).
+    int64_t tag_stretch = int64_t{1} << 20;
+};

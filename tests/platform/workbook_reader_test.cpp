@@ -1,0 +1,134 @@
+// The workbook reader child: whatever it does, crash, hang, grab memory or answer wrongly, the
+// import says the file cannot be read and why, leaves the grid as it was, and the program goes on.
+
+#include "platform/grid.h"
+#include "platform/grid_excel.h"
+#include "platform/sheet_reader.h"
+
+#include "tests/platform/spreadsheet_test_support.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using workbook_reader = workbook_import_fixture;
+
+t_workbook_reader_setup fake_reader(const char* fault, int32_t time_limit_ms) {
+    t_workbook_reader_setup setup;
+    setup.program = SARNEL_FAKE_WORKBOOK_READER;
+    setup.arguments = {fault};
+    setup.time_limit_ms = time_limit_ms;
+    return setup;
+}
+
+TEST_F(workbook_reader, a_reader_that_crashes_hangs_or_answers_wrongly_reads_nothing) {
+    write_zip(file("fine.xlsx"), hand_made("<sheetData/>"));
+    const struct {
+        const char* fault;
+        const char* reason;
+    } cases[] = {
+        {"crash", "the workbook reader crashed on it (signal 11)"},
+        {"hang", "reading it takes longer than 0.2 s"},
+        {"silent_hang", "reading it takes longer than 0.2 s"},
+        {"garbage", "the workbook reader's answer is malformed (not the reader's answer)"},
+        {"truncated", "the workbook reader ended without an answer (exit status 0)"},
+        {"no_end", "the workbook reader ended without an answer (exit status 0)"},
+        {"outside", "malformed (a cell outside the sheet)"},
+        {"too_much_text", "malformed (the texts take more than 128 MiB)"},
+        {"unsent_string", "malformed (a shared string that was not sent)"},
+        {"lost_records", "malformed (records were lost)"},
+        {"after_end", "malformed (bytes after the end)"},
+        {"exit_after_end", "the workbook reader failed after its answer (exit status 3)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        // Only the hanging readers meet the short limit: starting a reader can take that long on a
+        // loaded machine.
+        const bool hangs = std::string_view(c.fault).find("hang") != std::string_view::npos;
+        set_workbook_reader_setup_for_tests(fake_reader(c.fault, hangs ? 200 : 30'000));
+        std::string reason;
+        EXPECT_EQ(import_grid_from_excel(*grid, file("fine.xlsx"), &reason), excel_unreadable);
+        EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
+        expect_grid_untouched();
+    }
+    set_workbook_reader_setup_for_tests({});
+    EXPECT_EQ(import_grid_from_excel(*grid, file("fine.xlsx")), excel_ok) << "the real reader after them";
+
+    t_workbook_reader_setup missing;
+    missing.program = file("no_reader").toStdString();
+    set_workbook_reader_setup_for_tests(missing);
+    t_sheet_texts sheet;
+    EXPECT_EQ(read_first_sheet(file("fine.xlsx"), sheet).reason,
+              "the workbook reader " + missing.program + " is missing");
+}
+
+// The path goes to the reader as one argument, never through a shell; the reader inherits no
+// descriptor but its standard ones, no environment, and no input.
+TEST_F(workbook_reader, the_reader_gets_the_path_as_it_is_and_nothing_else_of_the_program) {
+    const char* name = "it's a \"list\" $(touch shell_ran); `touch shell_ran` * & | > x.xlsx";
+    write_zip(file(name), hand_made("<sheetData/>"));
+    const int open_without_cloexec = open(file(name).toLocal8Bit().constData(), O_RDONLY);
+    ASSERT_GE(open_without_cloexec, 3);
+    setenv("SARNEL_SECRET", "kept to the program", 1);
+    set_workbook_reader_setup_for_tests(fake_reader("echo", 30'000));
+    ASSERT_EQ(import_grid_from_excel(*grid, file(name)), excel_ok);
+    close(open_without_cloexec);
+    unsetenv("SARNEL_SECRET");
+    ASSERT_EQ(grid->row_count(), 5);
+    EXPECT_EQ(grid->cell_text(1, 1), file(name));
+    EXPECT_EQ(grid->cell_text(1, 2), "0,1,2");
+    EXPECT_EQ(grid->cell_text(1, 3), "");
+    EXPECT_EQ(grid->cell_text(1, 4), "end of input");
+    EXPECT_FALSE(QFileInfo::exists(file("shell_ran")));
+}
+
+// The real reader on files made to pass its limits, made small here so that the test is quick.
+TEST_F(workbook_reader, a_workbook_past_the_time_or_memory_limit_reads_nothing) {
+    // libfreexl takes cells for the whole range an XLS claims: 65,536 rows by 64 columns need more
+    // than 32 MiB.
+    write_xls(file("small.xls"),
+              QJsonArray{QJsonObject{{"row", 0}, {"col", 0}, {"kind", "text"}, {"value", "x"}}});
+    QByteArray xls = file_bytes(file("small.xls"));
+    const qsizetype dimensions = xls.indexOf(QByteArray("\x00\x02\x0e\x00", 4));
+    ASSERT_GT(dimensions, 0);
+    const uint32_t rows_end = 65536;
+    const uint16_t columns_end = 64;
+    std::memcpy(xls.data() + dimensions + 8, &rows_end, 4);
+    std::memcpy(xls.data() + dimensions + 14, &columns_end, 2);
+    ASSERT_TRUE(write_bytes(file("wide.xls"), xls));
+    // 16 MiB of elements the reader passes over take far longer than 20 ms.
+    write_zip(file("slow.xlsx"), hand_made(repeated("<x/>", 16 << 20)));
+
+    t_workbook_reader_setup setup;
+    setup.address_space_bytes = uint64_t{32} << 20;
+    set_workbook_reader_setup_for_tests(setup);
+    std::string reason;
+    EXPECT_EQ(import_grid_from_excel(*grid, file("wide.xls"), &reason), excel_unreadable);
+    EXPECT_EQ(reason, "not a readable XLS file: it needs more memory than a workbook may take");
+    expect_grid_untouched();
+
+    setup = {};
+    setup.time_limit_ms = 20;
+    set_workbook_reader_setup_for_tests(setup);
+    EXPECT_EQ(import_grid_from_excel(*grid, file("slow.xlsx"), &reason), excel_unreadable);
+    EXPECT_EQ(reason, "reading it takes longer than 0.02 s");
+    expect_grid_untouched();
+
+    // A small file fits the small memory; with the program's own the wide one reads.
+    setup = {};
+    setup.address_space_bytes = uint64_t{32} << 20;
+    set_workbook_reader_setup_for_tests(setup);
+    ASSERT_EQ(import_grid_from_excel(*grid, file("small.xls")), excel_ok);
+    EXPECT_EQ(data_rows(*grid), "x");
+    set_workbook_reader_setup_for_tests({});
+    EXPECT_EQ(import_grid_from_excel(*grid, file("wide.xls")), excel_ok);
+    EXPECT_EQ(data_rows(*grid), "x");
+}
+
+}  // namespace
