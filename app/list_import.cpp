@@ -8,6 +8,7 @@
 #include "app/stock_grid.h"
 #include "model/parts.h"
 #include "model/stock.h"
+#include "platform/busy_cursor.h"
 #include "platform/grid.h"
 #include "platform/grid_excel.h"
 #include "platform/grid_utilities.h"
@@ -143,9 +144,17 @@ t_table_read read_table(t_grid& grid, const QString& path, QWidget* parent) {
     if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive) ||
         path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive) ||
         path.endsWith(QLatin1String(".xlsm"), Qt::CaseInsensitive)) {
-        if (import_grid_from_excel(grid, path) == excel_ok) return t_table_read::read;
+        std::string reason;
+        int32_t read = excel_unreadable;
+        {
+            t_busy_cursor busy;
+            read = import_grid_from_excel(grid, path, &reason);
+        }
+        if (read == excel_ok) return t_table_read::read;
         // No spreadsheet application is needed here: a workbook that does not read is an error of the file.
-        show_error(utf8_to_qstring(txt_error) + QStringLiteral(": ") + path, parent);
+        show_error(utf8_to_qstring(txt_error) + QStringLiteral(": ") + path + QStringLiteral(": ") +
+                       QString::fromStdString(reason),
+                   parent);
         return t_table_read::failed;
     }
     if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))

@@ -19,6 +19,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -170,17 +171,52 @@ TEST_F(list_import, a_workbook_becomes_stock_with_square_ends) {
     }
 }
 
+namespace {
+
+// A workbook cut short, as a failed copy leaves one.
+void write_first_half(const QString& whole, const QString& half) {
+    QFile in(whole);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    QFile out(half);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes.left(bytes.size() / 2));
+}
+
+}  // namespace
+
 TEST_F(list_import, files_that_are_no_list_change_nothing) {
     write(path("garbage.xlsx"), "this is no workbook");
     write(path("garbage.xls"), "nor is this");
     write(path("notes.txt"), "6000,4\n");
+    t_grid sheet;
+    sheet.set_column_count(2);
+    sheet.set_row_count(40);
+    for (int row = 0; row < 40; ++row)
+        sheet.set_cell_text(1, row, "6000");
+    ASSERT_EQ(export_grid_to_excel(sheet, path("whole.xlsx")), excel_ok);
+    write_first_half(path("whole.xlsx"), path("truncated.xlsx"));
+    QProcess xlwt;
+    xlwt.start("/usr/bin/python3", {"-c",
+                                    "import sys, xlwt\n"
+                                    "book = xlwt.Workbook(); sheet = book.add_sheet('S')\n"
+                                    "for r in range(40): sheet.write(r, 0, 6000)\n"
+                                    "book.save(sys.argv[1])",
+                                    path("whole.xls")});
+    ASSERT_TRUE(xlwt.waitForFinished(30000) && xlwt.exitCode() == 0)
+        << xlwt.readAllStandardError().toStdString();
+    write_first_half(path("whole.xls"), path("truncated.xls"));
     const t_parts_fractional_or_true_shape_array kept = one_part(777);
     const struct {
         const char* name;
         QStringList messages;
     } cases[] = {
-        {"garbage.xlsx", {"Error: " + path("garbage.xlsx")}},
-        {"garbage.xls", {"Error: " + path("garbage.xls")}},
+        // After the path, the reader's reason.
+        {"garbage.xlsx", {"Error: " + path("garbage.xlsx") + ": not a workbook"}},
+        {"garbage.xls", {"Error: " + path("garbage.xls") + ": not a workbook"}},
+        {"truncated.xlsx", {"Error: " + path("truncated.xlsx") + ": not a readable ZIP file"}},
+        {"truncated.xls",
+         {"Error: " + path("truncated.xls") + ": not a readable XLS file (libfreexl error -8)"}},
         {"notes.txt", {}},    // not a list name: refused, silently
         {"missing.csv", {}},  // a CSV file that cannot be opened says nothing
         {"missing.xml", {}},
