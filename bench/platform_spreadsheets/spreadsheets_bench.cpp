@@ -6,12 +6,11 @@
 //
 //   bench_platform_spreadsheets [rows [import columns [export columns]]]   defaults: 10000 10 20
 
+#include "bench/support/bench_workbook.h"
 #include "bench/support/child_case.h"
 #include "platform/grid.h"
 #include "platform/grid_excel.h"
 #include "platform/sheet_reader.h"
-
-#include <xlsxwriter.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,44 +25,6 @@
 namespace {
 
 constexpr int rounds = 5;  // on a busy machine the smallest time is the one to quote
-
-// The cell at (row, column) from 0, the same in the workbook made and the grid filled.
-struct t_bench_cell {
-    bool is_number;
-    double number;
-    std::string text;
-};
-
-t_bench_cell bench_cell(int row, int column) {
-    uint32_t x = static_cast<uint32_t>(row) * 2654435761u ^ static_cast<uint32_t>(column) * 40503u;
-    x = x * 1664525u + 1013904223u;
-    if (column % 2 == 0) return {true, static_cast<double>((x >> 8) % 20000) + ((x & 1) ? 0.5 : 0.0), {}};
-    if ((x & 3) == 0) return {false, 0, std::to_string((x >> 8) % 20000) + " 3/8"};
-    return {false, 0, "Label " + std::to_string((x >> 8) % 1000)};
-}
-
-bool make_workbook(const std::string& path, int rows, int columns) {
-    lxw_workbook* book = workbook_new(path.c_str());
-    if (book == nullptr) return false;
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const t_bench_cell cell = bench_cell(r, c);
-            if (cell.is_number) {
-                worksheet_write_number(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                       cell.number, nullptr);
-            } else {
-                worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                       cell.text.c_str(), nullptr);
-            }
-        }
-    }
-    return workbook_close(book) == LXW_NO_ERROR;
-}
-
-QString grid_text(const t_bench_cell& cell) {
-    return cell.is_number ? grid_value_text(cell.number) : QString::fromStdString(cell.text);
-}
 
 double ms(QElapsedTimer& clock) {
     const double t = static_cast<double>(clock.nsecsElapsed()) / 1e6;
@@ -92,11 +53,7 @@ void import_case(const QString& path, int rows, int columns) {
         clock.start();
         if (import_grid_from_excel(grid, path) != excel_ok) _exit(3);
         best = std::min(best, ms(clock));
-        bool same = grid.row_count() == rows + 1 && grid.column_count() == columns + 1;
-        for (int r = 0; same && r < rows; ++r)
-            for (int c = 0; same && c < columns; ++c)
-                same = grid.cell_text(c + 1, r + 1) == grid_text(bench_cell(r, c));
-        if (!same) {
+        if (!grid_holds_bench_workbook(grid, rows, columns)) {
             std::printf("import: READ BACK DIFFERS\n");
             _exit(4);
         }
@@ -123,7 +80,7 @@ void export_case(const QString& path, int rows, int columns) {
             grid.set_cell_text(c, 0, QStringLiteral("Column %1").arg(c));
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c)
-                grid.set_cell_text(c, r + 1, grid_text(bench_cell(r, c)));
+                grid.set_cell_text(c, r + 1, bench_grid_text(bench_cell(r, c)));
     }
     const long filled = peak_mib();
     double best = 1e300;
@@ -164,7 +121,7 @@ int main(int argc, char** argv) {
     const QString book = dir.filePath("in.xlsx");
     // Made in a child too: the parent's heap, shared with each case's child, stays small.
     if (!run_in_child([&] {
-            if (!make_workbook(book.toStdString(), rows, import_columns)) _exit(2);
+            if (!make_bench_workbook(book.toStdString(), rows, import_columns)) _exit(2);
         }))
         return 2;
     bool ok = run_in_child([&] { import_case(book, rows, import_columns); });

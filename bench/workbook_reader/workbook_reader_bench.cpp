@@ -1,0 +1,209 @@
+// Workbooks read through the reader child into a grid, as the import window reads them: what the
+// program itself (this process) takes in time and peak memory, and what the reader child took.
+//
+//   bombs    XLSX files of about 256 KB whose one part inflates to 250 MiB of tiny pieces: empty
+//            cells, empty shared strings, elements the reader passes over, and one tag 250 MiB
+//            long. Each must be refused quickly, the program's peak staying small.
+//   sheet    a sheet of rows by columns (defaults: 200,000 x 10, the 2,000,000 cells a sheet may
+//            hold), and the 10,000 x 10 sheet of bench_platform_spreadsheets; best of the rounds.
+//
+// Each case runs in a child process of its own, so its peak resident size is its own.
+//
+//   bench_workbook_reader [bombs|sheets|all] [rows [columns]]   defaults: all 200000 10
+
+#include "bench/support/bench_workbook.h"
+#include "bench/support/child_case.h"
+#include "platform/grid.h"
+#include "platform/grid_excel.h"
+
+#include <minizip/zip.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const main_ns =
+    "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
+
+struct t_bomb {
+    const char* name;
+    const char* part;  // the part that inflates
+    std::string head;  // before the repeated piece
+    std::string piece;
+    std::string tail;
+};
+
+std::vector<t_bomb> bombs() {
+    const std::string sheet = std::string("<worksheet ") + main_ns + ">";
+    const std::string strings = std::string("<sst ") + main_ns + ">";
+    std::string empty_cells;  // a row of them, as many as a row holds
+    for (int i = 0; i < 16384; ++i)
+        empty_cells += "<c/>";
+    return {
+        {"empty cells", "xl/worksheets/sheet1.xml", sheet + "<sheetData>", "<row>" + empty_cells + "</row>",
+         "</sheetData></worksheet>"},
+        {"empty shared strings", "xl/sharedStrings.xml", strings, "<si/>", "</sst>"},
+        {"elements passed over", "xl/worksheets/sheet1.xml", sheet, "<x/>", "</worksheet>"},
+        {"one tag 250 MiB long", "xl/worksheets/sheet1.xml",
+         sheet + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"", "n", "\"/></row></sheetData></worksheet>"},
+    };
+}
+
+bool add_entry(zipFile zip, const char* name, const std::string& text) {
+    return zipOpenNewFileInZip64(zip, name, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 1) ==
+               ZIP_OK &&
+           zipWriteInFileInZip(zip, text.data(), static_cast<unsigned>(text.size())) == ZIP_OK &&
+           zipCloseFileInZip(zip) == ZIP_OK;
+}
+
+// A workbook of one sheet whose bomb part holds 250 MiB of the piece.
+bool make_bomb(const std::string& path, const t_bomb& bomb) {
+    zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (zip == nullptr) return false;
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    bool ok =
+        add_entry(zip, "xl/workbook.xml",
+                  std::string("<workbook ") + main_ns +
+                      "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>") &&
+        add_entry(zip, "xl/_rels/workbook.xml.rels",
+                  "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                  "<Relationship Id=\"rId1\" Type=\"" +
+                      rel +
+                      "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                      "<Relationship Id=\"rId2\" Type=\"" +
+                      rel +
+                      "sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                      "</Relationships>");
+    for (const char* part : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"}) {
+        if (!ok) break;
+        if (std::strcmp(part, bomb.part) != 0) {
+            ok = add_entry(zip, part,
+                           std::strcmp(part, "xl/sharedStrings.xml") == 0
+                               ? std::string("<sst ") + main_ns + "/>"
+                               : std::string("<worksheet ") + main_ns + "><sheetData/></worksheet>");
+            continue;
+        }
+        ok = zipOpenNewFileInZip64(zip, part, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 1) ==
+                 ZIP_OK &&
+             zipWriteInFileInZip(zip, bomb.head.data(), static_cast<unsigned>(bomb.head.size())) == ZIP_OK;
+        std::string block;
+        while (block.size() + bomb.piece.size() <= (1u << 20))
+            block += bomb.piece;
+        for (uint64_t written = 0; ok && written + block.size() <= (uint64_t{250} << 20);
+             written += block.size())
+            ok = zipWriteInFileInZip(zip, block.data(), static_cast<unsigned>(block.size())) == ZIP_OK;
+        ok = ok &&
+             zipWriteInFileInZip(zip, bomb.tail.data(), static_cast<unsigned>(bomb.tail.size())) == ZIP_OK &&
+             zipCloseFileInZip(zip) == ZIP_OK;
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+double ms(QElapsedTimer& clock) {
+    const double t = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    clock.restart();
+    return t;
+}
+
+// Peak resident size of the reader children reaped so far, in MiB.
+long reader_peak_mib() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+void bomb_case(const QString& path, const char* name) {
+    int argc = 1;
+    char program[] = "bench";
+    char* argv[] = {program, nullptr};
+    QApplication app(argc, argv);
+    t_grid grid;
+    const long base = peak_mib();
+    QElapsedTimer clock;
+    clock.start();
+    std::string reason;
+    const int32_t read = import_grid_from_excel(grid, path, &reason);
+    const double took = ms(clock);
+    std::printf(
+        "bomb %-22s (%4.0f KB)   %s in %7.1f ms   peak %4ld MiB (Qt alone %ld)   reader %4ld MiB\n    %s\n",
+        name, static_cast<double>(QFileInfo(path).size()) / 1024.0, read == excel_ok ? "READ" : "refused",
+        took, peak_mib(), base, reader_peak_mib(), reason.c_str());
+}
+
+void sheet_case(const QString& path, int rows, int columns, int rounds) {
+    int argc = 1;
+    char program[] = "bench";
+    char* argv[] = {program, nullptr};
+    QApplication app(argc, argv);
+    const long base = peak_mib();
+    double best = 1e300;
+    for (int round = 1; round <= rounds; ++round) {
+        t_grid grid;
+        QElapsedTimer clock;
+        clock.start();
+        std::string reason;
+        if (import_grid_from_excel(grid, path, &reason) != excel_ok) {
+            std::printf("sheet: NOT READ: %s\n", reason.c_str());
+            _exit(3);
+        }
+        best = std::min(best, ms(clock));
+        if (!grid_holds_bench_workbook(grid, rows, columns)) {
+            std::printf("sheet: READ BACK DIFFERS\n");
+            _exit(4);
+        }
+    }
+    std::printf(
+        "sheet %7d x %2d (%6.1f MiB)   best of %d %9.1f ms   peak %5ld MiB (Qt alone %ld)   reader %4ld "
+        "MiB\n",
+        rows, columns, static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0), rounds, best,
+        peak_mib(), base, reader_peak_mib());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::string which = argc > 1 ? argv[1] : "all";
+    const int rows = argc > 2 ? std::atoi(argv[2]) : 200000;
+    const int columns = argc > 3 ? std::atoi(argv[3]) : 10;
+    if (argc <= 1)
+        std::printf("usage: %s [bombs|sheets|all] [rows [columns]]   (defaults all 200000 10)\n", argv[0]);
+    if (rows <= 0 || columns <= 0) return 1;
+    QTemporaryDir dir;
+    if (!dir.isValid()) return 1;
+    bool ok = true;
+    if (which == "bombs" || which == "all") {
+        for (const t_bomb& bomb : bombs()) {
+            const QString path = dir.filePath("bomb.xlsx");
+            QFile::remove(path);
+            if (!run_in_child([&] {
+                    if (!make_bomb(path.toStdString(), bomb)) _exit(2);
+                }))
+                return 2;
+            ok = run_in_child([&] { bomb_case(path, bomb.name); }) && ok;
+        }
+    }
+    if (which == "sheets" || which == "all") {
+        const struct { int rows, columns, rounds; } sheets[] = {{rows, columns, 3}, {10000, 10, 9}};
+        for (const auto& s : sheets) {
+            const QString path = dir.filePath(QStringLiteral("sheet_%1.xlsx").arg(s.rows));
+            if (!run_in_child([&] {
+                    if (!make_bench_workbook(path.toStdString(), s.rows, s.columns)) _exit(2);
+                }))
+                return 2;
+            ok = run_in_child([&] { sheet_case(path, s.rows, s.columns, s.rounds); }) && ok;
+        }
+    }
+    return ok ? 0 : 1;
+}
