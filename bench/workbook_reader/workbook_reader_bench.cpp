@@ -7,7 +7,8 @@
 //   sheet    a sheet of rows by columns (defaults: 200,000 x 10, the 2,000,000 cells a sheet may
 //            hold), and the 10,000 x 10 sheet of bench_platform_spreadsheets; best of the rounds.
 //
-// Each case runs in a child process of its own, so its peak resident size is its own.
+// Each case runs in a child process of its own, so its peak resident size is its own; the reader
+// is then run alone on the same file for its peak.
 //
 //   bench_workbook_reader [bombs|sheets|all] [rows [columns]]   defaults: all 200000 10
 
@@ -17,6 +18,11 @@
 #include "platform/grid_excel.h"
 
 #include <minizip/zip.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -116,10 +122,22 @@ double ms(QElapsedTimer& clock) {
     return t;
 }
 
-// Peak resident size of the reader children reaped so far, in MiB.
-long reader_peak_mib() {
+// The reader's own peak resident size on the file, in MiB, run alone from this small process
+// (the peak of a process started by the program counts the program's own pages until it is
+// replaced by the reader).
+long reader_peak_mib(const QString& path) {
+    std::fflush(stdout);
+    const std::string file = path.toStdString();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        execl(SARNEL_WORKBOOK_READER, SARNEL_WORKBOOK_READER, "1073741824", "31", file.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
     rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
     return usage.ru_maxrss / 1024;
 }
 
@@ -135,10 +153,9 @@ void bomb_case(const QString& path, const char* name) {
     std::string reason;
     const int32_t read = import_grid_from_excel(grid, path, &reason);
     const double took = ms(clock);
-    std::printf(
-        "bomb %-22s (%4.0f KB)   %s in %7.1f ms   peak %4ld MiB (Qt alone %ld)   reader %4ld MiB\n    %s\n",
-        name, static_cast<double>(QFileInfo(path).size()) / 1024.0, read == excel_ok ? "READ" : "refused",
-        took, peak_mib(), base, reader_peak_mib(), reason.c_str());
+    std::printf("bomb %-22s (%4.0f KB)   %s in %7.1f ms   peak %4ld MiB (Qt alone %ld)\n    %s\n", name,
+                static_cast<double>(QFileInfo(path).size()) / 1024.0, read == excel_ok ? "READ" : "refused",
+                took, peak_mib(), base, reason.c_str());
 }
 
 void sheet_case(const QString& path, int rows, int columns, int rounds) {
@@ -163,11 +180,9 @@ void sheet_case(const QString& path, int rows, int columns, int rounds) {
             _exit(4);
         }
     }
-    std::printf(
-        "sheet %7d x %2d (%6.1f MiB)   best of %d %9.1f ms   peak %5ld MiB (Qt alone %ld)   reader %4ld "
-        "MiB\n",
-        rows, columns, static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0), rounds, best,
-        peak_mib(), base, reader_peak_mib());
+    std::printf("sheet %7d x %2d (%6.1f MiB)   best of %d %9.1f ms   peak %5ld MiB (Qt alone %ld)\n", rows,
+                columns, static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0), rounds, best,
+                peak_mib(), base);
 }
 
 }  // namespace
@@ -192,6 +207,7 @@ int main(int argc, char** argv) {
                 }))
                 return 2;
             ok = run_in_child([&] { bomb_case(path, bomb.name); }) && ok;
+            std::printf("    the reader alone: peak %ld MiB\n", reader_peak_mib(path));
         }
     }
     if (which == "sheets" || which == "all") {
@@ -203,6 +219,7 @@ int main(int argc, char** argv) {
                 }))
                 return 2;
             ok = run_in_child([&] { sheet_case(path, s.rows, s.columns, s.rounds); }) && ok;
+            std::printf("    the reader alone: peak %ld MiB\n", reader_peak_mib(path));
         }
     }
     return ok ? 0 : 1;
