@@ -67,7 +67,7 @@ void t_xml_part::on_end(void* self, const char* name) {
 
 void t_xml_part::on_text(void* self, const char* text, int length) {
     auto* part = static_cast<t_xml_part*>(self);
-    if (part->stopped()) return;
+    if (part->stopped() || part->collected_ == nullptr) return;
     if (static_cast<int64_t>(part->collected_->size()) + length > part->collect_limit_) {
         part->stop(workbook_too_much_text(part->limits_));
         return;
