@@ -68,6 +68,8 @@ t_http_result http_get(const t_http_request& request) {
     QEventLoop loop;
     QTimer deadline;
     deadline.setSingleShot(true);
+    // A coarse timer may fire up to 5% early; the time-out promised is a least time.
+    deadline.setTimerType(Qt::PreciseTimer);
     bool decided = false;  // set before an abort, whose own error must not count
 
     auto read_some = [&] {
