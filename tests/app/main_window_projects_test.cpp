@@ -252,7 +252,9 @@ TEST_F(project_commands, the_parts_question_goes_on_only_when_the_parts_are_kept
         EXPECT_EQ(engine.parts.count(), c.imported ? 3 : 6);
         EXPECT_EQ(data_rows(*w.sgParts), c.imported ? 3 : 6);
         EXPECT_TRUE(w.parts_modified);
-        if (c.save_parts) EXPECT_TRUE(QFile::exists(path("parts.xml")));
+        if (c.save_parts) {
+            EXPECT_TRUE(QFile::exists(path("parts.xml")));
+        }
     }
 }
 

@@ -338,10 +338,10 @@ TEST_F(grid_editing, a_refused_edit_gets_the_keyboard_back_after_its_message) {
         message.show();
         message.activateWindow();
         message_button->setFocus();
-        QTest::qWaitForWindowActive(&message);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&message));
         message.hide();
         grid->activateWindow();
-        QTest::qWaitForWindowActive(grid.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(grid.get()));
     };
     grid->on_key_down = [&](int& key, Qt::KeyboardModifiers) {
         if (key != Qt::Key_F9) return;
