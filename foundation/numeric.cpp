@@ -36,17 +36,6 @@ int format_wide(double x, const char* format, char16_t* buffer, std::size_t size
 
 }  // namespace
 
-bool equal_eps(double a, double b, double eps) {
-    double d = a - b;
-    return std::fabs(d) <= eps;  // false for NaN
-}
-
-int compare_eps(double a, double b, double eps) {
-    if (equal_eps(a, b, eps)) return 0;
-    if (a < b) return -1;
-    return 1;
-}
-
 int sign_eps(double x) { return compare_eps(x, 0.0, 1e-6) == -1 ? -1 : 1; }
 
 double asin_clamped(double x) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -7,10 +8,18 @@
 // with the tolerance given by the caller.
 
 // True when |a - b| <= eps (the difference rounded to double first); false when either is NaN.
-bool equal_eps(double a, double b, double eps);
+// Inline: the optimisers call it in their innermost loops.
+inline bool equal_eps(double a, double b, double eps) {
+    const double d = a - b;
+    return std::fabs(d) <= eps;  // false for NaN
+}
 
 // 0 when equal_eps(a, b, eps); else -1 when a < b; else +1 (also for NaN).
-int compare_eps(double a, double b, double eps);
+inline int compare_eps(double a, double b, double eps) {
+    if (equal_eps(a, b, eps)) return 0;
+    if (a < b) return -1;
+    return 1;
+}
 
 // -1 when x < -1e-6, otherwise +1: zero and values near it count as positive.
 int sign_eps(double x);
