@@ -14,9 +14,19 @@ struct t_bar_frame {
     t_solution_global_1d& solution;
     const t_part_1d_int_array& pieces;
     const t_stock_1d_int_array& ordering;
-    std::vector<int32_t> candidate_of;  // per candidate, its position in pieces
-    int32_t unplaced = 0;               // pieces not cut yet, whether they fit or not
-    int32_t bars_before = 0;            // bars of the solution before the current filling
+    // The pieces not cut yet. The single-bar optimiser takes its candidates from them and names
+    // them by their position in pieces.
+    t_piece_runs_1d runs;
+    int32_t candidates = 0;   // pieces not cut yet that fit the configured bar
+    int32_t bars_before = 0;  // bars of the solution before the current filling
+    // Where a trial keeps its filling; none when null.
+    t_bar_filling_1d* kept = nullptr;
+
+    t_bar_frame(t_heuristic_context_1d& c, t_solution_global_1d& s, const t_part_1d_int_array& p,
+                const t_stock_1d_int_array& o)
+        : context(c), solution(s), pieces(p), ordering(o) {
+        runs.build(pieces, [&](int32_t k) { return piece_unplaced(solution, pieces[k]); });
+    }
 };
 
 using t_bar_function = void (*)(void* user, void* extra);
@@ -47,13 +57,13 @@ void append_filled_bar(t_bar_frame& f, int32_t r, const t_stock_1d_int& record) 
     bar->bar_angle1 = single.stock.angle1;
     bar->bar_angle2 = single.stock.angle2;
     const int32_t count = single.get_number_of_pieces();
-    const auto candidates = static_cast<int32_t>(f.candidate_of.size());
     bar->pieces.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int32_t j = 0; j < count; ++j) {
         piece_flags p;
         single.get_piece(j, r, p);
-        if (p.index < 0 || p.index >= candidates) continue;
-        const t_part_1d_int& part = f.pieces[f.candidate_of[static_cast<std::size_t>(p.index)]];
+        if (!f.pieces.valid_index(p.index)) continue;
+        const t_part_1d_int& part = f.pieces[p.index];
+        f.runs.cut(p.index);
         p.index = part.own_index;
         bar->pieces.push_back(p);
         bar->placed_length += part.length;
@@ -84,10 +94,12 @@ void record_one_bar(void*, void* extra) {
     append_filled_bar(f, 0, f.context.single_bar.stock);
 }
 
-// A trial cuts nothing; its figures are kept for the choice of record.
-void record_trial(void* user, void*) {
+// A trial cuts nothing; its figures are kept for the choice of record, and the filling itself for
+// the bar that may follow on the same record.
+void record_trial(void* user, void* extra) {
     auto& context = *static_cast<t_heuristic_context_1d*>(user);
     t_optimizer_single_bar_1d& single = context.single_bar;
+    if (t_bar_filling_1d* kept = static_cast<t_bar_frame*>(extra)->kept) single.keep_filling(*kept);
     context.last_trial_piece_count = single.get_number_of_pieces();
     double angle1 = 0.0;
     double angle2 = 0.0;
@@ -96,7 +108,7 @@ void record_trial(void* user, void*) {
     context.last_trial_value_total = single.get_value_total();
 }
 
-// Sets the single-bar optimiser up for a bar of record and hands it the unplaced pieces that fit.
+// Sets the single-bar optimiser up for a bar of record and counts the unplaced pieces that fit.
 void configure(t_bar_frame& f, const t_stock_1d_int& record, uint8_t repetitions, int32_t level,
                t_bar_function generation, t_bar_function bar_filled) {
     t_heuristic_context_1d& c = f.context;
@@ -117,42 +129,31 @@ void configure(t_bar_frame& f, const t_stock_1d_int& record, uint8_t repetitions
     single.set_callbacks(&c, generation, bar_filled, &f);
     single.group_repetitions = repetitions;
     c.stale_counter = 0;
-
-    f.candidate_of.clear();
-    f.unplaced = 0;
-    for (int32_t k = 0; k < f.pieces.count(); ++k) {
-        if (!piece_unplaced(f.solution, f.pieces[k])) continue;
-        ++f.unplaced;
-        if (f.pieces[k].length <= record.length) f.candidate_of.push_back(k);
-    }
-    const auto candidates = static_cast<int32_t>(f.candidate_of.size());
-    single.set_number_of_parts(candidates);
-    for (int32_t i = 0; i < candidates; ++i)
-        single.parts[i] = f.pieces[f.candidate_of[static_cast<std::size_t>(i)]];
+    f.candidates = f.runs.count_fitting(record.length);
 }
 
 // Fills the current configuration as one bar of its record; true when a bar was added.
 bool fill_one_bar(t_bar_frame& f, t_random_generator& random) {
-    if (f.candidate_of.empty()) return false;
+    if (f.candidates == 0) return false;
     const int32_t before = f.solution.bar_count();
     f.bars_before = before;
-    f.context.single_bar.fill_bar(random);
+    f.context.single_bar.fill_bar(f.runs, random);
     return f.solution.bar_count() > before;
 }
 
 void fill_identical(t_heuristic_context_1d& context, t_solution_global_1d& solution,
                     const t_stock_1d_int_array& ordering, const t_part_1d_int_array& pieces,
                     t_random_generator& random, bool quick) {
-    t_bar_frame f{context, solution, pieces, ordering, {}, 0, 0};
+    t_bar_frame f(context, solution, pieces, ordering);
     while (solution.bar_count() < ordering.count()) {
         context.progress();
         if (context.idle) break;
         configure(f, ordering[0], 1, quick ? 1 : context.level, quick ? stop_at_once : stale_generation,
                   record_repetitions);
-        if (f.unplaced == 0 || f.candidate_of.empty()) break;
+        if (f.runs.left() == 0 || f.candidates == 0) break;
         if (!fill_one_bar(f, random)) break;
         const auto* last = static_cast<const t_solution_single_bar_1d*>(solution.bars.last());
-        if (last->piece_count() == static_cast<int32_t>(f.candidate_of.size())) break;
+        if (last->piece_count() == f.candidates) break;
     }
     sum_stock_length_used(solution);
 }
@@ -162,48 +163,69 @@ enum class t_pick_rule { least_leftover, most_used };
 void pick_stock(t_heuristic_context_1d& context, t_solution_global_1d& solution,
                 const t_part_1d_int_array& pieces, const t_stock_1d_int_array& ordering, int32_t budget,
                 t_random_generator& random, t_pick_rule rule) {
-    t_bar_frame f{context, solution, pieces, ordering, {}, 0, 0};
+    t_bar_frame f(context, solution, pieces, ordering);
     const double tolerance = context.tolerance;
     context.single_bar.set_budget(budget);
     t_trial_records_1d trials(ordering);
+    // The fillings of a round's trials, by their place in the round.
+    std::vector<t_bar_filling_1d> fillings;
     while (solution.bar_count() < ordering.count()) {
         if (context.idle) break;
         int32_t best = -1;
+        std::size_t best_trial = 0;
         double best_leftover = 2147483647.0;
         double best_used = 0.0;
-        for (int32_t k : trials.round()) {
+        const std::vector<int32_t>& round = trials.round();
+        if (fillings.size() < round.size()) fillings.resize(round.size());
+        for (std::size_t t = 0; t < round.size(); ++t) {
+            const int32_t k = round[t];
             // A round tries every length left on all unplaced pieces: on a large job that is long
             // enough for a stop to have to wait for it.
             context.progress();
             if (context.idle) break;
             configure(f, ordering[k], 0, context.level, stale_generation, record_trial);
-            if (f.unplaced == 0) break;
+            if (f.runs.left() == 0) break;
             // A record that no piece fits cuts nothing, so it cannot be chosen.
-            if (f.candidate_of.empty()) continue;
-            context.single_bar.fill_bar(random);
+            if (f.candidates == 0) continue;
+            f.kept = &fillings[t];
+            context.single_bar.fill_bar(f.runs, random);
+            f.kept = nullptr;
             if (context.last_trial_piece_count < 1) continue;
             const double leftover = context.last_trial_leftover;
+            bool better = false;
             if (rule == t_pick_rule::least_leftover) {
                 if (leftover + tolerance < best_leftover) {
-                    best = k;
+                    better = true;
                     best_leftover = leftover;
                 }
-                continue;
+            } else {
+                const double length_used = ordering[k].length - leftover;
+                if (length_used - tolerance > best_used) {
+                    better = true;
+                    best_used = length_used;
+                    best_leftover = leftover;
+                } else if (equal_eps(length_used, best_used, tolerance) && leftover + tolerance < best_leftover) {
+                    better = true;
+                    best_leftover = leftover;
+                }
             }
-            const double length_used = ordering[k].length - leftover;
-            if (length_used - tolerance > best_used) {
+            if (better) {
                 best = k;
-                best_used = length_used;
-                best_leftover = leftover;
-            } else if (equal_eps(length_used, best_used, tolerance) && leftover + tolerance < best_leftover) {
-                best = k;
-                best_leftover = leftover;
+                best_trial = t;
             }
         }
         if (best < 0 || context.idle) break;
         configure(f, ordering[best], 0, context.level, stale_generation, record_one_bar);
         trials.use(best);
-        fill_one_bar(f, random);
+        // Nothing was cut since the trial on this record: unless the order search drew random
+        // numbers for it, the bar is the trial's filling.
+        const t_bar_filling_1d& trial = fillings[best_trial];
+        if (trial.searched) {
+            fill_one_bar(f, random);
+        } else {
+            f.bars_before = solution.bar_count();
+            context.single_bar.report_filling(trial, f.runs);
+        }
     }
     sum_stock_length_used(solution);
 }
@@ -237,12 +259,12 @@ void pick_stock_most_used(t_heuristic_context_1d& context, t_solution_global_1d&
 void fill_stock_in_order(t_heuristic_context_1d& context, t_solution_global_1d& solution,
                          const t_part_1d_int_array& pieces, const t_stock_1d_int_array& ordering,
                          t_random_generator& random) {
-    t_bar_frame f{context, solution, pieces, ordering, {}, 0, 0};
+    t_bar_frame f(context, solution, pieces, ordering);
     for (int32_t k = 0; k < ordering.count(); ++k) {
         context.progress();
         if (context.idle) break;
         configure(f, ordering[k], 0, context.level, stale_generation, record_one_bar);
-        if (f.unplaced == 0) break;
+        if (f.runs.left() == 0) break;
         fill_one_bar(f, random);
     }
     sum_stock_length_used(solution);

@@ -1,14 +1,20 @@
 #include "engine_1d/optimizer_single_bar_1d.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <new>
 
 #include "foundation/numeric.h"
 
 namespace {
 
-// reached (1 byte), predecessor and reached_list (4 bytes each) per total 0..L.
+// The allowance per total 0..L that decides between subset sum and first fit.
 constexpr int64_t table_bytes_per_total = 9;
+
+int32_t words_for(int64_t totals) {
+    return static_cast<int32_t>((totals + 63) / 64);
+}
 
 }  // namespace
 
@@ -25,7 +31,7 @@ void t_optimizer_single_bar_1d::set_callbacks(void* user, void (*generation)(voi
 }
 
 void t_optimizer_single_bar_1d::get_piece(int32_t j, int32_t r, piece_flags& out) const {
-    if (!idle || parts.empty()) return;
+    if (!idle || candidates_ == 0) return;
     if (j < 0 || j >= piece_count || r < 0 || r >= repetitions) return;
     // The lists live only until on_bar_filled returns; afterwards nothing is copied.
     if (static_cast<std::size_t>(r) >= repetition_pieces.size()) return;
@@ -51,74 +57,154 @@ bool t_optimizer_single_bar_1d::leftover_accepted(double leftover) const {
 }
 
 void t_optimizer_single_bar_1d::fill_bar(t_random_generator& random) {
-    for (t_part_1d_int& p : parts.records)
-        p.mark = 0;
+    // Every part is a candidate, also one longer than the bar (which then enters no work list).
+    parts_runs_.build(parts);
+    candidate_limit_ = INT32_MAX;
+    fill(parts_runs_, random);
+}
+
+void t_optimizer_single_bar_1d::fill_bar(t_piece_runs_1d& runs, t_random_generator& random) {
+    candidate_limit_ = stock.length;
+    fill(runs, random);
+}
+
+void t_optimizer_single_bar_1d::fill(t_piece_runs_1d& runs, t_random_generator& random) {
     repetition_pieces.clear();
     piece_count = 0;
     idle = 0;
     pieces.clear();
-    pieces.reserve(parts.records.size());
+    searched_ = false;
 
-    select_candidates();
+    select_candidates(runs);
+    pieces.reserve(work_list_.records.size());
     if (work_list_.empty()) {
         // Nothing can be cut: the whole bar is left over.
         value_total = 0.0;
         waste = {static_cast<double>(stock.length), 90.0, 90.0};
     } else {
-        if (!all_angles_square()) {
+        if (!candidates_square(runs)) {
             search_order(work_list_, pieces, piece_count, random);
+            searched_ = true;
         } else if (stock.length > budget || !prepare_tables()) {
             fill_first_fit();
         } else {
             fill_subset_sum();
             if (max_pieces_per_bar > 0 && piece_count > max_pieces_per_bar) fill_first_fit();
         }
-        for (int32_t w = 0; w < work_list_.count(); ++w)
-            parts[work_candidate_[static_cast<std::size_t>(w)]].mark = work_list_[w].mark;
         for (piece_flags& p : pieces)
             p.index = work_candidate_[static_cast<std::size_t>(p.index)];
     }
-    work_list_.clear();
-    work_candidate_.clear();
+    report(runs);
+}
+
+void t_optimizer_single_bar_1d::keep_filling(t_bar_filling_1d& filling) const {
+    filling.pieces.assign(pieces.begin(), pieces.end());
+    filling.waste = waste;
+    filling.value_total = value_total;
+    filling.candidates = candidates_;
+    filling.searched = searched_;
+}
+
+void t_optimizer_single_bar_1d::report_filling(const t_bar_filling_1d& filling, t_piece_runs_1d& runs) {
+    repetition_pieces.clear();
+    pieces.assign(filling.pieces.begin(), filling.pieces.end());
+    piece_count = static_cast<int32_t>(pieces.size());
+    waste = filling.waste;
+    value_total = filling.value_total;
+    candidates_ = filling.candidates;
+    searched_ = filling.searched;
+    report(runs);
+}
+
+// The pieces of the filling just made (positions of runs) are marked, their repetitions found,
+// and the filling is reported.
+void t_optimizer_single_bar_1d::report(t_piece_runs_1d& runs) {
+    for (const piece_flags& p : pieces)
+        mark(runs, p.index, 0);
     idle = 1;
 
     if (group_repetitions) {
-        find_repetitions();
+        find_repetitions(runs);
     } else {
-        for (t_part_1d_int& p : parts.records)
-            p.mark -= 1;
         repetition_pieces.assign(1, pieces);
         repetitions = 1;
     }
+    if (&runs == &parts_runs_) {
+        // A search for repetitions that found the bar empty leaves every mark at 0.
+        const bool rest_at_zero = group_repetitions && piece_count == 0;
+        for (int32_t i = 0; i < parts.count(); ++i)
+            parts[i].mark = rest_at_zero ? 0 : runs.marks[static_cast<std::size_t>(i)];
+    }
     on_bar_filled();
+    for (int32_t k : marked_)
+        runs.marks[static_cast<std::size_t>(k)] = -1;
+    marked_.clear();
     pieces.clear();
     repetition_pieces.clear();
 }
 
-void t_optimizer_single_bar_1d::select_candidates() {
+void t_optimizer_single_bar_1d::mark(t_piece_runs_1d& runs, int32_t position, int32_t repetition) {
+    runs.marks[static_cast<std::size_t>(position)] = repetition;
+    marked_.push_back(position);
+}
+
+// Every candidate in order: its need is its length less its mitre saving, added to the need of the
+// candidate before it when the two are equal; it enters when the bar is at least its need. So of a
+// run of identical parts only as many enter as could lie side by side on the bar, mitres
+// overlapping and without kerfs.
+//
+// Once the need has passed the bar and the run's pieces add nothing below zero, no further piece
+// of the run enters, and the rest of it is not counted then. Only a following candidate equal to
+// the run's pieces (within the tolerance, but not identical) carries the need on: it is counted
+// up to it first.
+void t_optimizer_single_bar_1d::select_candidates(const t_piece_runs_1d& runs) {
+    candidates_ = runs.count_fitting(candidate_limit_);
     work_list_.clear();
     work_candidate_.clear();
     const double bar = stock.length;
-    // A run of identical candidates enters only as far as its pieces could lie side by side on
-    // the bar, mitres overlapping and without kerfs.
     double need = 0.0;
-    for (int32_t i = 0; i < parts.count(); ++i) {
-        const t_part_1d_int& c = parts[i];
+    const t_part_1d_int* before = nullptr;
+    double before_need = 0.0;
+    int32_t not_counted = 0;  // pieces at the end of the run before whose need was not added
+    for (int32_t r = runs.first_run(); r >= 0; r = runs.run(r).next) {
+        const t_piece_runs_1d::t_run& run = runs.run(r);
+        const t_part_1d_int& c = run.piece;
+        if (c.length > candidate_limit_) continue;
         const double own_need = c.length - mitre_extra_length(c, width, precision);
-        if (i > 0 && equal_part_1d(c, parts[i - 1]))
-            need += own_need;
-        else
-            need = own_need;
-        if (bar >= need) {
-            t_part_1d_int copy;
-            copy.length = c.length;
-            copy.angle1 = c.angle1;
-            copy.angle2 = c.angle2;
-            copy.value = c.value;
-            work_list_.records.push_back(copy);
-            work_candidate_.push_back(i);
+        const bool continues = before != nullptr && equal_part_1d(c, *before);
+        if (continues)
+            for (; not_counted > 0; --not_counted)
+                need += before_need;
+        not_counted = 0;
+        before = &c;
+        before_need = own_need;
+        int32_t counted = 0;
+        for (int32_t k = run.first; k >= 0; k = runs.next_left(k)) {
+            need = counted == 0 && !continues ? own_need : need + own_need;
+            ++counted;
+            if (bar >= need) {
+                t_part_1d_int copy;
+                copy.length = c.length;
+                copy.angle1 = c.angle1;
+                copy.angle2 = c.angle2;
+                copy.value = c.value;
+                work_list_.records.push_back(copy);
+                work_candidate_.push_back(k);
+            } else if (own_need >= 0.0) {
+                not_counted = run.left - counted;
+                break;
+            }
         }
     }
+}
+
+bool t_optimizer_single_bar_1d::candidates_square(const t_piece_runs_1d& runs) const {
+    for (int32_t r = runs.first_run(); r >= 0; r = runs.run(r).next) {
+        const t_part_1d_int& p = runs.run(r).piece;
+        if (p.length > candidate_limit_) continue;
+        if (!equal_eps(p.angle1, 90.0, precision) || !equal_eps(p.angle2, 90.0, precision)) return false;
+    }
+    return true;
 }
 
 bool t_optimizer_single_bar_1d::prepare_tables() {
@@ -126,34 +212,29 @@ bool t_optimizer_single_bar_1d::prepare_tables() {
     if (bar < 0) return false;
     const int64_t totals = int64_t{bar} + 1;
     if (totals * table_bytes_per_total > max_table_bytes) return false;
-    if (table_length == bar) {
-        for (int32_t k = 0; k < reached_count; ++k) {
-            const int32_t t = reached_list[static_cast<std::size_t>(k)];
-            reached[static_cast<std::size_t>(t)] = 0;
-            predecessor[static_cast<std::size_t>(t)] = -1;
-        }
-        reached_count = 0;
-        return true;
-    }
-    reached.reset();
-    predecessor.reset();
-    reached_list.reset();
-    table_length = -1;
-    reached_count = 0;
-    const auto n = static_cast<std::size_t>(totals);
-    // A table that cannot be had leaves the bar to first fit rather than ending the run.
-    reached.reset(new (std::nothrow) uint8_t[n]);
-    predecessor.reset(new (std::nothrow) int32_t[n]);
-    reached_list.reset(new (std::nothrow) int32_t[n]);
-    if (!reached || !predecessor || !reached_list) {
+    // A predecessor is read only where its bit is set, and set with it, so it needs no clearing.
+    if (totals > table_capacity_) {
         reached.reset();
         predecessor.reset();
-        reached_list.reset();
-        return false;
+        table_capacity_ = 0;
+        words_in_use_ = 0;
+        table_length = -1;
+        // A table that cannot be had leaves the bar to first fit rather than ending the run.
+        const auto words = static_cast<std::size_t>(words_for(totals));
+        reached.reset(new (std::nothrow) uint64_t[words]);
+        predecessor.reset(new (std::nothrow) int32_t[static_cast<std::size_t>(totals)]);
+        if (!reached || !predecessor) {
+            reached.reset();
+            predecessor.reset();
+            return false;
+        }
+        std::fill_n(reached.get(), words, uint64_t{0});
+        table_capacity_ = totals;
+    } else {
+        // Bars of several lengths take turns: the tables of the longest serve them all.
+        std::fill_n(reached.get(), words_in_use_, uint64_t{0});
     }
-    std::fill_n(reached.get(), n, uint8_t{0});
-    std::fill_n(predecessor.get(), n, -1);
-    // reached_list is read only below reached_count, so it needs no filling.
+    words_in_use_ = words_for(totals);
     table_length = bar;
     return true;
 }
@@ -166,55 +247,77 @@ void t_optimizer_single_bar_1d::place(int32_t entry) {
     value_total += w.value;
 }
 
+// Each entry in work-list order extends every total reached before it: a total t >= 1 to
+// t + len + kerf (the kerf lies between pieces only), the empty total 0 to len. A total keeps the
+// entry that reached it first. Once the bar is filled exactly no further entry is taken up; the
+// totals its last entry reached besides the bar change neither the choice (the full bar) nor how
+// it is read back. The kerf is never negative, so every new total lies above the one it extends.
+//
+// The totals are bits, 64 to a word, and an entry moves a whole word of them at once. Total 0 has
+// no bit: it is always reached and is extended apart.
 void t_optimizer_single_bar_1d::fill_subset_sum() {
     const int32_t bar = stock.length;
     const int64_t blade = blade_width;
-    uint8_t* const is_reached = reached.get();
+    uint64_t* const bits = reached.get();
     int32_t* const from = predecessor.get();
-    int32_t* const found = reached_list.get();
+    const int32_t top_word = bar / 64;
+    // The bits of the top word that stand for totals up to the bar.
+    const uint64_t top_mask = ~uint64_t{0} >> (63 - bar % 64);
+    const auto is_reached = [bits](int64_t t) {
+        return (bits[static_cast<std::size_t>(t / 64)] >> (t % 64) & 1u) != 0;
+    };
+    int32_t highest = 0;
+    // The totals of word w that the entry reaches and nothing reached before: it takes them.
+    const auto take = [&](int32_t w, uint64_t fresh, int32_t i) {
+        bits[static_cast<std::size_t>(w)] |= fresh;
+        highest = std::max(highest, w * 64 + 63 - std::countl_zero(fresh));
+        for (; fresh != 0; fresh &= fresh - 1)
+            from[static_cast<std::size_t>(w) * 64 + static_cast<std::size_t>(std::countr_zero(fresh))] = i;
+    };
 
     value_total = 0.0;
-    is_reached[0] = 1;
-    found[0] = 0;
-    reached_count = 1;
-    int32_t highest = 0;
     bool full = bar == 0;
-
     for (int32_t i = 0; i < work_list_.count() && !full; ++i) {
         if (work_list_[i].mark != 0) continue;
         const int64_t len = work_list_[i].length;
         // A negative length would reach totals below those being visited and use the entry twice.
         if (len < 0) continue;
-        // The kerf lies between pieces only, none before the first. Total 0 is never reached
-        // again, so a zero-length piece cannot list it twice.
-        auto take = [&](int32_t t) {
-            const int64_t next = t == 0 ? len : t + len + blade;
-            if (next <= 0 || next > bar || from[next] != -1) return false;
-            is_reached[next] = 1;
-            from[next] = i;
-            found[reached_count++] = static_cast<int32_t>(next);
-            highest = std::max(highest, static_cast<int32_t>(next));
-            return next == bar;
-        };
-        // The totals reached before this entry: through the list or the table, whichever is
-        // shorter. Each old total leads to its own new total, which lies above it, so the
-        // downward scan never meets a total this entry made.
-        const int32_t old_count = reached_count;
-        const int32_t old_highest = highest;
-        if (old_count < old_highest) {
-            for (int32_t k = 0; k < old_count && !full; ++k)
-                full = take(found[k]);
-        } else {
-            for (int32_t t = old_highest; t >= 0 && !full; --t)
-                if (is_reached[t]) full = take(t);
+        const int64_t shift = len + blade;
+        if (shift > 0 && highest > 0 && shift + 1 <= bar) {
+            // From the highest word a total can reach down, so that every word read still holds
+            // the totals from before this entry.
+            const auto q = static_cast<int32_t>(shift / 64);
+            const auto r = static_cast<int32_t>(shift % 64);
+            const auto source = [&](int32_t w) {
+                const uint64_t low = w - q - 1 >= 0 && r != 0 ? bits[w - q - 1] >> (64 - r) : 0;
+                return bits[w - q] << r | low;
+            };
+            int32_t w = static_cast<int32_t>(std::min<int64_t>(top_word, (highest + shift) / 64));
+            if (w == top_word) {
+                const uint64_t fresh = source(w) & top_mask & ~bits[w];
+                if (fresh != 0) take(w, fresh, i);
+                --w;
+            }
+            for (; w > q; --w) {
+                const uint64_t open = ~bits[w];
+                if (open == 0) continue;
+                const uint64_t moved = r != 0 ? bits[w - q] << r | bits[w - q - 1] >> (64 - r) : bits[w - q];
+                if (const uint64_t fresh = moved & open; fresh != 0) take(w, fresh, i);
+            }
+            if (w == q) {
+                const uint64_t fresh = bits[0] << r & ~bits[w];
+                if (fresh != 0) take(w, fresh, i);
+            }
         }
+        if (len > 0 && len <= bar && !is_reached(len)) take(static_cast<int32_t>(len / 64), uint64_t{1} << (len % 64), i);
+        full = is_reached(bar);
     }
 
     for (t_part_1d_int& w : work_list_.records)
         w.mark = 0;
     int32_t chosen = 0;
     for (int32_t t = highest; t >= 1; --t) {
-        if (is_reached[t] && leftover_accepted(static_cast<double>(int64_t{bar} - t - blade))) {
+        if (is_reached(t) && leftover_accepted(static_cast<double>(int64_t{bar} - t - blade))) {
             chosen = t;
             break;
         }
@@ -269,46 +372,52 @@ void t_optimizer_single_bar_1d::fill_first_fit() {
     waste = {static_cast<double>(bar - position), 90.0, 90.0};
 }
 
-void t_optimizer_single_bar_1d::find_repetitions() {
+void t_optimizer_single_bar_1d::find_repetitions(t_piece_runs_1d& runs) {
     if (piece_count == 0) {
         repetitions = 0;
         return;
     }
-    for (t_part_1d_int& p : parts.records)
-        p.mark -= 1;
-    repetition_pieces.reserve(static_cast<std::size_t>(parts.count() / piece_count + 1));
     repetition_pieces.push_back(pieces);
     repetitions = 1;
 
     // Marks only ever leave -1, so the lowest free match of a pattern piece in the next
-    // repetition lies past the one it took in this one: each piece resumes its own scan.
-    std::vector<int32_t> resume(pieces.size(), 0);
+    // repetition lies past the one it took in this one: each piece resumes its own search.
+    resume_.assign(pieces.size(), {runs.first_run(), -1});
     for (;;) {
         const int32_t r = repetitions;
         std::vector<piece_flags> list(pieces.size());
-        bool complete = true;
-        for (std::size_t j = 0; j < pieces.size() && complete; ++j) {
-            const t_part_1d_int& model = parts[pieces[j].index];
-            int32_t k = resume[j];
-            while (k < parts.count() && !(parts[k].mark == -1 && parts[k].length == model.length &&
-                                          equal_eps(parts[k].angle1, model.angle1, precision) &&
-                                          equal_eps(parts[k].angle2, model.angle2, precision)))
-                ++k;
-            if (k == parts.count()) {
-                complete = false;
-                break;
+        for (std::size_t j = 0; j < pieces.size(); ++j) {
+            const t_part_1d_int& model = runs.run(runs.run_of(pieces[j].index)).piece;
+            const int32_t k = next_repetition_piece(runs, model, j);
+            if (k < 0) {
+                for (int32_t m : marked_)
+                    if (runs.marks[static_cast<std::size_t>(m)] == r) runs.marks[static_cast<std::size_t>(m)] = -1;
+                return;
             }
             list[j] = pieces[j];
             list[j].index = k;
-            parts[k].mark = r;
-            resume[j] = k + 1;
-        }
-        if (!complete) {
-            for (t_part_1d_int& p : parts.records)
-                if (p.mark == r) p.mark = -1;
-            return;
+            mark(runs, k, r);
         }
         repetition_pieces.push_back(std::move(list));
         repetitions = r + 1;
     }
+}
+
+// The first candidate past pattern piece j's last one that is free and cut like the model: the
+// same length, both angles within the precision (the value is not compared).
+int32_t t_optimizer_single_bar_1d::next_repetition_piece(const t_piece_runs_1d& runs, const t_part_1d_int& model,
+                                                         std::size_t j) {
+    auto& [r, last] = resume_[j];
+    for (; r >= 0; r = runs.run(r).next, last = -1) {
+        const t_part_1d_int& c = runs.run(r).piece;
+        if (c.length != model.length || !equal_eps(c.angle1, model.angle1, precision) ||
+            !equal_eps(c.angle2, model.angle2, precision))
+            continue;
+        for (int32_t k = last < 0 ? runs.run(r).first : runs.next_left(last); k >= 0; k = runs.next_left(k)) {
+            if (runs.marks[static_cast<std::size_t>(k)] != -1) continue;
+            last = k;
+            return k;
+        }
+    }
+    return -1;
 }

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine_1d/chromosome_1d.h"
+#include "engine_1d/piece_runs_1d.h"
 #include "engine_1d/records_1d.h"
 
 struct t_random_generator;
@@ -27,10 +29,22 @@ struct t_leftover_1d {
     double angle2 = 90.0;
 };
 
+// What one filling of a bar cut: its pieces in cutting order (positions of the runs it was made
+// from) and its figures.
+struct t_bar_filling_1d {
+    std::vector<piece_flags> pieces;
+    t_leftover_1d waste;
+    double value_total = 0.0;
+    int32_t candidates = 0;
+    // Made by the order search, which draws random numbers: it would not come out the same again.
+    bool searched = false;
+};
+
 // Fills one stock bar from candidate pieces. The caller sets the public settings and the stock
 // record, copies the candidates into parts (in the run's demand order, each at most the bar
 // long) and calls fill_bar, which reports through on_bar_filled; the getters work from inside
-// that callback. Square-cut candidates are filled exactly by subset sum while the bar is within
+// that callback. A heuristic that cuts bar after bar hands over its pieces still to cut as runs
+// instead, and the candidates are those of them no longer than the bar. Square-cut candidates are filled exactly by subset sum while the bar is within
 // the budget (and its tables within max_table_bytes), else by first fit; candidates with a mitre
 // go to the order search. Identical repetitions of the pattern among the remaining candidates are
 // found afterwards, so one filling can serve several identical bars.
@@ -39,13 +53,12 @@ struct t_leftover_1d {
 // min_reused_waste is never accepted.
 class t_optimizer_single_bar_1d {
 public:
-    // Subset-sum tables for a bar of table_length: reached[t] when some set of pieces fills t
-    // exactly, predecessor[t] the work-list entry that first reached t, reached_list the totals
-    // in the order found so that only they need resetting. They persist between bars of one length.
-    std::unique_ptr<uint8_t[]> reached;
+    // Subset-sum tables for a bar of table_length: bit t of reached (bit t % 64 of word t / 64)
+    // when some set of pieces fills t exactly, predecessor[t] the work-list entry that first
+    // reached t. A whole word of totals is extended by a piece at once. They persist between
+    // bars and grow to the longest bar; each filling clears the words the one before used.
+    std::unique_ptr<uint64_t[]> reached;
     std::unique_ptr<int32_t[]> predecessor;
-    std::unique_ptr<int32_t[]> reached_list;
-    int32_t reached_count = 0;
     int32_t table_length = -1;
 
     int32_t repetitions = 0;          // identical bars the last filling gives, the first included
@@ -80,8 +93,9 @@ public:
     t_single_bar_callback_1d on_generation;  // by the order search, once per generation
     t_single_bar_callback_1d on_bar_filled;  // at the end of every fill_bar
 
-    // The subset-sum tables take 9 bytes per unit of bar length; a bar whose tables would pass
-    // this is filled by first fit, as a bar beyond the budget is.
+    // A bar is filled by subset sum only while 9 bytes per unit of its length (what the tables
+    // were allowed when each total had a byte and two numbers) stay within this; a longer bar is
+    // filled by first fit, as a bar beyond the budget is.
     int64_t max_table_bytes = int64_t{256} << 20;
 
     t_optimizer_single_bar_1d() = default;
@@ -95,8 +109,19 @@ public:
     void set_budget(int32_t n) { budget = n; }
 
     // Fills the bar from parts and calls on_bar_filled. The random generator serves the order
-    // search only.
+    // search only. On return each part's mark is the repetition it is cut in, -1 for none (0 for
+    // every part when a search for repetitions found the bar empty).
     void fill_bar(t_random_generator& random);
+    // The same with the pieces of runs that are still to cut and no longer than the bar as the
+    // candidates, in their order; get_piece then gives positions of the runs. The runs' marks are
+    // used while the filling is reported and are back at rest on return.
+    void fill_bar(t_piece_runs_1d& runs, t_random_generator& random);
+    // From inside on_bar_filled: the filling being reported.
+    void keep_filling(t_bar_filling_1d& filling) const;
+    // Reports a kept filling that was not searched as fill_bar would report it again: the same
+    // runs with the same pieces still to cut, the same stock and settings give the same filling,
+    // so it need not be worked out twice.
+    void report_filling(const t_bar_filling_1d& filling, t_piece_runs_1d& runs);
 
     // Readable from inside on_bar_filled.
     int32_t get_number_of_pieces() const { return idle ? piece_count : 0; }
@@ -147,11 +172,32 @@ private:
     // The candidates that can fit, with the candidate each came from.
     t_part_1d_int_array work_list_;
     std::vector<int32_t> work_candidate_;
+    // Totals the subset-sum tables have room for, and the words of reached the last filling used.
+    int64_t table_capacity_ = 0;
+    int32_t words_in_use_ = 0;
+    // Candidates of the last filling; get_piece reads nothing when there were none.
+    int32_t candidates_ = 0;
+    // Pieces of the runs longer than this are no candidates.
+    int32_t candidate_limit_ = 0;
+    // The filling being reported was made by the order search.
+    bool searched_ = false;
+    // parts as runs, for a filling from parts.
+    t_piece_runs_1d parts_runs_;
+    // Positions whose mark a filling set, to be put back to rest.
+    std::vector<int32_t> marked_;
+    // Per pattern piece, where the search for its next repetition goes on: a run, and the
+    // position in it last taken (-1: from the run's first).
+    std::vector<std::pair<int32_t, int32_t>> resume_;
 
-    void select_candidates();
+    void fill(t_piece_runs_1d& runs, t_random_generator& random);
+    void report(t_piece_runs_1d& runs);
+    void select_candidates(const t_piece_runs_1d& runs);
+    bool candidates_square(const t_piece_runs_1d& runs) const;
     bool prepare_tables();
     void fill_subset_sum();
     void fill_first_fit();
     void place(int32_t entry);
-    void find_repetitions();
+    void mark(t_piece_runs_1d& runs, int32_t position, int32_t repetition);
+    void find_repetitions(t_piece_runs_1d& runs);
+    int32_t next_repetition_piece(const t_piece_runs_1d& runs, const t_part_1d_int& model, std::size_t j);
 };

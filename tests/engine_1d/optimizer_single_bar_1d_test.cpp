@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 
 #include "foundation/random_generator.h"
@@ -65,6 +66,8 @@ public:
     }
 
     const std::vector<int32_t>& pattern() const { return seen.lists.at(0); }
+
+    t_bar_filling_1d kept_;
 };
 
 using list = std::vector<int32_t>;
@@ -287,6 +290,170 @@ TEST_F(single_bar, subset_sum_finds_the_best_accepted_total) {
         const double left = double(bar_length - best - bar.blade_width);
         EXPECT_EQ(seen.waste, left < 0 ? 0.0 : left);
     }
+}
+
+// The subset sum as the Parts state it, one byte and one predecessor per total, the old totals
+// visited from the highest down, over the work list of square candidates of value 0: the pattern
+// (candidate indexes in the order read back) and the leftover.
+struct plain_filling {
+    list pattern;
+    double waste = 0.0;
+};
+
+plain_filling plain_subset_sum(const t_optimizer_single_bar_1d& b, const std::vector<int32_t>& candidates) {
+    const int32_t bar = b.stock.length;
+    const int64_t blade = b.blade_width;
+    std::vector<int32_t> work;  // candidate indexes
+    int64_t need = 0;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        need = i > 0 && candidates[i] == candidates[i - 1] ? need + candidates[i] : candidates[i];
+        if (bar >= need) work.push_back(static_cast<int32_t>(i));
+    }
+    std::vector<uint8_t> reached(static_cast<std::size_t>(bar) + 1, 0);
+    std::vector<int32_t> from(static_cast<std::size_t>(bar) + 1, -1);
+    reached[0] = 1;
+    int32_t highest = 0;
+    bool full = bar == 0;
+    for (std::size_t w = 0; w < work.size() && !full; ++w) {
+        const int64_t len = candidates[static_cast<std::size_t>(work[w])];
+        for (int64_t t = highest; t >= 0 && !full; --t) {
+            if (!reached[static_cast<std::size_t>(t)]) continue;
+            const int64_t next = t == 0 ? len : t + len + blade;
+            if (next <= 0 || next > bar || from[static_cast<std::size_t>(next)] != -1) continue;
+            reached[static_cast<std::size_t>(next)] = 1;
+            from[static_cast<std::size_t>(next)] = static_cast<int32_t>(w);
+            highest = std::max(highest, static_cast<int32_t>(next));
+            full = next == bar;
+        }
+    }
+    int64_t chosen = 0;
+    for (int64_t t = highest; t >= 1; --t) {
+        if (reached[static_cast<std::size_t>(t)] && b.leftover_accepted(static_cast<double>(bar - t - blade))) {
+            chosen = t;
+            break;
+        }
+    }
+    plain_filling out;
+    for (int64_t t = chosen; t > 0;) {
+        const int32_t w = from[static_cast<std::size_t>(t)];
+        out.pattern.push_back(work[static_cast<std::size_t>(w)]);
+        t -= candidates[static_cast<std::size_t>(work[static_cast<std::size_t>(w)])] + blade;
+    }
+    const double left = static_cast<double>(bar - chosen - blade);
+    out.waste = left < 0.0 ? 0.0 : left;
+    return out;
+}
+
+TEST_F(single_bar, subset_sum_reads_back_the_pieces_the_plain_tables_do) {
+    // Which of several equal totals is kept, and so which pieces a bar gets, is part of the plan:
+    // the word-wide tables must keep what one total at a time keeps. Bars at and around the word
+    // size and longer, runs of equal pieces, pieces of length 0 and of the whole bar.
+    t_random_generator draw;
+    draw.seed(11);
+    const int32_t lengths[] = {1, 63, 64, 65, 127, 128, 129, 700, 6000, 6500, 6000, 191};
+    for (int round = 0; round < 600; ++round) {
+        const int32_t bar_length = lengths[static_cast<std::size_t>(round) % std::size(lengths)];
+        bar.set_budget(1000000000);
+        bar.blade_width = static_cast<int32_t>(draw.next_in_range(0, 3)) * (draw.next_bit() ? 1 : 4);
+        const bool limits = draw.next_bit();
+        bar.max_garbage_waste = limits ? bar_length / 50 : 0;
+        bar.min_reused_waste = limits ? bar_length / 5 : 0;
+        std::vector<int32_t> pieces;
+        const uint32_t kinds = draw.next_in_range(1, 9);
+        for (uint32_t k = 0; k < kinds; ++k) {
+            const auto length = static_cast<int32_t>(draw.next_in_range(0, 9) == 0
+                                                        ? draw.next_bit() * static_cast<uint32_t>(bar_length)
+                                                        : draw.next_in_range(1, static_cast<uint32_t>(bar_length) + 1));
+            pieces.insert(pieces.end(), draw.next_in_range(1, 6), length);
+        }
+        fill(bar_length, pieces);
+        const plain_filling expected = plain_subset_sum(bar, pieces);
+        EXPECT_EQ(seen.lists.empty() ? list{} : pattern(), expected.pattern) << "round " << round;
+        EXPECT_EQ(seen.waste, expected.waste) << "round " << round;
+    }
+}
+
+TEST_F(single_bar, runs_give_the_fillings_parts_give) {
+    // The pieces of a list still to cut, handed over as runs, fill a bar as the same pieces copied
+    // into parts do: work list, method, repetitions and figures, mitred pieces with the same random
+    // draws. Values within the tolerance of each other make neighbouring runs that count as equal.
+    t_random_generator draw;
+    draw.seed(5);
+    const double values[] = {0.0, 5e-7, 1e-6, 3.0};
+    const double angles[] = {90.0, 45.0, 135.0, 60.0};
+    for (int round = 0; round < 200; ++round) {
+        const bool mitred = round % 3 == 0;
+        const int32_t bar_length = round % 2 ? 1000 : 6000;
+        bar.width = mitred ? 20 : 0;
+        bar.level = 3;
+        bar.blade_width = static_cast<int32_t>(draw.next_in_range(0, 4));
+        bar.group_repetitions = static_cast<uint8_t>(draw.next_bit());
+        bar.max_pieces_per_bar = draw.next_in_range(0, 4) == 0 ? 2 : 0;
+        bar.set_budget(draw.next_bit() ? 1000000000 : 0);
+        t_part_1d_int_array list;
+        const uint32_t kinds = draw.next_in_range(1, 7);
+        for (uint32_t k = 0; k < kinds; ++k) {
+            t_part_1d_int p;
+            p.length = static_cast<int32_t>(draw.next_in_range(50, static_cast<uint32_t>(bar_length) / 2));
+            p.value = values[draw.next_in_range(0, 4)];
+            if (mitred) {
+                p.angle1 = angles[draw.next_in_range(0, 4)];
+                p.angle2 = angles[draw.next_in_range(0, 4)];
+            }
+            const uint32_t copies = draw.next_in_range(1, 12);
+            for (uint32_t c = 0; c < copies; ++c)
+                list.records.push_back(p);
+        }
+        const int32_t seed = round;
+
+        bar.stock.length = bar_length;
+        bar.set_number_of_parts(list.count());
+        bar.parts = list;
+        seen = {};
+        random.seed(seed);
+        bar.fill_bar(random);
+        const filled_bar from_parts = seen;
+
+        t_piece_runs_1d runs;
+        runs.build(list);
+        seen = {};
+        random.seed(seed);
+        bar.fill_bar(runs, random);
+        EXPECT_EQ(seen.lists, from_parts.lists) << "round " << round;
+        EXPECT_EQ(seen.repetitions, from_parts.repetitions) << "round " << round;
+        EXPECT_EQ(seen.waste, from_parts.waste) << "round " << round;
+        EXPECT_EQ(seen.value_total, from_parts.value_total) << "round " << round;
+        EXPECT_EQ(runs.marks, std::vector<int32_t>(static_cast<std::size_t>(list.count()), -1))
+            << "the marks are back at rest";
+    }
+}
+
+TEST_F(single_bar, a_kept_filling_reports_as_the_filling_did) {
+    bar.blade_width = 3;
+    t_part_1d_int_array list;
+    for (int32_t length : {700, 700, 450, 300, 300, 300, 120})
+        list.records.push_back(t_part_1d_int{0, length});
+    t_piece_runs_1d runs;
+    runs.build(list);
+    t_bar_filling_1d kept;
+    bar.set_callbacks(this, nullptr, [](void* user, void* extra) {
+        record(user, extra);
+        static_cast<single_bar*>(user)->bar.keep_filling(static_cast<single_bar*>(user)->kept_);
+    }, &seen);
+    bar.stock.length = 1500;
+    bar.fill_bar(runs, random);
+    const filled_bar first = seen;
+    kept = kept_;
+    ASSERT_FALSE(kept.searched);
+    ASSERT_FALSE(first.lists.empty());
+
+    seen = {};
+    bar.set_callbacks(this, nullptr, record, &seen);
+    bar.report_filling(kept, runs);
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.lists, first.lists);
+    EXPECT_EQ(seen.waste, first.waste);
+    EXPECT_EQ(seen.value_total, first.value_total);
 }
 
 }  // namespace
