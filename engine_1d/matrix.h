@@ -1,48 +1,63 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-// A dense matrix held as one array per row, so that a pivot works on whole rows.
+// A dense matrix whose rows lie one after the other in one array: a pivot works on whole rows,
+// and an entry of every row is a fixed stride from the one before.
 template <class T>
 class t_matrix {
 public:
     int32_t rows = 0;
     int32_t columns = 0;
-    // Empty when either size is below 1.
-    std::vector<std::vector<T>> data;
 
-    // Takes the new sizes with every entry 0. The old entries are dropped here rather than left
-    // to the caller, so a second resize cannot lose memory.
+    // Takes the new sizes with every entry 0 (no entries when either size is below 1), in the
+    // storage the matrix already has: a program solved again and again, one column wider each
+    // time, does not allocate every time.
     void resize(int32_t new_rows, int32_t new_columns) {
         rows = new_rows;
         columns = new_columns;
-        data.clear();
+        stride_ = 0;
+        values_.clear();
         if (rows < 1 || columns < 1) return;
-        data.assign(static_cast<std::size_t>(rows), std::vector<T>(static_cast<std::size_t>(columns), T(0)));
+        stride_ = static_cast<std::size_t>(columns);
+        const std::size_t size = static_cast<std::size_t>(rows) * stride_;
+        if (values_.capacity() < size) values_.reserve(std::max(size, values_.capacity() + values_.capacity() / 2));
+        values_.assign(size, T(0));
     }
 
-    void fill_zero() {
-        for (std::vector<T>& row : data)
-            std::fill(row.begin(), row.end(), T(0));
-    }
+    bool empty() const { return values_.empty(); }
+    // Row k's first entry; the row's columns entries follow it. Only while not empty.
+    T* row(int32_t k) { return values_.data() + static_cast<std::size_t>(k) * stride_; }
+    const T* row(int32_t k) const { return values_.data() + static_cast<std::size_t>(k) * stride_; }
+    T& at(int32_t k, int32_t j) { return row(k)[j]; }
+    const T& at(int32_t k, int32_t j) const { return row(k)[j]; }
+
+    void fill_zero() { std::fill(values_.begin(), values_.end(), T(0)); }
 
     void release() {
-        std::vector<std::vector<T>>().swap(data);
+        std::vector<T>().swap(values_);
+        stride_ = 0;
         rows = 0;
         columns = 0;
     }
 
-    // Drops every column from `keep` on, in every row.
+    // Drops every column from `keep` on, in every row (the rows keep their places).
     void keep_first_columns(int32_t keep) {
         if (keep < 0) keep = 0;
         if (keep >= columns) return;
         columns = keep;
-        for (std::vector<T>& row : data)
-            row.resize(static_cast<std::size_t>(keep));
-        if (keep == 0) data.clear();
+        if (keep == 0) {
+            values_.clear();
+            stride_ = 0;
+        }
     }
+
+private:
+    std::vector<T> values_;
+    std::size_t stride_ = 0;  // entries from the start of one row to the start of the next
 };
 
 using t_matrix_double = t_matrix<double>;

@@ -11,6 +11,28 @@ namespace {
 constexpr double eps = 1e-6;
 constexpr double no_ratio = 1.7e308;
 
+// The two loops of a pivot, nearly all the time of a solve. Each entry is one product and one
+// difference, or one quotient, never fused, so the wider vectors of a processor that has them give
+// every entry exactly as the plain loops do.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define SARNEL_WIDE_VECTORS __attribute__((target_clones("default", "avx2", "avx512f")))
+#else
+#define SARNEL_WIDE_VECTORS
+#endif
+
+// row[j] -= factor * pivot[j] for every j.
+SARNEL_WIDE_VECTORS void subtract_multiple(double* __restrict row, const double* __restrict pivot, double factor,
+                                           std::size_t width) {
+    for (std::size_t j = 0; j < width; ++j)
+        row[j] -= factor * pivot[j];
+}
+
+// row[j] /= p for every j.
+SARNEL_WIDE_VECTORS void divide(double* row, double p, std::size_t width) {
+    for (std::size_t j = 0; j < width; ++j)
+        row[j] /= p;
+}
+
 bool is_free(std::span<const int32_t> fixed_values, int32_t j) {
     return fixed_values.empty() || fixed_values[static_cast<std::size_t>(j)] < 0;
 }
@@ -34,7 +56,6 @@ bool TSimplex::solve(const t_list_single_link& columns, int32_t m, std::span<con
         const auto n = static_cast<int32_t>(column_map.size());
         solved = run_phases(list_columns, n, solution, column_map);
     }
-    release_all();
     return solved;
 }
 
@@ -57,9 +78,9 @@ bool TSimplex::build(const t_list_single_link& columns, int32_t m, std::span<con
     basis.resize(1, m);
     column_map.assign(static_cast<std::size_t>(n), 0);
 
-    auto& rhs = right_hand_side.data;
+    double* const rhs = right_hand_side.row(0);
     for (int32_t k = 0; k < m; ++k)
-        rhs[k][0] = demands[k];
+        rhs[k] = demands[k];
 
     int32_t i = 0;
     j = 0;
@@ -69,16 +90,16 @@ bool TSimplex::build(const t_list_single_link& columns, int32_t m, std::span<con
             column_map[i] = j;
             double column_sum = 0.0;
             for (int32_t k = 0; k < m; ++k) {
-                tableau.data[k][i] = counts[k];
+                tableau.at(k, i) = counts[k];
                 column_sum += counts[k];
             }
-            objective_row.data[0][i] = column_sum;
-            other_row.data[0][i] = costs[j];
+            objective_row.at(0, i) = column_sum;
+            other_row.at(0, i) = costs[j];
             ++i;
         } else {
             const double held = fixed_values[j];
             for (int32_t k = 0; k < m; ++k)
-                rhs[k][0] -= counts[k] * held;
+                rhs[k] -= counts[k] * held;
         }
     }
 
@@ -86,36 +107,36 @@ bool TSimplex::build(const t_list_single_link& columns, int32_t m, std::span<con
     for (int32_t k = 0; k < m; ++k) {
         // A row the held columns already cover beyond its demand is simply met (counts are never
         // negative). A negative value here would start phase 1 from an infeasible basis.
-        if (rhs[k][0] < 0.0) rhs[k][0] = 0.0;
-        tableau.data[k][n + k] = -1.0;
-        tableau.data[k][n + m + k] = 1.0;
-        objective_row.data[0][n + k] = -1.0;
-        basis.data[0][k] = n + m + k;
-        total += rhs[k][0];
+        if (rhs[k] < 0.0) rhs[k] = 0.0;
+        tableau.at(k, n + k) = -1.0;
+        tableau.at(k, n + m + k) = 1.0;
+        objective_row.at(0, n + k) = -1.0;
+        basis.at(0, k) = n + m + k;
+        total += rhs[k];
     }
-    rhs[m][0] = 0.0;
-    rhs[m + 1][0] = total;
+    rhs[m] = 0.0;
+    rhs[m + 1] = total;
     return true;
 }
 
 bool TSimplex::run_phases(int32_t list_columns, int32_t n, t_simplex_solution& solution,
                           std::vector<int32_t>& column_map) {
     const int32_t m = tableau.rows;
-    auto& rhs = right_hand_side.data;
+    double* const rhs = right_hand_side.row(0);
 
     run_phase(1);
 
-    if (!equal_eps(rhs[m + 1][0], 0.0, eps)) return false;
+    if (!equal_eps(rhs[m + 1], 0.0, eps)) return false;
     // Artificial columns past this bound may not stay basic into phase 2.
     for (int32_t k = 0; k < m; ++k)
-        if (basis.data[0][k] > list_columns + m) return false;
+        if (basis.at(0, k) > list_columns + m) return false;
 
     // The artificial columns have done their work; the cost row takes over.
     tableau.keep_first_columns(n + m);
     objective_row.keep_first_columns(n + m);
     other_row.keep_first_columns(n + m);
     std::swap(objective_row, other_row);
-    rhs[m + 1][0] = rhs[m][0];
+    rhs[m + 1] = rhs[m];
 
     run_phase(2);
 
@@ -123,11 +144,11 @@ bool TSimplex::run_phases(int32_t list_columns, int32_t n, t_simplex_solution& s
     solution.basic_values.assign(static_cast<std::size_t>(m), 0.0);
     solution.basis.assign(static_cast<std::size_t>(m), 0);
     for (int32_t k = 0; k < m; ++k) {
-        solution.duals[k] = objective_row.data[0][n + k];
-        solution.basic_values[k] = rhs[k][0];
-        solution.basis[k] = basis.data[0][k];
+        solution.duals[k] = objective_row.at(0, n + k);
+        solution.basic_values[k] = rhs[k];
+        solution.basis[k] = basis.at(0, k);
     }
-    solution.objective = -rhs[m + 1][0];
+    solution.objective = -rhs[m + 1];
     solution.column_map = std::move(column_map);
     return true;
 }
@@ -141,15 +162,16 @@ bool TSimplex::iterate(int phase) {
     const int32_t m = tableau.rows;
     const int32_t width = objective_row.columns;
     if (width < 1) return false;
-    const std::vector<double>& objective = objective_row.data[0];
+    const double* const objective = objective_row.row(0);
 
     // Entering column. Phase 1 lets a near-tie move the choice to the later column, phase 2
-    // keeps it with the earlier one.
+    // keeps it with the earlier one. Both tests of phase 1 are made for every entry, without a
+    // jump after the first: which entries pass it follows no pattern a processor could guess.
     int32_t c = -1;
     double best = 0.0;
     for (int32_t j = 0; j < width; ++j) {
         const double entry = objective[j];
-        const bool better = phase == 1 ? entry >= eps && entry + eps >= best : entry + eps <= best;
+        const bool better = phase == 1 ? (entry >= eps) & (entry + eps >= best) : entry + eps <= best;
         if (better) {
             best = entry;
             c = j;
@@ -158,14 +180,14 @@ bool TSimplex::iterate(int phase) {
     if (c < 0) return false;
 
     // Leaving row: smallest ratio; near-ties go to the row whose basic column comes first.
-    const auto& rhs = right_hand_side.data;
-    const int32_t* basic = m > 0 ? basis.data[0].data() : nullptr;
+    const double* const rhs = right_hand_side.row(0);
+    const int32_t* basic = m > 0 ? basis.row(0) : nullptr;
     int32_t r = -1;
     double best_ratio = no_ratio;
     for (int32_t k = 0; k < m; ++k) {
-        const double entry = tableau.data[k][c];
+        const double entry = tableau.at(k, c);
         if (entry < eps) continue;
-        const double ratio = rhs[k][0] / entry;
+        const double ratio = rhs[k] / entry;
         if (ratio <= best_ratio - eps) {
             best_ratio = ratio;
             r = k;
@@ -176,40 +198,32 @@ bool TSimplex::iterate(int phase) {
     }
     if (r < 0) return false;
 
-    basis.data[0][r] = c;
+    basis.at(0, r) = c;
     pivot(r, c);
     return true;
 }
 
 void TSimplex::pivot(int32_t r, int32_t c) {
     const int32_t m = tableau.rows;
-    auto& rhs = right_hand_side.data;
-    std::vector<double>& pivot_row = tableau.data[r];
+    const auto width = static_cast<std::size_t>(tableau.columns);
+    double* const rhs = right_hand_side.row(0);
+    double* const pivot_row = tableau.row(r);
     const double p = pivot_row[c];
-    const double pivot_value = rhs[r][0];
+    const double pivot_value = rhs[r];
 
-    auto eliminate = [&](std::vector<double>& row, double& value) {
+    auto eliminate = [&](double* row, double& value) {
+        // Most rows have nothing in the pivot column; they need not wait for a quotient.
+        if (row[c] == 0.0) return;
         const double factor = row[c] / p;
         if (factor == 0.0) return;
-        const std::size_t width = row.size();
-        for (std::size_t j = 0; j < width; ++j)
-            row[j] -= factor * pivot_row[j];
+        subtract_multiple(row, pivot_row, factor, width);
         value -= factor * pivot_value;
     };
     for (int32_t k = 0; k < m; ++k)
-        if (k != r) eliminate(tableau.data[k], rhs[k][0]);
-    eliminate(objective_row.data[0], rhs[m + 1][0]);
-    eliminate(other_row.data[0], rhs[m][0]);
+        if (k != r) eliminate(tableau.row(k), rhs[k]);
+    eliminate(objective_row.row(0), rhs[m + 1]);
+    eliminate(other_row.row(0), rhs[m]);
 
-    for (double& entry : pivot_row)
-        entry /= p;
-    rhs[r][0] /= p;
-}
-
-void TSimplex::release_all() {
-    tableau.release();
-    objective_row.release();
-    other_row.release();
-    right_hand_side.release();
-    basis.release();
+    divide(pivot_row, p, width);
+    rhs[r] /= p;
 }

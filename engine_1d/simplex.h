@@ -29,7 +29,7 @@ struct t_simplex_solution {
 // Small dense two-phase simplex for the covering program of the pattern heuristic:
 //   minimise sum_j cost_j x_j  subject to  sum_j count_kj x_j >= demand_k (every row k), x >= 0,
 // where the columns are the TActivity elements of a list and some of them may be held at fixed
-// whole values. The tableau is rebuilt for every solve and released afterwards.
+// whole values. The tableau is rebuilt for every solve, in the storage of the solve before.
 class TSimplex {
 public:
     // m rows x (n + 2m): n free columns, then m surplus columns, then m artificial columns.
@@ -65,5 +65,4 @@ private:
     void run_phase(int phase);
     bool iterate(int phase);
     void pivot(int32_t r, int32_t c);
-    void release_all();
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -132,7 +133,6 @@ TEST(simplex, fails_without_touching_the_solution) {
         EXPECT_FALSE(simplex.solve(p.list, c.rows, p.costs, p.demands, {}, s));
         EXPECT_EQ(s.objective, 42.0);
         EXPECT_EQ(s.duals, std::vector<double>({7.0}));
-        EXPECT_EQ(simplex.tableau.data.size(), 0u);
     }
 }
 
@@ -187,25 +187,58 @@ TEST(simplex, phase_2_ends_early_at_the_pivot_limit) {
     EXPECT_DOUBLE_EQ(s.objective, 51 * 6.0 + 99 * 3 * 4.0);
 }
 
+TEST(simplex, one_simplex_serves_programs_of_every_size_in_turn) {
+    // Each solve builds its tableau in the storage the solve before left: wider, narrower, after a
+    // failure and after phase 2 had dropped columns, a program comes out as from a simplex of its
+    // own, bit for bit.
+    const std::vector<std::function<lp_program()>> programs = {
+        [] { return staircase_program(3); },
+        [] { return diagonal_program(7); },
+        [] { return lp_program({1.0, 2.0}, {{{0, 1}, 1.0}}); },  // row 0 uncovered: fails
+        [] { return staircase_program(2); },
+        [] { return lp_program({4.0, 3.0}, {{{2, 0}, 1.0}, {{1, 1}, 3.0}}); },
+        [] { return staircase_program(5); },
+    };
+    TSimplex shared;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        lp_program p = programs[i]();
+        t_simplex_solution own;
+        t_simplex_solution reused;
+        const bool solved = solve(p, own);
+        ASSERT_EQ(shared.solve(p.list, p.rows(), p.costs, p.demands, {}, reused), solved) << i;
+        if (!solved) continue;
+        EXPECT_EQ(reused.objective, own.objective) << i;
+        EXPECT_EQ(reused.duals, own.duals) << i;
+        EXPECT_EQ(reused.basic_values, own.basic_values) << i;
+        EXPECT_EQ(reused.basis, own.basis) << i;
+        EXPECT_EQ(reused.column_map, own.column_map) << i;
+    }
+}
+
 TEST(matrix, resize_and_release) {
     t_matrix_double m;
     m.resize(2, 3);
-    m.data[1][2] = 5.0;
-    m.resize(3, 2);
-    ASSERT_EQ(m.data.size(), 3u);
-    for (const auto& row : m.data)
-        EXPECT_EQ(row, std::vector<double>(2, 0.0));
+    m.at(1, 2) = 5.0;
+    m.resize(3, 2);  // fewer entries in the storage of more: every one 0 again
+    ASSERT_FALSE(m.empty());
+    for (int32_t k = 0; k < 3; ++k)
+        EXPECT_EQ(std::vector<double>(m.row(k), m.row(k) + 2), std::vector<double>(2, 0.0)) << k;
+    m.at(2, 1) = 7.0;
+    m.keep_first_columns(1);  // the rows keep their places
+    EXPECT_EQ(m.columns, 1);
+    EXPECT_EQ(m.at(2, 0), 0.0);
+    EXPECT_EQ(m.row(2)[1], 7.0);
     m.resize(0, 4);
-    EXPECT_TRUE(m.data.empty());
+    EXPECT_TRUE(m.empty());
     t_matrix_int i;
     i.resize(1, 2);
-    i.data[0][1] = 9;
+    i.at(0, 1) = 9;
     i.fill_zero();
-    EXPECT_EQ(i.data[0], std::vector<int32_t>({0, 0}));
+    EXPECT_EQ(std::vector<int32_t>(i.row(0), i.row(0) + 2), std::vector<int32_t>({0, 0}));
     i.release();
     EXPECT_EQ(i.rows, 0);
     EXPECT_EQ(i.columns, 0);
-    EXPECT_TRUE(i.data.empty());
+    EXPECT_TRUE(i.empty());
 }
 
 TEST(activity, copy_is_deep_and_reset_clears) {
