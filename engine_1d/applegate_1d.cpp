@@ -64,7 +64,14 @@ void hand_over_residue(const t_pattern_work_1d& work, t_solution_global_1d& solu
         for (int32_t i = 0; i < e.count; ++i)
             records.records.push_back(stock[e.first_index + i]);
     if (pieces.empty() || records.empty()) return;
+    // Copying, sorting and opening a bar on tens of thousands of records take a moment each. The
+    // residue is cut also after a stop, without further calls.
+    const auto step = [&context] {
+        if (!context.idle) context.progress();
+    };
+    step();
     sort_stock_by_priority_and_unit_price(records.records, 1e-6);
+    step();
 
     t_solution_global_1d residue;
     residue.reset_like(solution);

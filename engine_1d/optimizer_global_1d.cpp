@@ -72,7 +72,7 @@ void set_all_counts(t_solution_global_1d& solution, int32_t n) {
 
 void build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_1d& orderings,
                            t_part_1d_int_array& pieces, int32_t type, double tolerance,
-                           uint8_t& all_prices_equal) {
+                           uint8_t& all_prices_equal, t_callback progress) {
     t_stock_1d_int_array& o1 = orderings.o1;
     o1 = stock;
     orderings.o2.clear();
@@ -83,7 +83,10 @@ void build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_
     if (price_is_length)
         for (t_stock_1d_int& r : o1.records)
             r.price = r.length;
-    if (o1.count() > 1) sort_stock_by_length(o1.records, tolerance);
+    if (o1.count() > 1) {
+        sort_stock_by_length(o1.records, tolerance);
+        progress();
+    }
 
     // Stock that no piece fits, and pieces that no stock holds, are out of the run.
     if (!pieces.empty())
@@ -96,12 +99,19 @@ void build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_
 
     // More identical bars than pieces can never all be used.
     keep_runs_up_to(o1, pieces.count());
-    if (pieces.count() > 1) sort_parts_by_group(pieces.records);
+    if (pieces.count() > 1) {
+        sort_parts_by_group(pieces.records);
+        progress();
+    }
 
     t_stock_1d_int_array& o2 = orderings.o2;
     o2 = o1;
-    if (o2.count() > 1) sort_stock_by_priority_long_first(o2.records, tolerance);
-    if (o1.count() > 1) sort_stock_by_priority_short_first(o1.records, tolerance);
+    if (o2.count() > 1) {
+        sort_stock_by_priority_long_first(o2.records, tolerance);
+        progress();
+        sort_stock_by_priority_short_first(o1.records, tolerance);
+        progress();
+    }
 
     all_prices_equal = 1;
     if (type == 1) {
@@ -109,12 +119,17 @@ void build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_
         orderings.o4 = o1;
         if (o1.count() > 1) {
             sort_stock_by_priority_and_price(orderings.o3.records, tolerance);
+            progress();
             sort_stock_by_priority_and_unit_price(orderings.o4.records, tolerance);
+            progress();
         }
         for (int32_t i = 1; i < orderings.o3.count(); ++i)
             if (orderings.o3[i].price != orderings.o3[i - 1].price) all_prices_equal = 0;
     }
-    if (type == 2 && pieces.count() > 1) sort_parts_by_value(pieces.records);
+    if (type == 2 && pieces.count() > 1) {
+        sort_parts_by_value(pieces.records);
+        progress();
+    }
 }
 
 std::vector<int32_t> group_stock_by_priority(const t_stock_1d_int_array& o1) {
@@ -132,6 +147,14 @@ t_optimizer_global_1d::t_optimizer_global_1d() {
 void t_optimizer_global_1d::stop() {
     idle = 1;
     stop_requested = 1;
+}
+
+t_callback t_optimizer_global_1d::preparation_progress() {
+    return {[](void* self) {
+                auto& optimizer = *static_cast<t_optimizer_global_1d*>(self);
+                if (!optimizer.idle) optimizer.progress();
+            },
+            this};
 }
 
 void t_optimizer_global_1d::begin_run(t_callback on_progress, t_callback on_heuristic_done) {
@@ -163,12 +186,16 @@ void t_optimizer_global_1d::optimize_global_1d(t_callback on_progress, t_callbac
     t_random_generator random;
     random.seed(random_seed);
 
+    // Sorting tens of thousands of records takes a moment each time: progress after each sort.
+    const t_callback step = preparation_progress();
     t_part_1d_int_array pieces = demand;
-    if (pieces.count() >= 2) sort_parts_by_length(pieces.records);
+    if (pieces.count() >= 2) {
+        sort_parts_by_length(pieces.records);
+        step();
+    }
     t_stock_orderings_1d orderings;
-    build_stock_orderings(stock, orderings, pieces, type, tolerance, all_stock_prices_equal);
-    // Sorting tens of thousands of stock records takes a moment of its own.
-    progress();
+    build_stock_orderings(stock, orderings, pieces, type, tolerance, all_stock_prices_equal, step);
+    step();
     if (orderings.o1.empty() || pieces.empty()) {
         idle = 1;
         total_placed_pieces = 0;

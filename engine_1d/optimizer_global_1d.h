@@ -69,6 +69,9 @@ public:
     void stop();
 
 private:
+    // The progress callback for the steps of the preparation; none once a stop was asked for, which
+    // is answered at once.
+    t_callback preparation_progress();
     void begin_run(t_callback on_progress, t_callback on_heuristic_done);
     void finish_run(t_callback on_finished, bool reset_search);
     void run_stock_groups(const t_part_1d_int_array& pieces, const t_stock_orderings_1d& orderings,
@@ -82,10 +85,11 @@ private:
 // as there are pieces. On return the pieces are in the order the heuristics take them (group key,
 // then length descending; for type 2 then value descending), o1 to o4 as t_stock_orderings_1d
 // says; for types 0 and 2 every ordered record's price is its length. all_prices_equal is 0 only
-// for type 1 with two prices that differ.
+// for type 1 with two prices that differ. progress is called after each sort: tens of thousands
+// of records take a moment each.
 void build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_1d& orderings,
                            t_part_1d_int_array& pieces, int32_t type, double tolerance,
-                           uint8_t& all_prices_equal);
+                           uint8_t& all_prices_equal, t_callback progress = {});
 
 // The last position of each run of equal priorities in o1.
 std::vector<int32_t> group_stock_by_priority(const t_stock_1d_int_array& o1);

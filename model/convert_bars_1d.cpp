@@ -6,6 +6,7 @@
 #include "model/error_with_info.h"
 #include "model/parts.h"
 #include "model/solution_fractional_1d.h"
+#include "model/stage_progress.h"
 #include "model/stock.h"
 #include "model/technical_parameters.h"
 
@@ -84,7 +85,9 @@ t_stock_fractional_or_true_shape* stock_item_of(t_stock_fractional_or_true_shape
 void convert_bars_1d(const t_cut1d_interface& facade, t_list_of_bars& results,
                      const t_parts_fractional_or_true_shape_array& parts,
                      const t_stock_fractional_or_true_shape_array& stock, double scale,
-                     int32_t first_fractional_index, const t_technical_parameters_fractional& parameters) {
+                     int32_t first_fractional_index, const t_technical_parameters_fractional& parameters,
+                     const std::function<void()>& progress) {
+    t_stage_progress stage(progress);
     const t_fraction_rebuild fractions(first_fractional_index != index_code_none, scale,
                                        parameters.round_to_fractional_power_of_2_index);
     const int32_t price_per_what = parameters.price_per_what;
@@ -119,6 +122,7 @@ void convert_bars_1d(const t_cut1d_interface& facade, t_list_of_bars& results,
 
         int32_t piece_count = 0;
         facade.get_bar_number_of_pieces(b, piece_count, stock_index, stock_id);
+        stage.step(piece_count + 1);
         p.allocate_pieces(piece_count);
         for (int32_t j = 0; j < piece_count; ++j) {
             t_piece_fractional_1d& piece = p.pieces[static_cast<std::size_t>(j)];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class t_cut1d_interface;
 class t_list_of_bars;
@@ -26,7 +27,9 @@ t_stock_fractional_or_true_shape* stock_item_of(t_stock_fractional_or_true_shape
 // fraction (first_fractional_index set), lengths come back as fractions of the chosen inch unit
 // where they are whole steps of it. The patterns get no material: the caller gives them the
 // group's. Pieces and bars whose ids name no part or stock item get no label and no price.
+// progress is called every so many pieces (t_stage_progress).
 void convert_bars_1d(const t_cut1d_interface& facade, t_list_of_bars& results,
                      const t_parts_fractional_or_true_shape_array& parts,
                      const t_stock_fractional_or_true_shape_array& stock, double scale,
-                     int32_t first_fractional_index, const t_technical_parameters_fractional& parameters);
+                     int32_t first_fractional_index, const t_technical_parameters_fractional& parameters,
+                     const std::function<void()>& progress = {});

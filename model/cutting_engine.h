@@ -79,6 +79,12 @@ public:
 
     // The function of the run in progress; empty for none.
     t_progress_function progress_callback;
+    // progress_callback between the steps of a long stage of a run (a group copied and handed
+    // over, its bars converted, the statistics), as long as no stop was asked for: a stop is
+    // answered at once, and only the path's own calls follow it. Nothing outside a run.
+    void progress_between_steps() const {
+        if (progress_callback && stop_flag == 0) progress_callback();
+    }
     std::unique_ptr<t_cut_2d_int_interface> engine_2d;
     std::unique_ptr<t_cut1d_interface> engine_1d;
     std::unique_ptr<t_Tolvane2D_interface> engine_any;

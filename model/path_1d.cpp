@@ -56,6 +56,8 @@ t_error_with_info t_cutting_engine::run_1d(const t_progress_function& callback) 
             e.scale_1d = scale.scale;
             e.power_of_ten_1d = scale.exponent;
             if (!scaled) return false;
+            // The scale of tens of thousands of parts takes a moment.
+            e.progress_between_steps();
             const int32_t first_new = e.results_1d.count;
             e.set_parameters_1d(e.scale_1d);
             e.set_group_1d(group.parts, group.demand_count, group.stock, group.stock_count);
@@ -117,6 +119,8 @@ void t_cutting_engine::set_group_1d(const t_parts_fractional_or_true_shape_array
         for (uint32_t q = 0; q < part.quantity && k < demand_count; ++q, ++k)
             facade.set_demand_piece3(k, scaled, part.angle_1, part.angle_2, 0.0, 0, part.id);
     }
+    // Tens of thousands of records, each list newly allocated, take a moment.
+    progress_between_steps();
 
     facade.set_number_of_repository_pieces(stock_count);
     k = 0;
@@ -131,6 +135,7 @@ void t_cutting_engine::set_group_1d(const t_parts_fractional_or_true_shape_array
             facade.set_repository_piece3(k, scaled, bar_price, item.priority, item.angle_1, item.angle_2,
                                          item.id);
     }
+    progress_between_steps();
 
     if (!p.use_global_rotation_for_all_materials && materials) {
         const int32_t m = materials->find(first_part.material);
@@ -167,7 +172,7 @@ void t_cutting_engine::on_finished_1d(void* user) {
     e.placed_in_group_1d = e.engine_1d->get_number_of_placed_pieces();
     e.bars_in_group_1d = e.engine_1d->get_number_of_bars();
     convert_bars_1d(*e.engine_1d, e.results_1d, e.parts, e.stock, e.scale_1d, e.first_fractional_index,
-                    e.technical_parameters);
+                    e.technical_parameters, [&e] { e.progress_between_steps(); });
 }
 
 void t_cutting_engine::on_stock_length_done_1d(void*) {}

@@ -6,6 +6,7 @@
 
 #include "model/cutting_engine.h"
 #include "model/integer_scale.h"
+#include "model/stage_progress.h"
 
 // The grouping loop the three paths of a run share: the job is walked part by part, the first
 // part of a group not yet met opens it, and the group's parts and stock go to the path's
@@ -26,8 +27,9 @@ t_error_with_info job_too_large_error(int32_t row, int64_t demand, int64_t offer
 // Walks e.parts for a path and gives the path's error: 14 for a group of more pieces than
 // max_pieces_per_group (not handed over; it outranks every other code), 12 for a group with
 // parts but no stock, 9 for a group that placed other than it demanded (once no other code is
-// set), or what run_group set. Calls the progress function once per row before the stop test;
-// a stop ends the walk.
+// set), or what run_group set. Calls the progress function once per row before the stop test,
+// and every so many records as it copies a group; a stop ends the walk, also one seen while a
+// group was copied (the group is not run).
 //
 // Path provides:
 //   key_type;
@@ -40,12 +42,29 @@ t_error_with_info job_too_large_error(int32_t row, int64_t demand, int64_t offer
 //   bool run_group(const t_path_group&, const key_type&, t_error_with_info&): runs the group;
 //     false, with the error set, when it could not: the row then comes round once more, and as
 //     its key is known by then, only moves the walk on.
+// Copies of the records that belong, in their order; room is made first, so that a group of tens
+// of thousands is copied once.
+template <class R, class Belongs>
+void copy_group_records(const std::vector<R>& records, std::vector<R>& group, Belongs belongs,
+                        t_stage_progress& stage) {
+    std::size_t count = 0;
+    for (const R& r : records)
+        if (belongs(r)) ++count;
+    group.reserve(count);
+    for (const R& r : records) {
+        if (!belongs(r)) continue;
+        group.push_back(r);
+        stage.step();
+    }
+}
+
 template <class Path>
 t_error_with_info run_path_groups(t_cutting_engine& e, Path& path) {
     using key_type = typename Path::key_type;
     t_error_with_info error;
     t_error_with_info too_large;
     std::vector<key_type> keys;
+    t_stage_progress stage([&e] { e.progress_between_steps(); });
     int32_t i = 0;
     while (i < e.parts.count()) {
         if (e.progress_callback) e.progress_callback();
@@ -61,14 +80,16 @@ t_error_with_info run_path_groups(t_cutting_engine& e, Path& path) {
         if (path.key_of(e.parts.items[static_cast<std::size_t>(i)], key) && !listed(key)) {
             keys.push_back(key);
             t_path_group group;
-            for (const t_part_fractional_or_true_shape& part : e.parts.items) {
-                if (!path.part_in(part, key)) continue;
-                group.parts.items.push_back(part);
+            copy_group_records(e.parts.items, group.parts.items, [&](const t_part_fractional_or_true_shape& part) {
+                return path.part_in(part, key);
+            }, stage);
+            for (const t_part_fractional_or_true_shape& part : group.parts.items)
                 demand += part.quantity;
-            }
             if (!group.parts.items.empty())
-                for (const t_stock_fractional_or_true_shape& item : e.stock.items)
-                    if (path.stock_in(item, key)) group.stock.items.push_back(item);
+                copy_group_records(e.stock.items, group.stock.items, [&](const t_stock_fractional_or_true_shape& item) {
+                    return path.stock_in(item, key);
+                }, stage);
+            if (e.stop_flag != 0) break;
 
             if (!group.parts.items.empty() && group.stock.items.empty()) {
                 error.reset();

@@ -6,6 +6,7 @@
 #include "model/convert_bars_1d.h"
 #include "model/cutting_engine.h"
 #include "model/materials.h"
+#include "model/stage_progress.h"
 
 void t_cutting_engine::compute_mass_and_area_1d() {
     if (!materials) return;
@@ -40,8 +41,11 @@ void t_cutting_engine::compute_statistics_1d() {
     const t_parameters_1d_fractional& p1 = technical_parameters.parameters_1d;
     t_job_list_adder<t_part_fractional_or_true_shape> parts_used(used_parts_1d);
     t_job_list_adder<t_stock_fractional_or_true_shape> stock_used(used_stock_1d);
+    // Inside a run the statistics of tens of thousands of pieces take a moment of their own.
+    t_stage_progress stage([this] { progress_between_steps(); });
     for (t_node_single_link* node = results_1d.head; node; node = node->next) {
         const t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
+        stage.step(static_cast<int32_t>(p.pieces.size()) + 1);
         const t_stock_fractional_or_true_shape* item = stock_item_of(stock, p.id);
         const double unit_price =
             item ? unit_price_1d(*item, p.length.to_double(), technical_parameters.price_per_what) : 0.0;

@@ -233,9 +233,11 @@ TEST_F(engine_run, stop_ends_the_optimiser_and_still_converts_and_counts) {
         bool finds_patterns;
     };
     // The sheet path, which finds no group, calls once per part and once at its end. Then call 1
-    // of the linear path is its grouping loop's; the optimiser's own follow. At level 1 the
-    // example job's first heuristic has a result by call 10, not yet by call 3.
-    for (const t_case c : {t_case{3, false}, t_case{10, true}}) {
+    // of the linear path is its grouping loop's, calls 2 to 4 come as the group is scaled and
+    // handed over, and the optimiser's own follow, the first ones between the sorts of its
+    // records. At level 1 the example job's first heuristic has a result by call 18, not yet by
+    // call 3.
+    for (const t_case c : {t_case{3, false}, t_case{18, true}}) {
         SCOPED_TRACE(c.stop_at);
         SetUp();
         use_example_job();
@@ -255,7 +257,7 @@ TEST_F(engine_run, stop_ends_the_optimiser_and_still_converts_and_counts) {
     SetUp();
     use_example_job();
     run();
-    EXPECT_GT(probe.calls, engine.parts.count() + 1 + 10 + 3) << "an unstopped run goes on well past the stop";
+    EXPECT_GT(probe.calls, engine.parts.count() + 1 + 18 + 3) << "an unstopped run goes on well past the stop";
 }
 
 TEST_F(engine_run, groups_are_material_and_width) {

@@ -196,3 +196,27 @@ TEST_F(statistics_1d, computing_again_gives_the_same_lists) {
     EXPECT_EQ(engine.garbage_wastes_1d.count(), 1u);
     EXPECT_EQ(engine.reusable_wastes_1d.count(), 1u);
 }
+
+TEST_F(statistics_1d, inside_a_run_many_pieces_let_events_run_until_a_stop) {
+    // 400 patterns of three pieces: computed inside a run, the progress function is called every
+    // so many pieces; once a stop was asked for, not at all. The figures are the same either way.
+    for (int i = 0; i < 400; ++i)
+        add_pattern(engine, 0, "3000", 1, "300", {{0, "1200"}, {1, "800"}, {2, std::to_string(600 + i % 7).c_str()}});
+    engine.compute_statistics_1d();
+    const int32_t used_parts = engine.used_parts_1d.count();
+    const std::string parts_total = text_of(engine.totals_1d.size_of_parts);
+
+    int calls = 0;
+    engine.progress_callback = [&calls] { ++calls; };
+    engine.stop_flag = 0;
+    engine.compute_statistics_1d();
+    EXPECT_GE(calls, 5);
+    EXPECT_EQ(engine.used_parts_1d.count(), used_parts);
+    EXPECT_EQ(text_of(engine.totals_1d.size_of_parts), parts_total);
+
+    calls = 0;
+    engine.stop_flag = 1;
+    engine.compute_statistics_1d();
+    EXPECT_EQ(calls, 0);
+    engine.progress_callback = nullptr;
+}
