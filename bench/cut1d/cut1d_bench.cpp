@@ -11,7 +11,8 @@
 // Scale: workshop-like jobs made here (30 piece types, 2 stock lengths, blade 3) of 1k to 40k
 // pieces, each in a child process so that its peak resident size is its own. "gap ms" is the
 // longest time without a progress or heuristic-done call from the start of the run to its end: how
-// long a stop request may wait at worst.
+// long a stop request may wait at worst; "cpu gap" the same in the processor time of the thread,
+// which a busy machine does not stretch.
 //
 // The fingerprint is a hash of the bars (stock record and pieces, in order); equal fingerprints
 // for a level and seed mean the same plan bit for bit. The total line's is over every instance.
@@ -21,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -53,13 +55,21 @@ struct t_outcome {
     int32_t placed = 0;
     double ms = 0.0;
     double longest_gap_ms = 0.0;
+    double longest_cpu_gap_ms = 0.0;
     std::string fault;  // empty when the result checks out
 };
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 struct t_reader {
     t_cut1d_interface* facade = nullptr;
     t_outcome* out = nullptr;
     t_clock::time_point last_call;
+    double last_call_cpu_ms = 0.0;
 };
 
 // FNV-1a over the stock index and the pieces of each bar, starting from hash.
@@ -85,6 +95,9 @@ void note_gap(t_reader& r) {
     r.out->longest_gap_ms =
         std::max(r.out->longest_gap_ms, std::chrono::duration<double, std::milli>(now - r.last_call).count());
     r.last_call = now;
+    const double cpu = thread_cpu_ms();
+    r.out->longest_cpu_gap_ms = std::max(r.out->longest_cpu_gap_ms, cpu - r.last_call_cpu_ms);
+    r.last_call_cpu_ms = cpu;
 }
 
 void on_call(void* user) {
@@ -149,6 +162,7 @@ t_outcome solve(const t_job& job, int32_t level, int32_t seed) {
         facade.set_repository_piece2(static_cast<int32_t>(i), job.stock[i], 1.0, 0, static_cast<int32_t>(i));
     const auto t0 = t_clock::now();
     reader.last_call = t0;
+    reader.last_call_cpu_ms = thread_cpu_ms();
     facade.start_optimization();
     note_gap(reader);
     out.ms = std::chrono::duration<double, std::milli>(t_clock::now() - t0).count();
@@ -284,15 +298,15 @@ t_job workshop_job(int32_t pieces) {
 }
 
 void run_scale(int32_t level, int32_t seed) {
-    std::printf("\n%-16s %7s %6s %8s %10s %9s %9s %-16s %s\n", "scale job", "pieces", "bars", "placed", "ms",
-                "gap ms", "peak MiB", "fingerprint", "check");
+    std::printf("\n%-16s %7s %6s %8s %10s %9s %9s %9s %-16s %s\n", "scale job", "pieces", "bars", "placed", "ms",
+                "gap ms", "cpu gap", "peak MiB", "fingerprint", "check");
     std::fflush(stdout);
     for (int32_t n : {1000, 5000, 20000, 40000}) {
         run_in_child([&] {
             const t_job job = workshop_job(n);
             const t_outcome out = solve(job, level, seed);
-            std::printf("%-16s %7d %6zu %8d %10.1f %9.1f %9ld %016llx %s\n", job.name.c_str(), n,
-                        out.bars.size(), out.placed, out.ms, out.longest_gap_ms, peak_mib(),
+            std::printf("%-16s %7d %6zu %8d %10.1f %9.1f %9.1f %9ld %016llx %s\n", job.name.c_str(), n,
+                        out.bars.size(), out.placed, out.ms, out.longest_gap_ms, out.longest_cpu_gap_ms, peak_mib(),
                         static_cast<unsigned long long>(fingerprint(out.bars)),
                         out.fault.empty() ? "ok" : out.fault.c_str());
         });

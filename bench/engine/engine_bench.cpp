@@ -5,20 +5,22 @@
 //
 // Jobs: the example job of a first start (blade 3, useful leftovers from 500), and generated
 // workshop jobs of 20,000 pieces: in one material as 100 rows, and in 3 materials once as 300 rows
-// with quantities and once as one row per piece (as an imported list may come). Each job runs in a
-// child process so that its peak resident size is its own. Every result is checked: each demanded
-// piece cut exactly once.
+// with quantities and once as one row per piece (as an imported list may come); and the last once
+// more with 40,000 pieces. Each job runs in a child process so that its peak resident size is its
+// own. Every result is checked: each demanded piece cut exactly once.
 //
-// "longest gap" is the longest time without a progress call, counted from the start of the run to
-// its end, so it is how long a click on Stop may wait at worst. The fingerprint is a hash of the
-// patterns (stock, quantity, pieces and their places): equal fingerprints for a level and seed mean
-// the same plan bit for bit.
+// "gap ms" is the longest time without a progress call, counted from the start of the run to its
+// end, so it is how long a click on Stop may wait at worst; "cpu gap" is the same in the processor
+// time of the run's thread, which a busy machine does not stretch. The fingerprint is a hash of
+// the patterns (stock, quantity, pieces and their places): equal fingerprints for a level and seed
+// mean the same plan bit for bit.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +37,14 @@ using t_clock = std::chrono::steady_clock;
 int32_t progress_calls = 0;
 t_clock::time_point last_progress;
 double longest_gap_ms = 0.0;
+double last_progress_cpu_ms = 0.0;
+double longest_cpu_gap_ms = 0.0;
+
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Counts the call and the time since the one before (or since the start of the run).
 void note_gap() {
@@ -42,6 +52,9 @@ void note_gap() {
     longest_gap_ms =
         std::max(longest_gap_ms, std::chrono::duration<double, std::milli>(now - last_progress).count());
     last_progress = now;
+    const double cpu = thread_cpu_ms();
+    longest_cpu_gap_ms = std::max(longest_cpu_gap_ms, cpu - last_progress_cpu_ms);
+    last_progress_cpu_ms = cpu;
 }
 
 void count_progress() {
@@ -96,6 +109,7 @@ void bench_case(const char* name, int32_t level, int32_t seed, Fill fill) {
 
     const auto start = t_clock::now();
     last_progress = start;
+    last_progress_cpu_ms = thread_cpu_ms();
     const t_error_with_info result = engine->run(count_progress, 0, 0);
     note_gap();
     const double run_ms = std::chrono::duration<double, std::milli>(t_clock::now() - start).count();
@@ -108,10 +122,10 @@ void bench_case(const char* name, int32_t level, int32_t seed, Fill fill) {
     int64_t bars = 0;
     for (const t_node_single_link* node = engine->results_1d.head; node; node = node->next)
         bars += t_list_of_bars::bar_of(node)->quantity;
-    std::printf("%-28s %6d %7d %6d %8lld %6.2f %10.1f %9.1f %9d %9.1f %9ld %016llx %s\n", name,
+    std::printf("%-28s %6d %7d %6d %8lld %6.2f %10.1f %9.1f %9d %9.1f %9.1f %9ld %016llx %s\n", name,
                 engine->parts.count(), engine->parts.count_pieces(), engine->results_1d.count,
                 static_cast<long long>(bars), engine->totals_1d.size_of_parts_percent, run_ms, statistics_ms,
-                progress_calls, longest_gap_ms, peak_mib(),
+                progress_calls, longest_gap_ms, longest_cpu_gap_ms, peak_mib(),
                 static_cast<unsigned long long>(fingerprint(*engine)),
                 (std::string("code ") + std::to_string(result.code) + ", " + check_each_piece_cut_once(*engine)).c_str());
 }
@@ -127,14 +141,15 @@ int main(int argc, char** argv) {
     const int32_t level = argc > 1 ? std::atoi(argv[1]) : 100;
     const int32_t seed = argc > 2 ? std::atoi(argv[2]) : 1;
     std::printf("cutting engine, level %d, seed %d\n", level, seed);
-    std::printf("%-28s %6s %7s %6s %8s %6s %10s %9s %9s %9s %9s %-16s %s\n", "job", "rows", "pieces", "kinds",
-                "bars", "used%", "run ms", "stats ms", "progress", "gap ms", "peak MiB", "fingerprint",
-                "check");
+    std::printf("%-28s %6s %7s %6s %8s %6s %10s %9s %9s %9s %9s %9s %-16s %s\n", "job", "rows", "pieces",
+                "kinds", "bars", "used%", "run ms", "stats ms", "progress", "gap ms", "cpu gap", "peak MiB",
+                "fingerprint", "check");
     std::fflush(stdout);
     bench("example job", level, seed, [](t_cutting_engine& e) { e.load_example_job(); });
     bench("20k pieces, 1 x 100 rows", level, seed,
           [](t_cutting_engine& e) { workshop_job(e, 100, false, 1); });
     bench("20k pieces, 3 x 100 rows", level, seed, [](t_cutting_engine& e) { workshop_job(e, 100, false); });
     bench("20k pieces, a row each", level, seed, [](t_cutting_engine& e) { workshop_job(e, 100, true); });
+    bench("40k pieces, a row each", level, seed, [](t_cutting_engine& e) { workshop_job(e, 100, true, 3, 2); });
     return 0;
 }

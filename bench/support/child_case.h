@@ -3,6 +3,7 @@
 // What every benchmark program shares: each case runs in a child process of its own, so that the
 // peak resident size it reports is the case's and not the sum of the cases before it.
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,10 +23,13 @@ inline long peak_mib() {
 }
 
 // Runs `body` in a child process and waits for it; true when the child ended with status 0.
-// The child's output is flushed before it ends.
+// The child's output is flushed before it ends. The child starts with every page this process
+// holds resident, and so with its peak: what the allocator keeps of freed memory goes back to the
+// system first, so that a child's peak is its own work's.
 template <class Body>
 bool run_in_child(Body body) {
     std::fflush(stdout);
+    malloc_trim(0);
     const pid_t child = fork();
     if (child == 0) {
         body();

@@ -33,13 +33,14 @@ inline void add_bar(t_cutting_engine& e, int32_t length, uint32_t quantity, cons
     e.stock.items.push_back(std::move(item));
 }
 
-// 20,000 pieces of 200 to 3000 mm over one or three profiles, each with bars of 6000 and 6500 mm
-// in plenty. rows_per_material piece types share each profile's pieces in random proportions; with
-// one row per piece every row has quantity 1.
+// 20,000 pieces (times `times`) of 200 to 3000 mm over one or three profiles, each with bars of
+// 6000 and 6500 mm in plenty. rows_per_material piece types share each profile's pieces in random
+// proportions; with one row per piece every row has quantity 1.
 inline void workshop_job(t_cutting_engine& e, int32_t rows_per_material, bool row_per_piece,
-                         int32_t material_count = 3) {
+                         int32_t material_count = 3, int32_t times = 1) {
     const char* materials[] = {"pipe 40", "angle 30", "flat 50"};
-    const int32_t pieces_per_material[] = {material_count == 1 ? 20000 : 8000, 7000, 5000};
+    const int32_t pieces_per_material[] = {(material_count == 1 ? 20000 : 8000) * times, 7000 * times,
+                                           5000 * times};
     t_random_generator random;
     random.seed(20000);
     for (int32_t m = 0; m < material_count; ++m) {
@@ -66,8 +67,8 @@ inline void workshop_job(t_cutting_engine& e, int32_t rows_per_material, bool ro
         }
         for (std::size_t t = 0; t < counts.size(); ++t)
             if (counts[t] > 0) add_part(e, lengths[t], counts[t], materials[m]);
-        add_bar(e, 6000, 20000, materials[m], 60);
-        add_bar(e, 6500, 20000, materials[m], 65);
+        add_bar(e, 6000, 20000 * static_cast<uint32_t>(times), materials[m], 60);
+        add_bar(e, 6500, 20000 * static_cast<uint32_t>(times), materials[m], 65);
     }
 }
 
