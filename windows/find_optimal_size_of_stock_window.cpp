@@ -498,6 +498,7 @@ void Tf_FindOptimalSizeOfStock_window::run_search() {
     }
 
     searching_ = true;
+    length_cut_short_ = false;
     bbStopFindOptimalLength.setEnabled(true);
     bbStartFindOptimalLength.setEnabled(false);
     set_inputs_enabled(false);
@@ -569,17 +570,31 @@ void Tf_FindOptimalSizeOfStock_window::set_inputs_enabled(bool enabled) {
         input->setEnabled(enabled);
 }
 
-void Tf_FindOptimalSizeOfStock_window::on_progress(void*) {}
+void Tf_FindOptimalSizeOfStock_window::on_progress(void* user) {
+    static_cast<Tf_FindOptimalSizeOfStock_window*>(user)->let_events_run();
+}
 
 void Tf_FindOptimalSizeOfStock_window::on_finished(void*) {}
 
-void Tf_FindOptimalSizeOfStock_window::on_heuristic_done(void*) {}
+void Tf_FindOptimalSizeOfStock_window::on_heuristic_done(void* user) {
+    static_cast<Tf_FindOptimalSizeOfStock_window*>(user)->let_events_run();
+}
 
 void Tf_FindOptimalSizeOfStock_window::on_stock_length_done(void* user) {
     static_cast<Tf_FindOptimalSizeOfStock_window*>(user)->add_result_row();
 }
 
+void Tf_FindOptimalSizeOfStock_window::let_events_run() {
+    process_pending_events();
+    if (!stop_requested_ || length_cut_short_) return;
+    // The optimiser answers at once; what it found of this length is no result of it.
+    length_cut_short_ = true;
+    optimizer_->stop_optimization();
+}
+
 void Tf_FindOptimalSizeOfStock_window::add_result_row() {
+    // Stopped before it was done: the lengths before keep their rows, and the search ends.
+    if (length_cut_short_) return;
     const t_cut1d_interface& o = *optimizer_;
     t_grid& grid = pgOptimalLength;
     const int row = grid.append_row();
@@ -620,9 +635,10 @@ void Tf_FindOptimalSizeOfStock_window::add_result_row() {
     grid.set_cell_double(col_waste_percent, row,
                          stock_used > 0.0 ? truncated_percent(waste * 100.0 / stock_used) : 0.0);
 
-    if (stop_requested_) optimizer_->stop_optimization();
     pbOptimalLength.setValue(pbOptimalLength.value() + 1);
     process_pending_events();
+    // A stop asked for as this row came ends the search here, before another length is tried.
+    if (stop_requested_) optimizer_->stop_optimization();
 }
 
 int Tf_FindOptimalSizeOfStock_window::compare_results(int col, int row1, int row2) const {

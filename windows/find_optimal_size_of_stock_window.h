@@ -30,10 +30,11 @@ struct t_cad_font;
 // The engine only lends its job: its parts, stock and technical parameters, and its checks of
 // the notation. It is never run from here and its results stay as they are.
 //
-// The search runs inside the Start handler; events are let through between two lengths, which
-// is where Stop and Cancel are seen. During a search Start, Add and every input stay disabled,
-// and a close request (Cancel, Escape, the title bar) stops the search and closes the window with
-// Cancel once the search has returned.
+// The search runs inside the Start handler; events are let through at every progress call of the
+// optimiser, so Stop and Cancel are seen while a length is tried. A length that Stop cuts short
+// gives no row (the rows of the lengths before it stay) and no further length is tried. During a
+// search Start, Add and every input stay disabled, and a close request (Cancel, Escape, the title
+// bar) stops the search and closes the window with Cancel once the search has returned.
 class Tf_FindOptimalSizeOfStock_window final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Tf_FindOptimalSizeOfStock_window)
@@ -123,6 +124,8 @@ private:
     fractional_double chosen_width() const;
     void set_inputs_enabled(bool enabled);
     void run_search();
+    // At the optimiser's progress calls: events run, and a stop asked for there ends the search.
+    void let_events_run();
     void add_result_row();
     void range_edit_left(QLineEdit& edit, const QFocusEvent& event);
     int compare_results(int col, int row1, int row2) const;
@@ -147,6 +150,8 @@ private:
 
     bool searching_ = false;
     bool close_after_search_ = false;
+    // The optimiser was stopped while it tried a length, which then gives no row.
+    bool length_cut_short_ = false;
     // A range edit whose refusal was shown as it was left; Start does not show it a second time.
     QLineEdit* refused_on_exit_ = nullptr;
     bool checking_exit_ = false;

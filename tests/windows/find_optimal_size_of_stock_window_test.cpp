@@ -454,24 +454,26 @@ TEST_F(search_window, a_quantity_beyond_the_group_limit_is_refused_before_anythi
 // What the user does between two lengths: the clicks below are queued before Start and reach the
 // window where it lets events run, after the first length.
 TEST_F(search_window, stop_start_and_cancel_during_a_search) {
+    // Each acts while the second length is tried: the first length's row stays, the second gives
+    // none, and no third is tried.
     set_parts({{"1000", 3}});
     const struct {
         const char* what;
-        std::function<void(Tf_FindOptimalSizeOfStock_window&)> queued;
+        std::function<void(Tf_FindOptimalSizeOfStock_window&)> act;
         int rows;
         bool open_after;
     } cases[] = {
-        {"Stop: the next length ends the search",
-         [&](Tf_FindOptimalSizeOfStock_window& w) { click(w.bbStopFindOptimalLength); }, 2, true},
+        {"Stop: the length being tried gives no row and the search ends",
+         [&](Tf_FindOptimalSizeOfStock_window& w) { click(w.bbStopFindOptimalLength); }, 1, true},
         {"Start: nothing starts inside the search",
          [&](Tf_FindOptimalSizeOfStock_window& w) {
              click(w.bbStartFindOptimalLength);
              w.bbStartFindOptimalLengthClick();
          },
          11, true},
-        {"Cancel: the search ends after the next length, then the window",
-         [&](Tf_FindOptimalSizeOfStock_window& w) { click(w.bbCancel); }, 2, false},
-        {"Escape", [&](Tf_FindOptimalSizeOfStock_window& w) { QTest::keyClick(&w, Qt::Key_Escape); }, 2, false},
+        {"Cancel: the search ends, then the window",
+         [&](Tf_FindOptimalSizeOfStock_window& w) { click(w.bbCancel); }, 1, false},
+        {"Escape", [&](Tf_FindOptimalSizeOfStock_window& w) { QTest::keyClick(&w, Qt::Key_Escape); }, 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -483,9 +485,15 @@ TEST_F(search_window, stop_start_and_cancel_during_a_search) {
             "f_FindOptimalSizeOfStock_window",
             [&](QDialog&) {
                 set_range("1000", "1010", "1");
-                QTimer::singleShot(0, window.get(), [&] {
+                // Events run at the optimiser's progress calls: this looks in at the third of them
+                // after the first row came, while the second length is tried.
+                QTimer watch;
+                watch.setInterval(0);
+                int passes_with_a_row = 0;
+                QObject::connect(&watch, &QTimer::timeout, [&] {
+                    if (!window->is_searching() || rows() < 1 || ++passes_with_a_row < 3) return;
+                    watch.stop();
                     // Inside the search: nothing but Stop and Cancel takes input.
-                    EXPECT_TRUE(window->is_searching());
                     EXPECT_FALSE(window->bbStartFindOptimalLength.isEnabled());
                     EXPECT_TRUE(window->bbStopFindOptimalLength.isEnabled());
                     EXPECT_FALSE(window->bbAdd.isEnabled());
@@ -496,8 +504,9 @@ TEST_F(search_window, stop_start_and_cancel_during_a_search) {
                     click_row(1);
                     EXPECT_FALSE(window->bbAdd.isEnabled());
                     states_checked = true;
-                    c.queued(*window);
+                    c.act(*window);
                 });
+                watch.start();
                 start();
                 EXPECT_FALSE(window->is_searching());
                 EXPECT_EQ(rows(), c.rows);
@@ -505,12 +514,79 @@ TEST_F(search_window, stop_start_and_cancel_during_a_search) {
                 if (window->isVisible()) {
                     EXPECT_TRUE(window->bbStartFindOptimalLength.isEnabled());
                     EXPECT_FALSE(window->bbStopFindOptimalLength.isEnabled());
-                    EXPECT_TRUE(window->bbAdd.isEnabled());
+                    EXPECT_TRUE(window->bbAdd.isEnabled()) << "the rows listed are whole lengths";
                     click(window->bbCancel);
                 }
             });
         EXPECT_EQ(show_modal(*window), mr_cancel);
         EXPECT_TRUE(states_checked);
+    }
+}
+
+TEST_F(search_window, stop_cancel_and_escape_end_the_first_length_at_once) {
+    // Forty pieces of eight lengths: a length takes dozens of progress calls, and events run at
+    // each. Stop, Cancel or Escape at the third of them ends the search within a call or two: the
+    // length gives no row, and none of the two lengths after it is tried.
+    set_parts({{"1510", 5}, {"1320", 5}, {"1170", 5}, {"940", 5}, {"760", 5}, {"610", 5}, {"450", 5}, {"330", 5}});
+    engine.technical_parameters.parameters_1d.optimization_level = 5;
+    // Every pass of the event loop while the search runs; the action at the third.
+    int passes = 0;
+    int passes_at_action = -1;
+    std::function<void()> action;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!window || !window->is_searching()) return;
+        if (++passes == 3 && action) {
+            passes_at_action = passes;
+            action();
+        }
+    });
+    watch.start();
+
+    // One whole length first, for how long a length is.
+    open();
+    set_range("6000", "6000", "1");
+    start();
+    ASSERT_EQ(rows(), 1);
+    const int passes_per_length = passes;
+    ASSERT_GT(passes_per_length, 20);
+    window.reset();
+
+    const struct {
+        const char* what;
+        std::function<void(Tf_FindOptimalSizeOfStock_window&)> act;
+        bool open_after;
+    } cases[] = {
+        {"Stop", [&](Tf_FindOptimalSizeOfStock_window& w) { click(w.bbStopFindOptimalLength); }, true},
+        {"Cancel", [&](Tf_FindOptimalSizeOfStock_window& w) { click(w.bbCancel); }, false},
+        {"Escape", [&](Tf_FindOptimalSizeOfStock_window& w) { QTest::keyClick(&w, Qt::Key_Escape); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        window->hide();
+        passes = 0;
+        passes_at_action = -1;
+        t_dialog_script script;
+        script.answer_window("f_FindOptimalSizeOfStock_window", [&](QDialog&) {
+            set_range("6000", "6002", "1");
+            action = [&] { c.act(*window); };
+            start();
+            action = nullptr;
+            EXPECT_EQ(passes_at_action, 3);
+            EXPECT_LE(passes - passes_at_action, 2) << "of " << passes_per_length << " passes a length takes";
+            EXPECT_FALSE(window->is_searching());
+            EXPECT_EQ(rows(), 0);
+            EXPECT_EQ(window->pbOptimalLength.value(), 0);
+            EXPECT_EQ(window->isVisible(), c.open_after);
+            if (window->isVisible()) {
+                EXPECT_FALSE(window->bbAdd.isEnabled());
+                EXPECT_TRUE(window->bbStartFindOptimalLength.isEnabled());
+                click(window->bbCancel);
+            }
+        });
+        EXPECT_EQ(show_modal(*window), mr_cancel);
     }
 }
 
