@@ -19,8 +19,6 @@ struct t_bar_frame {
     t_piece_runs_1d runs;
     int32_t candidates = 0;   // pieces not cut yet that fit the configured bar
     int32_t bars_before = 0;  // bars of the solution before the current filling
-    // Where a trial keeps its filling; none when null.
-    t_bar_filling_1d* kept = nullptr;
 
     t_bar_frame(t_heuristic_context_1d& c, t_solution_global_1d& s, const t_part_1d_int_array& p,
                 const t_stock_1d_int_array& o)
@@ -94,12 +92,10 @@ void record_one_bar(void*, void* extra) {
     append_filled_bar(f, 0, f.context.single_bar.stock);
 }
 
-// A trial cuts nothing; its figures are kept for the choice of record, and the filling itself for
-// the bar that may follow on the same record.
-void record_trial(void* user, void* extra) {
+// A trial cuts nothing; its figures are kept for the choice of record.
+void record_trial(void* user, void*) {
     auto& context = *static_cast<t_heuristic_context_1d*>(user);
     t_optimizer_single_bar_1d& single = context.single_bar;
-    if (t_bar_filling_1d* kept = static_cast<t_bar_frame*>(extra)->kept) single.keep_filling(*kept);
     context.last_trial_piece_count = single.get_number_of_pieces();
     double angle1 = 0.0;
     double angle2 = 0.0;
@@ -167,18 +163,12 @@ void pick_stock(t_heuristic_context_1d& context, t_solution_global_1d& solution,
     const double tolerance = context.tolerance;
     context.single_bar.set_budget(budget);
     t_trial_records_1d trials(ordering);
-    // The fillings of a round's trials, by their place in the round.
-    std::vector<t_bar_filling_1d> fillings;
     while (solution.bar_count() < ordering.count()) {
         if (context.idle) break;
         int32_t best = -1;
-        std::size_t best_trial = 0;
         double best_leftover = 2147483647.0;
         double best_used = 0.0;
-        const std::vector<int32_t>& round = trials.round();
-        if (fillings.size() < round.size()) fillings.resize(round.size());
-        for (std::size_t t = 0; t < round.size(); ++t) {
-            const int32_t k = round[t];
+        for (int32_t k : trials.round()) {
             // A round tries every length left on all unplaced pieces: on a large job that is long
             // enough for a stop to have to wait for it.
             context.progress();
@@ -187,45 +177,30 @@ void pick_stock(t_heuristic_context_1d& context, t_solution_global_1d& solution,
             if (f.runs.left() == 0) break;
             // A record that no piece fits cuts nothing, so it cannot be chosen.
             if (f.candidates == 0) continue;
-            f.kept = &fillings[t];
             context.single_bar.fill_bar(f.runs, random);
-            f.kept = nullptr;
             if (context.last_trial_piece_count < 1) continue;
             const double leftover = context.last_trial_leftover;
-            bool better = false;
             if (rule == t_pick_rule::least_leftover) {
                 if (leftover + tolerance < best_leftover) {
-                    better = true;
+                    best = k;
                     best_leftover = leftover;
                 }
-            } else {
-                const double length_used = ordering[k].length - leftover;
-                if (length_used - tolerance > best_used) {
-                    better = true;
-                    best_used = length_used;
-                    best_leftover = leftover;
-                } else if (equal_eps(length_used, best_used, tolerance) && leftover + tolerance < best_leftover) {
-                    better = true;
-                    best_leftover = leftover;
-                }
+                continue;
             }
-            if (better) {
+            const double length_used = ordering[k].length - leftover;
+            if (length_used - tolerance > best_used) {
                 best = k;
-                best_trial = t;
+                best_used = length_used;
+                best_leftover = leftover;
+            } else if (equal_eps(length_used, best_used, tolerance) && leftover + tolerance < best_leftover) {
+                best = k;
+                best_leftover = leftover;
             }
         }
         if (best < 0 || context.idle) break;
         configure(f, ordering[best], 0, context.level, stale_generation, record_one_bar);
         trials.use(best);
-        // Nothing was cut since the trial on this record: unless the order search drew random
-        // numbers for it, the bar is the trial's filling.
-        const t_bar_filling_1d& trial = fillings[best_trial];
-        if (trial.searched) {
-            fill_one_bar(f, random);
-        } else {
-            f.bars_before = solution.bar_count();
-            context.single_bar.report_filling(trial, f.runs);
-        }
+        fill_one_bar(f, random);
     }
     sum_stock_length_used(solution);
 }

@@ -32,6 +32,7 @@ public:
     // Row k's first entry; the row's columns entries follow it. Only while not empty.
     T* row(int32_t k) { return values_.data() + static_cast<std::size_t>(k) * stride_; }
     const T* row(int32_t k) const { return values_.data() + static_cast<std::size_t>(k) * stride_; }
+    std::size_t stride() const { return stride_; }
     T& at(int32_t k, int32_t j) { return row(k)[j]; }
     const T& at(int32_t k, int32_t j) const { return row(k)[j]; }
 

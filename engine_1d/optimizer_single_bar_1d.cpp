@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <new>
 
 #include "foundation/numeric.h"
@@ -73,7 +74,6 @@ void t_optimizer_single_bar_1d::fill(t_piece_runs_1d& runs, t_random_generator& 
     piece_count = 0;
     idle = 0;
     pieces.clear();
-    searched_ = false;
 
     select_candidates(runs);
     pieces.reserve(work_list_.records.size());
@@ -82,43 +82,13 @@ void t_optimizer_single_bar_1d::fill(t_piece_runs_1d& runs, t_random_generator& 
         value_total = 0.0;
         waste = {static_cast<double>(stock.length), 90.0, 90.0};
     } else {
-        if (!candidates_square(runs)) {
+        if (!candidates_square(runs))
             search_order(work_list_, pieces, piece_count, random);
-            searched_ = true;
-        } else if (stock.length > budget || !prepare_tables()) {
-            fill_first_fit();
-        } else {
-            fill_subset_sum();
-            if (max_pieces_per_bar > 0 && piece_count > max_pieces_per_bar) fill_first_fit();
-        }
+        else
+            fill_square();
         for (piece_flags& p : pieces)
             p.index = work_candidate_[static_cast<std::size_t>(p.index)];
     }
-    report(runs);
-}
-
-void t_optimizer_single_bar_1d::keep_filling(t_bar_filling_1d& filling) const {
-    filling.pieces.assign(pieces.begin(), pieces.end());
-    filling.waste = waste;
-    filling.value_total = value_total;
-    filling.candidates = candidates_;
-    filling.searched = searched_;
-}
-
-void t_optimizer_single_bar_1d::report_filling(const t_bar_filling_1d& filling, t_piece_runs_1d& runs) {
-    repetition_pieces.clear();
-    pieces.assign(filling.pieces.begin(), filling.pieces.end());
-    piece_count = static_cast<int32_t>(pieces.size());
-    waste = filling.waste;
-    value_total = filling.value_total;
-    candidates_ = filling.candidates;
-    searched_ = filling.searched;
-    report(runs);
-}
-
-// The pieces of the filling just made (positions of runs) are marked, their repetitions found,
-// and the filling is reported.
-void t_optimizer_single_bar_1d::report(t_piece_runs_1d& runs) {
     for (const piece_flags& p : pieces)
         mark(runs, p.index, 0);
     idle = 1;
@@ -141,6 +111,77 @@ void t_optimizer_single_bar_1d::report(t_piece_runs_1d& runs) {
     marked_.clear();
     pieces.clear();
     repetition_pieces.clear();
+}
+
+// Subset sum while the bar is within the budget and its tables can be had, else first fit; a
+// subset with more pieces than a bar may hold is replaced by first fit. The pieces of a filling
+// made before on the same work list are taken as they were.
+void t_optimizer_single_bar_1d::fill_square() {
+    for (const t_square_filling& kept : square_fillings_) {
+        if (!same_square_filling(kept)) continue;
+        pieces = kept.pieces;
+        piece_count = static_cast<int32_t>(pieces.size());
+        waste = kept.waste;
+        value_total = kept.value_total;
+        return;
+    }
+    // Tables that could not be had now might be had the next time: such a filling is not kept.
+    bool repeatable = true;
+    if (stock.length > budget) {
+        fill_first_fit();
+    } else if (!prepare_tables()) {
+        fill_first_fit();
+        repeatable = false;
+    } else {
+        fill_subset_sum();
+        if (max_pieces_per_bar > 0 && piece_count > max_pieces_per_bar) fill_first_fit();
+    }
+    if (!repeatable) return;
+
+    constexpr std::size_t lengths_kept = 8;
+    std::size_t slot = square_fillings_.size();
+    for (std::size_t i = 0; i < square_fillings_.size(); ++i)
+        if (square_fillings_[i].bar == stock.length) slot = i;
+    if (slot == square_fillings_.size()) {
+        if (square_fillings_.size() < lengths_kept) {
+            square_fillings_.emplace_back();
+        } else {
+            slot = static_cast<std::size_t>(next_square_filling_);
+            next_square_filling_ = (next_square_filling_ + 1) % static_cast<int32_t>(lengths_kept);
+        }
+    }
+    t_square_filling& kept = square_fillings_[slot];
+    kept.bar = stock.length;
+    kept.budget = budget;
+    kept.blade_width = blade_width;
+    kept.max_pieces_per_bar = max_pieces_per_bar;
+    kept.max_garbage_waste = max_garbage_waste;
+    kept.min_reused_waste = min_reused_waste;
+    kept.max_table_bytes = max_table_bytes;
+    kept.lengths.clear();
+    kept.values.clear();
+    for (const t_part_1d_int& w : work_list_.records) {
+        kept.lengths.push_back(w.length);
+        kept.values.push_back(w.value);
+    }
+    kept.pieces = pieces;
+    kept.waste = waste;
+    kept.value_total = value_total;
+}
+
+bool t_optimizer_single_bar_1d::same_square_filling(const t_square_filling& kept) const {
+    if (kept.bar != stock.length || kept.budget != budget || kept.blade_width != blade_width ||
+        kept.max_pieces_per_bar != max_pieces_per_bar || kept.max_garbage_waste != max_garbage_waste ||
+        kept.min_reused_waste != min_reused_waste || kept.max_table_bytes != max_table_bytes ||
+        kept.lengths.size() != work_list_.records.size())
+        return false;
+    for (std::size_t i = 0; i < kept.lengths.size(); ++i) {
+        const t_part_1d_int& w = work_list_.records[i];
+        // The values sum into the bar's: they must be the same bit for bit.
+        if (kept.lengths[i] != w.length || std::memcmp(&kept.values[i], &w.value, sizeof(double)) != 0)
+            return false;
+    }
+    return true;
 }
 
 void t_optimizer_single_bar_1d::mark(t_piece_runs_1d& runs, int32_t position, int32_t repetition) {
@@ -288,28 +329,21 @@ void t_optimizer_single_bar_1d::fill_subset_sum() {
             // the totals from before this entry.
             const auto q = static_cast<int32_t>(shift / 64);
             const auto r = static_cast<int32_t>(shift % 64);
-            const auto source = [&](int32_t w) {
-                const uint64_t low = w - q - 1 >= 0 && r != 0 ? bits[w - q - 1] >> (64 - r) : 0;
+            // The old totals that land in word w (w >= q).
+            const auto moved = [&](int32_t w) {
+                const uint64_t low = w > q && r != 0 ? bits[w - q - 1] >> (64 - r) : 0;
                 return bits[w - q] << r | low;
             };
-            int32_t w = static_cast<int32_t>(std::min<int64_t>(top_word, (highest + shift) / 64));
-            if (w == top_word) {
-                const uint64_t fresh = source(w) & top_mask & ~bits[w];
-                if (fresh != 0) take(w, fresh, i);
-                --w;
-            }
-            for (; w > q; --w) {
-                const uint64_t open = ~bits[w];
+            for (int32_t w = static_cast<int32_t>(std::min<int64_t>(top_word, (highest + shift) / 64)); w >= q;
+                 --w) {
+                // A word already full takes nothing, and one above the bar is cut to it.
+                const uint64_t open = ~bits[w] & (w == top_word ? top_mask : ~uint64_t{0});
                 if (open == 0) continue;
-                const uint64_t moved = r != 0 ? bits[w - q] << r | bits[w - q - 1] >> (64 - r) : bits[w - q];
-                if (const uint64_t fresh = moved & open; fresh != 0) take(w, fresh, i);
-            }
-            if (w == q) {
-                const uint64_t fresh = bits[0] << r & ~bits[w];
-                if (fresh != 0) take(w, fresh, i);
+                if (const uint64_t fresh = moved(w) & open; fresh != 0) take(w, fresh, i);
             }
         }
-        if (len > 0 && len <= bar && !is_reached(len)) take(static_cast<int32_t>(len / 64), uint64_t{1} << (len % 64), i);
+        if (len > 0 && len <= bar && !is_reached(len))
+            take(static_cast<int32_t>(len / 64), uint64_t{1} << (len % 64), i);
         full = is_reached(bar);
     }
 

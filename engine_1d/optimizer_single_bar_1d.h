@@ -29,25 +29,15 @@ struct t_leftover_1d {
     double angle2 = 90.0;
 };
 
-// What one filling of a bar cut: its pieces in cutting order (positions of the runs it was made
-// from) and its figures.
-struct t_bar_filling_1d {
-    std::vector<piece_flags> pieces;
-    t_leftover_1d waste;
-    double value_total = 0.0;
-    int32_t candidates = 0;
-    // Made by the order search, which draws random numbers: it would not come out the same again.
-    bool searched = false;
-};
-
 // Fills one stock bar from candidate pieces. The caller sets the public settings and the stock
 // record, copies the candidates into parts (in the run's demand order, each at most the bar
 // long) and calls fill_bar, which reports through on_bar_filled; the getters work from inside
 // that callback. A heuristic that cuts bar after bar hands over its pieces still to cut as runs
-// instead, and the candidates are those of them no longer than the bar. Square-cut candidates are filled exactly by subset sum while the bar is within
-// the budget (and its tables within max_table_bytes), else by first fit; candidates with a mitre
-// go to the order search. Identical repetitions of the pattern among the remaining candidates are
-// found afterwards, so one filling can serve several identical bars.
+// instead, and the candidates are those of them no longer than the bar. Square-cut candidates
+// are filled exactly by subset sum while the bar is within the budget (and its tables within
+// max_table_bytes), else by first fit; candidates with a mitre go to the order search. Identical
+// repetitions of the pattern among the remaining candidates are found afterwards, so one filling
+// can serve several identical bars.
 //
 // The leftover rule holds for every filling: a leftover w with max_garbage_waste < w <
 // min_reused_waste is never accepted.
@@ -116,12 +106,6 @@ public:
     // candidates, in their order; get_piece then gives positions of the runs. The runs' marks are
     // used while the filling is reported and are back at rest on return.
     void fill_bar(t_piece_runs_1d& runs, t_random_generator& random);
-    // From inside on_bar_filled: the filling being reported.
-    void keep_filling(t_bar_filling_1d& filling) const;
-    // Reports a kept filling that was not searched as fill_bar would report it again: the same
-    // runs with the same pieces still to cut, the same stock and settings give the same filling,
-    // so it need not be worked out twice.
-    void report_filling(const t_bar_filling_1d& filling, t_piece_runs_1d& runs);
 
     // Readable from inside on_bar_filled.
     int32_t get_number_of_pieces() const { return idle ? piece_count : 0; }
@@ -179,8 +163,28 @@ private:
     int32_t candidates_ = 0;
     // Pieces of the runs longer than this are no candidates.
     int32_t candidate_limit_ = 0;
-    // The filling being reported was made by the order search.
-    bool searched_ = false;
+
+    // A square filling (subset sum or first fit) depends on the work list's lengths and values,
+    // the bar and the settings below, and on nothing else: the same again gives the same pieces.
+    // Bar after bar a heuristic hands over work lists that stay the same while the runs they come
+    // from have pieces to spare, and the stock-picking heuristics try each length in turn, so the
+    // last filling of each of a few bar lengths is kept.
+    struct t_square_filling {
+        int32_t bar = -1;
+        int32_t budget = 0;
+        int32_t blade_width = 0;
+        int32_t max_pieces_per_bar = 0;
+        int32_t max_garbage_waste = 0;
+        int32_t min_reused_waste = 0;
+        int64_t max_table_bytes = 0;
+        std::vector<int32_t> lengths;  // of the work list
+        std::vector<double> values;
+        std::vector<piece_flags> pieces;  // work-list indexes
+        t_leftover_1d waste;
+        double value_total = 0.0;
+    };
+    std::vector<t_square_filling> square_fillings_;
+    int32_t next_square_filling_ = 0;  // the one to give up for a new bar length
     // parts as runs, for a filling from parts.
     t_piece_runs_1d parts_runs_;
     // Positions whose mark a filling set, to be put back to rest.
@@ -190,7 +194,8 @@ private:
     std::vector<std::pair<int32_t, int32_t>> resume_;
 
     void fill(t_piece_runs_1d& runs, t_random_generator& random);
-    void report(t_piece_runs_1d& runs);
+    void fill_square();
+    bool same_square_filling(const t_square_filling& kept) const;
     void select_candidates(const t_piece_runs_1d& runs);
     bool candidates_square(const t_piece_runs_1d& runs) const;
     bool prepare_tables();

@@ -4,6 +4,7 @@
 #include "foundation/lists.h"
 #include "foundation/numeric.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -20,17 +21,55 @@ constexpr double no_ratio = 1.7e308;
 #define SARNEL_WIDE_VECTORS
 #endif
 
-// row[j] -= factor * pivot[j] for every j.
-SARNEL_WIDE_VECTORS void subtract_multiple(double* __restrict row, const double* __restrict pivot, double factor,
-                                           std::size_t width) {
-    for (std::size_t j = 0; j < width; ++j)
-        row[j] -= factor * pivot[j];
+// Each of `rows` rows (stride apart, the one at skip passed over) loses factor x the pivot row,
+// factor = its entry in column c / p, and its value as much of pivot_value. Most rows have nothing
+// in the pivot column; they need not wait for a quotient.
+SARNEL_WIDE_VECTORS void eliminate_rows(double* first, std::size_t stride, int32_t rows, int32_t skip,
+                                        double* values, const double* __restrict pivot, int32_t c, double p,
+                                        double pivot_value, std::size_t width) {
+    for (int32_t k = 0; k < rows; ++k) {
+        double* __restrict row = first + static_cast<std::size_t>(k) * stride;
+        if (k == skip || row[c] == 0.0) continue;
+        const double factor = row[c] / p;
+        if (factor == 0.0) continue;
+        for (std::size_t j = 0; j < width; ++j)
+            row[j] -= factor * pivot[j];
+        values[k] -= factor * pivot_value;
+    }
 }
 
 // row[j] /= p for every j.
 SARNEL_WIDE_VECTORS void divide(double* row, double p, std::size_t width) {
     for (std::size_t j = 0; j < width; ++j)
         row[j] /= p;
+}
+
+// The entering column, -1 for none: phase 1 lets a near-tie move the choice to the later column,
+// phase 2 keeps it with the earlier one. The best so far changes only where an entry passes the
+// test against it, so a block in which none passes is passed over whole; which entries pass
+// follows no pattern a processor could guess, and the test of a block needs no jump.
+SARNEL_WIDE_VECTORS int32_t entering_column(const double* objective, int32_t width, int phase) {
+    constexpr int32_t block = 8;
+    int32_t c = -1;
+    double best = 0.0;
+    for (int32_t start = 0; start < width; start += block) {
+        const int32_t end = std::min(start + block, width);
+        int32_t passing = 0;
+        for (int32_t j = start; j < end; ++j) {
+            const double entry = objective[j];
+            passing += phase == 1 ? (entry >= eps) & (entry + eps >= best) : entry + eps <= best;
+        }
+        if (passing == 0) continue;
+        for (int32_t j = start; j < end; ++j) {
+            const double entry = objective[j];
+            const bool better = phase == 1 ? (entry >= eps) & (entry + eps >= best) : entry + eps <= best;
+            if (better) {
+                best = entry;
+                c = j;
+            }
+        }
+    }
+    return c;
 }
 
 bool is_free(std::span<const int32_t> fixed_values, int32_t j) {
@@ -164,19 +203,7 @@ bool TSimplex::iterate(int phase) {
     if (width < 1) return false;
     const double* const objective = objective_row.row(0);
 
-    // Entering column. Phase 1 lets a near-tie move the choice to the later column, phase 2
-    // keeps it with the earlier one. Both tests of phase 1 are made for every entry, without a
-    // jump after the first: which entries pass it follows no pattern a processor could guess.
-    int32_t c = -1;
-    double best = 0.0;
-    for (int32_t j = 0; j < width; ++j) {
-        const double entry = objective[j];
-        const bool better = phase == 1 ? (entry >= eps) & (entry + eps >= best) : entry + eps <= best;
-        if (better) {
-            best = entry;
-            c = j;
-        }
-    }
+    const int32_t c = entering_column(objective, width, phase);
     if (c < 0) return false;
 
     // Leaving row: smallest ratio; near-ties go to the row whose basic column comes first.
@@ -211,18 +238,9 @@ void TSimplex::pivot(int32_t r, int32_t c) {
     const double p = pivot_row[c];
     const double pivot_value = rhs[r];
 
-    auto eliminate = [&](double* row, double& value) {
-        // Most rows have nothing in the pivot column; they need not wait for a quotient.
-        if (row[c] == 0.0) return;
-        const double factor = row[c] / p;
-        if (factor == 0.0) return;
-        subtract_multiple(row, pivot_row, factor, width);
-        value -= factor * pivot_value;
-    };
-    for (int32_t k = 0; k < m; ++k)
-        if (k != r) eliminate(tableau.row(k), rhs[k]);
-    eliminate(objective_row.row(0), rhs[m + 1]);
-    eliminate(other_row.row(0), rhs[m]);
+    eliminate_rows(tableau.row(0), tableau.stride(), m, r, rhs, pivot_row, c, p, pivot_value, width);
+    eliminate_rows(objective_row.row(0), 0, 1, -1, rhs + m + 1, pivot_row, c, p, pivot_value, width);
+    eliminate_rows(other_row.row(0), 0, 1, -1, rhs + m, pivot_row, c, p, pivot_value, width);
 
     divide(pivot_row, p, width);
     rhs[r] /= p;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <set>
 
@@ -66,8 +67,6 @@ public:
     }
 
     const std::vector<int32_t>& pattern() const { return seen.lists.at(0); }
-
-    t_bar_filling_1d kept_;
 };
 
 using list = std::vector<int32_t>;
@@ -428,32 +427,72 @@ TEST_F(single_bar, runs_give_the_fillings_parts_give) {
     }
 }
 
-TEST_F(single_bar, a_kept_filling_reports_as_the_filling_did) {
-    bar.blade_width = 3;
-    t_part_1d_int_array list;
-    for (int32_t length : {700, 700, 450, 300, 300, 300, 120})
-        list.records.push_back(t_part_1d_int{0, length});
-    t_piece_runs_1d runs;
-    runs.build(list);
-    t_bar_filling_1d kept;
-    bar.set_callbacks(this, nullptr, [](void* user, void* extra) {
-        record(user, extra);
-        static_cast<single_bar*>(user)->bar.keep_filling(static_cast<single_bar*>(user)->kept_);
-    }, &seen);
-    bar.stock.length = 1500;
-    bar.fill_bar(runs, random);
-    const filled_bar first = seen;
-    kept = kept_;
-    ASSERT_FALSE(kept.searched);
-    ASSERT_FALSE(first.lists.empty());
-
-    seen = {};
-    bar.set_callbacks(this, nullptr, record, &seen);
-    bar.report_filling(kept, runs);
-    EXPECT_EQ(seen.calls, 1);
-    EXPECT_EQ(seen.lists, first.lists);
-    EXPECT_EQ(seen.waste, first.waste);
-    EXPECT_EQ(seen.value_total, first.value_total);
+TEST_F(single_bar, a_filling_is_taken_again_only_for_the_same_work_list_and_settings) {
+    // The same candidates again after one setting changed (or one value) fill as a fresh
+    // optimiser fills them with that setting: nothing of the filling before is taken.
+    const std::vector<int32_t> pieces = {600, 500, 400, 300, 300, 200};
+    const std::vector<double> values = {1.0, 2.0, 3.0, 4.0, 4.0, 5.0};
+    struct row {
+        const char* what;
+        std::function<void(t_optimizer_single_bar_1d&, std::vector<double>&)> change;
+    } rows[] = {
+        {"nothing", [](t_optimizer_single_bar_1d&, std::vector<double>&) {}},
+        {"kerf", [](t_optimizer_single_bar_1d& b, std::vector<double>&) { b.blade_width = 7; }},
+        {"piece limit", [](t_optimizer_single_bar_1d& b, std::vector<double>&) { b.max_pieces_per_bar = 2; }},
+        {"waste limits",
+         [](t_optimizer_single_bar_1d& b, std::vector<double>&) {
+             b.max_garbage_waste = 10;
+             b.min_reused_waste = 300;
+         }},
+        {"budget", [](t_optimizer_single_bar_1d& b, std::vector<double>&) { b.set_budget(999); }},
+        {"table limit", [](t_optimizer_single_bar_1d& b, std::vector<double>&) { b.max_table_bytes = 9 * 1001 - 1; }},
+        {"a value", [](t_optimizer_single_bar_1d&, std::vector<double>& v) { v[3] = 4.5; }},
+    };
+    // A filling of its own, read as the fixture reads one.
+    const auto fresh_filling = [&](const row& r) {
+        t_optimizer_single_bar_1d own;
+        std::vector<double> own_values = values;
+        r.change(own, own_values);
+        own.stock.length = 1000;
+        own.set_number_of_parts(static_cast<int32_t>(pieces.size()));
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            own.parts[static_cast<int32_t>(i)].length = pieces[i];
+            own.parts[static_cast<int32_t>(i)].value = own_values[i];
+        }
+        std::pair<t_optimizer_single_bar_1d*, filled_bar> out{&own, {}};
+        own.set_callbacks(&out, nullptr, [](void* user, void*) {
+            auto& [b, f] = *static_cast<std::pair<t_optimizer_single_bar_1d*, filled_bar>*>(user);
+            piece_flags p;
+            f.lists.assign(1, {});
+            for (int32_t j = 0; j < b->get_number_of_pieces(); ++j) {
+                b->get_piece(j, 0, p);
+                f.lists[0].push_back(p.index);
+            }
+            f.waste = b->get_waste(f.waste_angle1, f.waste_angle2);
+            f.value_total = b->get_value_total();
+        }, nullptr);
+        own.fill_bar(random);
+        return out.second;
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        // The settings of a fresh optimiser; the fillings kept from the rows before stay.
+        const t_optimizer_single_bar_1d defaults;
+        bar.blade_width = defaults.blade_width;
+        bar.max_pieces_per_bar = defaults.max_pieces_per_bar;
+        bar.max_garbage_waste = defaults.max_garbage_waste;
+        bar.min_reused_waste = defaults.min_reused_waste;
+        bar.set_budget(defaults.budget);
+        bar.max_table_bytes = defaults.max_table_bytes;
+        fill(1000, pieces, values);
+        std::vector<double> changed = values;
+        r.change(bar, changed);
+        fill(1000, pieces, changed);
+        const filled_bar expected = fresh_filling(r);
+        EXPECT_EQ(pattern(), expected.lists.at(0));
+        EXPECT_EQ(seen.waste, expected.waste);
+        EXPECT_EQ(seen.value_total, expected.value_total);
+    }
 }
 
 }  // namespace
