@@ -12,7 +12,8 @@
 // pieces, each in a child process so that its peak resident size is its own. "gap ms" is the
 // longest time without a progress or heuristic-done call from the start of the run to its end: how
 // long a stop request may wait at worst; "cpu gap" the same in the processor time of the thread,
-// which a busy machine does not stretch.
+// which a busy machine does not stretch, and "cpu ms" the run's own processor time, the figure to
+// set against another build's on such a machine.
 //
 // The fingerprint is a hash of the bars (stock record and pieces, in order); equal fingerprints
 // for a level and seed mean the same plan bit for bit. The total line's is over every instance.
@@ -54,6 +55,7 @@ struct t_outcome {
     std::vector<t_bar> bars;
     int32_t placed = 0;
     double ms = 0.0;
+    double cpu_ms = 0.0;  // the run's thread's processor time
     double longest_gap_ms = 0.0;
     double longest_cpu_gap_ms = 0.0;
     std::string fault;  // empty when the result checks out
@@ -162,10 +164,12 @@ t_outcome solve(const t_job& job, int32_t level, int32_t seed) {
         facade.set_repository_piece2(static_cast<int32_t>(i), job.stock[i], 1.0, 0, static_cast<int32_t>(i));
     const auto t0 = t_clock::now();
     reader.last_call = t0;
-    reader.last_call_cpu_ms = thread_cpu_ms();
+    const double start_cpu_ms = thread_cpu_ms();
+    reader.last_call_cpu_ms = start_cpu_ms;
     facade.start_optimization();
     note_gap(reader);
     out.ms = std::chrono::duration<double, std::milli>(t_clock::now() - t0).count();
+    out.cpu_ms = thread_cpu_ms() - start_cpu_ms;
     out.fault = check(job, out);
     return out;
 }
@@ -298,15 +302,16 @@ t_job workshop_job(int32_t pieces) {
 }
 
 void run_scale(int32_t level, int32_t seed) {
-    std::printf("\n%-16s %7s %6s %8s %10s %9s %9s %9s %-16s %s\n", "scale job", "pieces", "bars", "placed", "ms",
-                "gap ms", "cpu gap", "peak MiB", "fingerprint", "check");
+    std::printf("\n%-16s %7s %6s %8s %10s %10s %9s %9s %9s %-16s %s\n", "scale job", "pieces", "bars",
+                "placed", "ms", "cpu ms", "gap ms", "cpu gap", "peak MiB", "fingerprint", "check");
     std::fflush(stdout);
-    for (int32_t n : {1000, 5000, 20000, 40000}) {
+    for (int32_t n : {1000, 2000, 5000, 10000, 20000, 40000}) {
         run_in_child([&] {
             const t_job job = workshop_job(n);
             const t_outcome out = solve(job, level, seed);
-            std::printf("%-16s %7d %6zu %8d %10.1f %9.1f %9.1f %9ld %016llx %s\n", job.name.c_str(), n,
-                        out.bars.size(), out.placed, out.ms, out.longest_gap_ms, out.longest_cpu_gap_ms, peak_mib(),
+            std::printf("%-16s %7d %6zu %8d %10.1f %10.1f %9.1f %9.1f %9ld %016llx %s\n", job.name.c_str(), n,
+                        out.bars.size(), out.placed, out.ms, out.cpu_ms, out.longest_gap_ms,
+                        out.longest_cpu_gap_ms, peak_mib(),
                         static_cast<unsigned long long>(fingerprint(out.bars)),
                         out.fault.empty() ? "ok" : out.fault.c_str());
         });

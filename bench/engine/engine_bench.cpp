@@ -11,9 +11,10 @@
 //
 // "gap ms" is the longest time without a progress call, counted from the start of the run to its
 // end, so it is how long a click on Stop may wait at worst; "cpu gap" is the same in the processor
-// time of the run's thread, which a busy machine does not stretch. The fingerprint is a hash of
-// the patterns (stock, quantity, pieces and their places): equal fingerprints for a level and seed
-// mean the same plan bit for bit.
+// time of the run's thread, which a busy machine does not stretch, and "run cpu ms" the run's own
+// processor time, the figure to set against another build's on such a machine. The fingerprint
+// is a hash of the patterns (stock, quantity, pieces and their places): equal fingerprints for a
+// level and seed mean the same plan bit for bit.
 
 #include <algorithm>
 #include <chrono>
@@ -109,10 +110,12 @@ void bench_case(const char* name, int32_t level, int32_t seed, Fill fill) {
 
     const auto start = t_clock::now();
     last_progress = start;
-    last_progress_cpu_ms = thread_cpu_ms();
+    const double start_cpu_ms = thread_cpu_ms();
+    last_progress_cpu_ms = start_cpu_ms;
     const t_error_with_info result = engine->run(count_progress, 0, 0);
     note_gap();
     const double run_ms = std::chrono::duration<double, std::milli>(t_clock::now() - start).count();
+    const double run_cpu_ms = thread_cpu_ms() - start_cpu_ms;
     const auto statistics_start = std::chrono::steady_clock::now();
     engine->compute_statistics_1d();
     const double statistics_ms =
@@ -122,12 +125,14 @@ void bench_case(const char* name, int32_t level, int32_t seed, Fill fill) {
     int64_t bars = 0;
     for (const t_node_single_link* node = engine->results_1d.head; node; node = node->next)
         bars += t_list_of_bars::bar_of(node)->quantity;
-    std::printf("%-28s %6d %7d %6d %8lld %6.2f %10.1f %9.1f %9d %9.1f %9.1f %9ld %016llx %s\n", name,
-                engine->parts.count(), engine->parts.count_pieces(), engine->results_1d.count,
-                static_cast<long long>(bars), engine->totals_1d.size_of_parts_percent, run_ms, statistics_ms,
-                progress_calls, longest_gap_ms, longest_cpu_gap_ms, peak_mib(),
-                static_cast<unsigned long long>(fingerprint(*engine)),
-                (std::string("code ") + std::to_string(result.code) + ", " + check_each_piece_cut_once(*engine)).c_str());
+    std::printf(
+        "%-28s %6d %7d %6d %8lld %6.2f %10.1f %10.1f %9.1f %9d %9.1f %9.1f %9ld %016llx %s\n", name,
+        engine->parts.count(), engine->parts.count_pieces(), engine->results_1d.count,
+        static_cast<long long>(bars), engine->totals_1d.size_of_parts_percent, run_ms, run_cpu_ms,
+        statistics_ms, progress_calls, longest_gap_ms, longest_cpu_gap_ms, peak_mib(),
+        static_cast<unsigned long long>(fingerprint(*engine)),
+        (std::string("code ") + std::to_string(result.code) + ", " + check_each_piece_cut_once(*engine))
+            .c_str());
 }
 
 template <class Fill>
@@ -141,15 +146,16 @@ int main(int argc, char** argv) {
     const int32_t level = argc > 1 ? std::atoi(argv[1]) : 100;
     const int32_t seed = argc > 2 ? std::atoi(argv[2]) : 1;
     std::printf("cutting engine, level %d, seed %d\n", level, seed);
-    std::printf("%-28s %6s %7s %6s %8s %6s %10s %9s %9s %9s %9s %9s %-16s %s\n", "job", "rows", "pieces",
-                "kinds", "bars", "used%", "run ms", "stats ms", "progress", "gap ms", "cpu gap", "peak MiB",
-                "fingerprint", "check");
+    std::printf("%-28s %6s %7s %6s %8s %6s %10s %10s %9s %9s %9s %9s %9s %-16s %s\n", "job", "rows", "pieces",
+                "kinds", "bars", "used%", "run ms", "run cpu ms", "stats ms", "progress", "gap ms", "cpu gap",
+                "peak MiB", "fingerprint", "check");
     std::fflush(stdout);
     bench("example job", level, seed, [](t_cutting_engine& e) { e.load_example_job(); });
     bench("20k pieces, 1 x 100 rows", level, seed,
           [](t_cutting_engine& e) { workshop_job(e, 100, false, 1); });
     bench("20k pieces, 3 x 100 rows", level, seed, [](t_cutting_engine& e) { workshop_job(e, 100, false); });
     bench("20k pieces, a row each", level, seed, [](t_cutting_engine& e) { workshop_job(e, 100, true); });
-    bench("40k pieces, a row each", level, seed, [](t_cutting_engine& e) { workshop_job(e, 100, true, 3, 2); });
+    bench("40k pieces, a row each", level, seed,
+          [](t_cutting_engine& e) { workshop_job(e, 100, true, 3, 2); });
     return 0;
 }
