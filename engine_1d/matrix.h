@@ -20,18 +20,26 @@ public:
         rows = new_rows;
         columns = new_columns;
         stride_ = 0;
+        first_ = 0;
         values_.clear();
         if (rows < 1 || columns < 1) return;
+        // Rows of several entries are padded to whole lines of the processor's cache and start on
+        // one: a vector of the widest kind then never straddles two lines, which would cost a
+        // pivot nearly a fifth of its time. A single column stays one array.
         stride_ = static_cast<std::size_t>(columns);
-        const std::size_t size = static_cast<std::size_t>(rows) * stride_;
-        if (values_.capacity() < size) values_.reserve(std::max(size, values_.capacity() + values_.capacity() / 2));
+        if (columns > 1) stride_ = (stride_ + per_line - 1) / per_line * per_line;
+        const std::size_t size = static_cast<std::size_t>(rows) * stride_ + per_line - 1;
+        if (values_.capacity() < size)
+            values_.reserve(std::max(size, values_.capacity() + values_.capacity() / 2));
         values_.assign(size, T(0));
+        const auto address = reinterpret_cast<std::uintptr_t>(values_.data());
+        first_ = (line - address % line) % line / sizeof(T);
     }
 
     bool empty() const { return values_.empty(); }
     // Row k's first entry; the row's columns entries follow it. Only while not empty.
-    T* row(int32_t k) { return values_.data() + static_cast<std::size_t>(k) * stride_; }
-    const T* row(int32_t k) const { return values_.data() + static_cast<std::size_t>(k) * stride_; }
+    T* row(int32_t k) { return values_.data() + first_ + static_cast<std::size_t>(k) * stride_; }
+    const T* row(int32_t k) const { return values_.data() + first_ + static_cast<std::size_t>(k) * stride_; }
     std::size_t stride() const { return stride_; }
     T& at(int32_t k, int32_t j) { return row(k)[j]; }
     const T& at(int32_t k, int32_t j) const { return row(k)[j]; }
@@ -41,6 +49,7 @@ public:
     void release() {
         std::vector<T>().swap(values_);
         stride_ = 0;
+        first_ = 0;
         rows = 0;
         columns = 0;
     }
@@ -53,11 +62,15 @@ public:
         if (keep == 0) {
             values_.clear();
             stride_ = 0;
+            first_ = 0;
         }
     }
 
 private:
+    static constexpr std::size_t line = 64;  // bytes
+    static constexpr std::size_t per_line = line / sizeof(T);
     std::vector<T> values_;
+    std::size_t first_ = 0;   // entries before row 0's first, to the start of a line
     std::size_t stride_ = 0;  // entries from the start of one row to the start of the next
 };
 

@@ -230,6 +230,11 @@ TEST(matrix, resize_and_release) {
     EXPECT_EQ(m.row(2)[1], 7.0);
     m.resize(0, 4);
     EXPECT_TRUE(m.empty());
+    // Rows of several entries may be padded; a single column is one array, as the simplex reads
+    // its values.
+    m.resize(5, 1);
+    for (int32_t k = 1; k < 5; ++k)
+        EXPECT_EQ(m.row(k), m.row(0) + k) << k;
     t_matrix_int i;
     i.resize(1, 2);
     i.at(0, 1) = 9;
