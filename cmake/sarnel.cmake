@@ -24,16 +24,16 @@ function(sarnel_add_library name)
     endif()
 endfunction()
 
-# One GoogleTest program per test folder; every TEST becomes a CTest test.
+# One GoogleTest program per test folder; each of its test suites becomes a CTest test.
 # GUI suites run Qt offscreen, under a main that makes the QApplication (tests/support).
 # Every suite runs with HOME and XDG_CONFIG_HOME in a folder of the build tree, so no test
 # touches the real ones, and under LC_ALL=C.UTF-8 unless SARNEL_TEST_LC_ALL names another locale.
-# FILES: GoogleTest filters (TestSuite.*) of the tests that write or read files; they get the label
-# "files", which scripts/test runs a second time under a decimal-comma locale.
+# PRECOMPILE: headers most of the suite's files include, parsed once for the suite.
+# FILES: GoogleTest filters (TestSuite.* or TestSuite.test) of the tests that write or read files;
+# they get the label "files", which scripts/test runs a second time under a decimal-comma locale.
 function(sarnel_add_test_suite name)
-    cmake_parse_arguments(ARG "GUI" "" "DEPS;LABELS;FILES" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "" "DEPS;LABELS;FILES;PRECOMPILE" ${ARGN})
     find_package(GTest REQUIRED)
-    include(GoogleTest)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -46,11 +46,15 @@ function(sarnel_add_test_suite name)
         set(test_main GTest::gtest_main)
     endif()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock ${test_main})
+    target_compile_options(${name} PRIVATE ${SARNEL_TEST_CODE_OPTIONS})
     # The test framework (and Qt for the GUI suites) is parsed once per suite, not once per file:
     # most of a sanitizer build's time went there.
     target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <cstdint>)
     if(ARG_GUI)
-        target_precompile_headers(${name} PRIVATE <QString> <QWidget> <QPainter> <QPrinter> <QImage>)
+        target_precompile_headers(${name} PRIVATE <QString> <QWidget> <QPainter> <QPrinter> <QImage> <QTest>)
+    endif()
+    if(ARG_PRECOMPILE)
+        target_precompile_headers(${name} PRIVATE ${ARG_PRECOMPILE})
     endif()
     target_compile_definitions(${name} PRIVATE
         SARNEL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
@@ -67,40 +71,25 @@ function(sarnel_add_test_suite name)
     if(ARG_GUI)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
-    # The environment goes in through a launcher (env(1) behind a line of shell that adds the
-    # locale): gtest_discover_tests keeps only the first item of a list-valued ENVIRONMENT
-    # property, and the launcher also covers the listing of the tests, which runs the program too.
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-        "/bin/sh;${PROJECT_SOURCE_DIR}/tests/support/test_environment.sh;${env}")
     set(labels ${ARG_LABELS})
     if(ARG_GUI)
         list(APPEND labels gui)
     endif()
-    if(ARG_FILES)
-        string(JOIN ":" files_filter ${ARG_FILES})
-        gtest_discover_tests(${name}
-            DISCOVERY_MODE PRE_TEST
-            DISCOVERY_TIMEOUT 60
-            TEST_FILTER "${files_filter}"
-            TEST_LIST ${name}_files_tests)
-        # gtest_discover_tests hands a property on as one value, so a second label would be lost;
-        # a script that CTest reads after the tests are listed gives them all.
-        set(files_labels ${labels} files)
-        set(labels_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_files_labels.cmake")
-        file(WRITE "${labels_script}"
-            "if(${name}_files_tests)\n"
-            "  set_tests_properties(\${${name}_files_tests} PROPERTIES LABELS \"${files_labels}\")\n"
-            "endif()\n")
-        gtest_discover_tests(${name}
-            DISCOVERY_MODE PRE_TEST
-            DISCOVERY_TIMEOUT 60
-            TEST_FILTER "-${files_filter}"
-            PROPERTIES LABELS "${labels}")
-        set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_script}")
-    else()
-        gtest_discover_tests(${name}
-            DISCOVERY_MODE PRE_TEST
-            DISCOVERY_TIMEOUT 60
-            PROPERTIES LABELS "${labels}")
-    endif()
+    # One CTest test per GoogleTest suite, listed when CTest runs (cmake/test_suites.cmake). The
+    # environment goes in through a launcher (env(1) behind a line of shell that adds the locale),
+    # which also covers the listing of the tests, as that runs the program too.
+    string(JOIN "\" \"" launcher "/bin/sh" "${PROJECT_SOURCE_DIR}/tests/support/test_environment.sh" ${env})
+    string(JOIN "\" \"" files_filters ${ARG_FILES})
+    string(JOIN "\" \"" labels_text ${labels})
+    set(suites_script "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+    file(GENERATE OUTPUT "${suites_script}" CONTENT
+"set(suites_program \"$<TARGET_FILE:${name}>\")
+set(suites_launcher \"${launcher}\")
+set(suites_list \"${CMAKE_CURRENT_BINARY_DIR}/${name}_tests.txt\")
+set(suites_folder \"${CMAKE_CURRENT_BINARY_DIR}\")
+set(suites_labels \"${labels_text}\")
+set(suites_files \"${files_filters}\")
+include(\"${PROJECT_SOURCE_DIR}/cmake/test_suites.cmake\")
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${suites_script}")
 endfunction()
