@@ -15,7 +15,9 @@ constexpr double no_ratio = 1.7e308;
 // The two loops of a pivot, nearly all the time of a solve. Each entry is one product and one
 // difference, or one quotient, never fused, so the wider vectors of a processor that has them give
 // every entry exactly as the plain loops do.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+// The choice is made by a resolver that the loader runs before anything else; ThreadSanitizer's
+// instrumentation of it crashes the program there, so its builds keep the plain loops.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define SARNEL_WIDE_VECTORS __attribute__((target_clones("default", "avx2", "avx512f")))
 #else
 #define SARNEL_WIDE_VECTORS

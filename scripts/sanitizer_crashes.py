@@ -50,8 +50,13 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__.strip().splitlines()[-3], file=sys.stderr)
         return 2
-    with open(sys.argv[1], encoding="utf-8", errors="replace") as f:
-        crashed, real = sort_failures(f.read())
+    try:
+        with open(sys.argv[1], encoding="utf-8", errors="replace") as f:
+            crashed, real = sort_failures(f.read())
+    except (OSError, ET.ParseError) as e:
+        # CTest stopped before it ran a test (a program whose tests cannot be listed) or died.
+        print(f"No report of the tests to sort: {e}", file=sys.stderr)
+        return 1
     if real:
         print("Real failures: " + ", ".join(real), file=sys.stderr)
         return 1

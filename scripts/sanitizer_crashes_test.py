@@ -67,6 +67,14 @@ class SanitizerCrashes(unittest.TestCase):
         self.assertIn("b.failed", err)
         self.assertNotIn("a.crashed", err)
 
+    def test_a_missing_or_broken_report_is_a_failure(self):
+        code, names, err = run("<testsuite")
+        self.assertEqual((code, names), (1, []))
+        self.assertIn("No report", err)
+        done = subprocess.run([sys.executable, SCRIPT, "/nonexistent/junit.xml"], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn("No report", done.stderr)
+
     def test_a_test_that_did_not_run_is_a_failure(self):
         self.assertEqual(sort_failures(report(case("a.missing", "notrun", ""))), ([], ["a.missing"]))
 
