@@ -31,4 +31,10 @@ struct t_workbook_limits {
     // as pieces of it come, looks it over again from its start; no text of a workbook's cell comes
     // near this (a cell holds at most 32,767 characters).
     int64_t tag_stretch = int64_t{1} << 20;
+    // The rows of a sheet and the shared strings are parsed in pieces of about this many bytes of
+    // XML, cut between two rows or strings; a row four times as long is cut between its cells.
+    int64_t piece_bytes = int64_t{32} << 10;
+    // A piece that cannot be cut within this many bytes is refused: no cell of a workbook comes
+    // near it.
+    int64_t piece_cap_bytes = int64_t{16} << 20;
 };

@@ -8,6 +8,7 @@
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_wire.h"
 
+#include <malloc.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -54,6 +55,10 @@ bool bound_self(const char* address_space, const char* cpu_seconds) {
 
 int main(int argc, char** argv) {
     if (argc != 4 || !bound_self(argv[1], argv[2])) return 2;
+    // The pieces of a part are parsed one after another into memory of the same size: what one
+    // gave back the next takes again, where the kernel would hand out (and clear) fresh pages.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     t_wire_writer out(&write_out);
     t_file_result read;
     try {

@@ -6,6 +6,8 @@
 #include "platform/workbook_reader/xml_part.h"
 #include "platform/workbook_wire.h"
 
+#include <pugixml.hpp>
+
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -118,148 +120,88 @@ private:
     std::string sheet_id_;
 };
 
-// The text of a shared or inline string: its own <t> and the <t> of each rich-text run, joined;
-// phonetic runs are not part of the text. `item` is the depth of the <si> or <is> element.
-class t_string_item {
-public:
-    void start(int depth, int item, std::string_view name) {
-        if ((depth == item + 1 && name == "t") || (depth == item + 2 && name == "t" && in_run_)) {
-            text_depth_ = depth;
-            collecting_ = true;
-        } else if (depth == item + 1 && name == "r") {
-            in_run_ = true;
+// The text of a shared or inline string item (<si>, <is>): its own <t> and the <t> of each
+// rich-text run, joined; phonetic runs are not part of the text.
+void append_item_text(const pugi::xml_node& item, std::string& text) {
+    for (pugi::xml_node child = item.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) continue;
+        const std::string_view name = local_name(child.name());
+        if (name == "t") {
+            append_text(child, text);
+        } else if (name == "r") {
+            for (pugi::xml_node run = child.first_child(); run; run = run.next_sibling())
+                if (run.type() == pugi::node_element && local_name(run.name()) == "t") append_text(run, text);
         }
     }
-    // True when the element ended was the text's own.
-    bool end(int depth, int item, std::string_view name) {
-        if (collecting_ && depth == text_depth_) {
-            collecting_ = false;
-            return true;
-        }
-        if (depth == item + 1 && name == "r") in_run_ = false;
-        return false;
-    }
-    bool collecting() const { return collecting_; }
-    void reset() {
-        in_run_ = false;
-        collecting_ = false;
-    }
-
-private:
-    bool in_run_ = false;
-    bool collecting_ = false;
-    int text_depth_ = 0;
-};
+}
 
 class t_shared_strings_part : public t_xml_part {
 public:
-    explicit t_shared_strings_part(t_wire_writer& out) : t_xml_part(out.limits()), out_(out) {}
+    explicit t_shared_strings_part(t_wire_writer& out) : t_xml_part(out.limits()), out_(out) {
+        read_content_of("sst", 1, false);
+    }
 
 protected:
-    void start(std::string_view name, const char**) override {
-        if (depth() == 2) {
-            if (name != "si") return;
-            in_item_ = true;
+    void start(std::string_view, const char**) override {}
+    void end(std::string_view) override {}
+    void pieces(const pugi::xml_node& first, bool) override {
+        for (pugi::xml_node item = first; item; item = item.next_sibling()) {
+            if (item.type() != pugi::node_element || local_name(item.name()) != "si") continue;
             text_.clear();
-            item_.reset();
-        } else if (in_item_) {
-            item_.start(depth(), 2, name);
-            if (item_.collecting()) collect(&text_, out_.text_bytes_left());
-        }
-    }
-    void end(std::string_view name) override {
-        if (!in_item_) return;
-        if (depth() == 2) {
-            in_item_ = false;
-            if (!out_.shared_string(text_)) stop(out_.refusal());
-        } else if (item_.end(depth(), 2, name)) {
-            collect(nullptr);
+            append_item_text(item, text_);
+            if (!out_.shared_string(text_)) return stop(out_.refusal());
         }
     }
 
 private:
     t_wire_writer& out_;
-    t_string_item item_;
-    bool in_item_ = false;
     std::string text_;
 };
 
 class t_sheet_part : public t_xml_part {
 public:
-    explicit t_sheet_part(t_wire_writer& out) : t_xml_part(out.limits()), out_(out) {}
+    explicit t_sheet_part(t_wire_writer& out) : t_xml_part(out.limits()), out_(out) {
+        read_content_of("sheetData", 2, true);
+    }
 
 protected:
     void start(std::string_view name, const char** attributes) override;
-    void end(std::string_view name) override;
+    void end(std::string_view) override {}
+    void pieces(const pugi::xml_node& first, bool resumed) override;
 
 private:
     enum class t_type { number, shared, boolean, text, inline_text, as_written };
 
-    void start_row(const char** attributes);
-    void start_cell(const char** attributes);
+    void start_row(const pugi::xml_node& row);
+    void read_cell(const pugi::xml_node& cell);
     void give_cell();
     void dimension(const char** attributes);
 
     t_wire_writer& out_;
     bool dimension_seen_ = false;
-    bool in_data_ = false;
-    bool in_row_ = false;
     int64_t rows_seen_ = 0;
     int64_t cells_seen_ = 0;
     int32_t row_ = -1;
     int32_t column_ = -1;
     // The cell being read.
-    bool in_cell_ = false;
     t_type type_ = t_type::number;
-    bool has_value_ = false;
-    bool in_value_ = false;
-    bool in_inline_ = false;
-    t_string_item inline_;
     std::string value_;
 };
 
-// Depths: worksheet 1, sheetData and dimension 2, row 3, c 4, v and is 5.
+// Depths: worksheet 1, sheetData and dimension 2; the rows come in pieces.
 void t_sheet_part::start(std::string_view name, const char** attributes) {
-    const int d = depth();
-    if (d == 2) {
-        if (name == "sheetData") in_data_ = true;
-        if (name == "dimension" && !dimension_seen_) dimension(attributes);
-    } else if (d == 3 && in_data_ && name == "row") {
-        start_row(attributes);
-    } else if (d == 4 && in_row_ && name == "c") {
-        start_cell(attributes);
-    } else if (d == 5 && in_cell_) {
-        // Only the first value counts, as a reader of the whole cell would take it.
-        if (name == "v" && type_ != t_type::inline_text && !has_value_) {
-            has_value_ = true;
-            in_value_ = true;
-            collect(&value_, out_.text_bytes_left());
-        } else if (name == "is" && type_ == t_type::inline_text && !has_value_) {
-            has_value_ = true;
-            in_inline_ = true;
-            inline_.reset();
-        }
-    } else if (in_inline_) {
-        inline_.start(d, 5, name);
-        if (inline_.collecting()) collect(&value_, out_.text_bytes_left());
-    }
+    if (depth() == 2 && name == "dimension" && !dimension_seen_) dimension(attributes);
 }
 
-void t_sheet_part::end(std::string_view name) {
-    const int d = depth();
-    if (d == 2 && name == "sheetData") {
-        in_data_ = false;
-    } else if (d == 3) {
-        in_row_ = false;
-    } else if (d == 4 && in_cell_) {
-        in_cell_ = false;
-        if (has_value_) give_cell();
-    } else if (d == 5 && (in_value_ || in_inline_)) {
-        in_value_ = false;
-        in_inline_ = false;
-        collect(nullptr);
-    } else if (in_inline_ && inline_.end(d, 5, name)) {
-        collect(nullptr);
+void t_sheet_part::pieces(const pugi::xml_node& first, bool resumed) {
+    for (pugi::xml_node row = first; row && !stopped(); row = row.next_sibling()) {
+        if (row.type() != pugi::node_element) continue;
+        // The row the last piece ended inside goes on: its cells follow the ones read.
+        const bool goes_on = resumed && row == first;
+        if (local_name(row.name()) != "row") continue;
+        if (!goes_on) start_row(row);
+        for (pugi::xml_node cell = row.first_child(); cell && !stopped(); cell = cell.next_sibling())
+            if (cell.type() == pugi::node_element && local_name(cell.name()) == "c") read_cell(cell);
     }
 }
 
@@ -276,28 +218,27 @@ void t_sheet_part::dimension(const char** attributes) {
     if (first && last && r0 <= r1 && c0 <= c1 && !out_.dimension(r0, c0, r1, c1)) stop(out_.refusal());
 }
 
-void t_sheet_part::start_row(const char** attributes) {
+void t_sheet_part::start_row(const pugi::xml_node& row) {
     if (++rows_seen_ > sheet_max_rows) return stop("more rows than a sheet holds");
     // A row without a number follows the one before, a cell without a reference the cell before.
-    const char* number = attribute(attributes, "r");
+    const char* number = attribute(row, "r");
     if (number == nullptr) {
         if (++row_ >= sheet_max_rows) return stop("a row past the last");
     } else if (!parse_row_number(number, row_)) {
         return stop(std::string("a bad row number ") + number);
     }
     column_ = -1;
-    in_row_ = true;
 }
 
-void t_sheet_part::start_cell(const char** attributes) {
+void t_sheet_part::read_cell(const pugi::xml_node& cell) {
     if (++cells_seen_ > limits().cell_elements)
         return stop("more than " + std::to_string(limits().cell_elements) + " cells");
     const char* ref = nullptr;
     std::string_view type;
-    for (const char** a = attributes; a[0] != nullptr; a += 2) {
-        const std::string_view name = local_name(a[0]);
-        if (name == "r") ref = a[1];
-        if (name == "t") type = a[1];
+    for (pugi::xml_attribute a = cell.first_attribute(); a; a = a.next_attribute()) {
+        const std::string_view name = local_name(a.name());
+        if (name == "r") ref = a.value();
+        if (name == "t") type = a.value();
     }
     if (ref == nullptr) {
         if (++column_ >= sheet_max_columns) return stop("a cell past the last column");
@@ -310,12 +251,21 @@ void t_sheet_part::start_cell(const char** attributes) {
             : type == "inlineStr"        ? t_type::inline_text
             : type == "e" || type == "d" ? t_type::as_written
                                          : t_type::number;
-    in_cell_ = true;
-    has_value_ = false;
-    value_.clear();
+    // Only the first value counts, as a reader of the whole cell would take it; a formatted empty
+    // cell or a formula never calculated has none.
+    const std::string_view value_name = type_ == t_type::inline_text ? "is" : "v";
+    for (pugi::xml_node child = cell.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element || local_name(child.name()) != value_name) continue;
+        value_.clear();
+        if (type_ == t_type::inline_text) {
+            append_item_text(child, value_);
+        } else {
+            append_text(child, value_);
+        }
+        return give_cell();
+    }
 }
 
-// A cell with a value (a formatted empty cell or a formula never calculated has none).
 void t_sheet_part::give_cell() {
     bool given = false;
     switch (type_) {

@@ -1,7 +1,10 @@
 #pragma once
 
-// The XML parts of an XLSX, read as they inflate: a part passes through expat in blocks, so what
-// reading one costs grows with what its handler keeps, not with the part's size.
+// The XML parts of an XLSX, read as they inflate, so that what reading one costs grows with what
+// its handler keeps, not with the part's size. A part passes through expat in blocks; the content
+// of the element that holds the many (a sheet's rows, the shared strings) is cut into pieces of
+// whole elements instead, each parsed by pugixml and handed over as a tree: the bulk of a
+// workbook reads several times faster so.
 
 #include "foundation/file_result.h"
 #include "platform/workbook_limits.h"
@@ -9,8 +12,13 @@
 #include <minizip/unzip.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace pugi {
+class xml_node;
+}
 
 class t_zip {
 public:
@@ -33,22 +41,30 @@ private:
 std::string_view local_name(const char* name);
 // The value of the attribute of that local name, null when the element has none.
 const char* attribute(const char** attributes, std::string_view name);
+const char* attribute(const pugi::xml_node& element, std::string_view name);
+// The character data inside the element, nested elements' included, appended to `text`.
+void append_text(const pugi::xml_node& element, std::string& text);
 
 // One part through a handler of its elements. A handler tells where it is by depth(): the root
 // element is at depth 1 while its start and end are handled.
 class t_xml_part {
 public:
-    explicit t_xml_part(const t_workbook_limits& limits) : limits_(limits) {}
-    virtual ~t_xml_part() = default;
+    explicit t_xml_part(const t_workbook_limits& limits);
+    virtual ~t_xml_part();
     // The part named, from the workbook's ZIP; on failure the reason names the part.
     t_file_result read(t_zip& zip, const std::string& name);
 
 protected:
     virtual void start(std::string_view name, const char** attributes) = 0;
     virtual void end(std::string_view name) = 0;
-    // Character data goes into `into` until collect(nullptr); more than `limit` bytes in it stop
-    // the reading, as more than the texts may take.
-    void collect(std::string* into, int64_t limit = 0);
+    // The content of every element of this local name at this depth goes to pieces() instead of
+    // start() and end(), which see the element itself. `cut_in_children`: a piece may also end
+    // inside one of its children, between two of the child's own children, when the child is too
+    // long to end a piece after it (a row of thousands of cells).
+    void read_content_of(std::string name, int depth, bool cut_in_children);
+    // The elements of one piece in order, from `first` on; `resumed`: the first is the child the
+    // last piece ended inside, begun again with its own start tag.
+    virtual void pieces(const pugi::xml_node& first, bool resumed);
     // Ends the reading with this reason (the part's name is put before it).
     void stop(std::string reason);
     int depth() const { return depth_; }
@@ -56,16 +72,19 @@ protected:
     const t_workbook_limits& limits() const { return limits_; }
 
 private:
+    class t_stream;
+    friend class t_stream;
     static void on_start(void* self, const char* name, const char** attributes);
     static void on_end(void* self, const char* name);
-    static void on_text(void* self, const char* text, int length);
     static void on_doctype(void* self, const char*, const char*, const char*, int);
+    bool count_element();
 
     t_workbook_limits limits_;
     void* parser_ = nullptr;
+    std::string content_name_;  // empty: the whole part goes through expat
+    int content_depth_ = 0;
+    bool cut_in_children_ = false;
     int depth_ = 0;
     int64_t elements_ = 0;
-    std::string* collected_ = nullptr;
-    int64_t collect_limit_ = 0;
     std::string reason_;
 };

@@ -276,6 +276,10 @@ TEST_F(excel_import, hand_made_workbooks_read_as_their_writers_meant) {
                    "</row></sheetData>",
                    "<si><t>line_x000A_break _x005F_x0041_</t></si><si><t xml:space=\"preserve\"> </t></si>"),
          "line\nbreak _x0041_| "},
+        {"an entity no one declared reads as written, and nothing is put in its place",
+         hand_made("<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData>",
+                   "<si><t>&a;</t></si>"),
+         "&a;"},
     };
     for (const t_hand_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,7 +316,6 @@ TEST_F(excel_import, a_file_that_cannot_be_read_leaves_the_grid_unchanged_and_sa
               hand_made("<sheetData><row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row></sheetData>"));
     write_zip(file("bad_xml.xlsx"),
               hand_made("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></sheetData>"));
-    write_zip(file("entities.xlsx"), hand_made("<sheetData/>", "<si><t>&a;</t></si>"));
     t_entries doctype = hand_made("<sheetData/>");
     doctype[2].second =
         "<!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;\">]>" + doctype[2].second;
@@ -337,7 +340,6 @@ TEST_F(excel_import, a_file_that_cannot_be_read_leaves_the_grid_unchanged_and_sa
         {"far_cell.xlsx", "the used range of 1048576 rows and 16384 columns is too large"},
         {"bad_reference.xlsx", "a bad cell reference XFE1"},
         {"bad_xml.xlsx", "xl/worksheets/sheet1.xml: mismatched tag at line 1"},
-        {"entities.xlsx", "xl/sharedStrings.xml: undefined entity"},
         {"doctype.xlsx", "xl/sharedStrings.xml: a document type declaration"},
         {"empty_rows.xlsx", "more rows than a sheet holds"},
         {"no_rels.xlsx", "the workbook has no xl/_rels/workbook.xml.rels"},

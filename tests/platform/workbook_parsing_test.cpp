@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 class t_counted : public t_wire_handler {
@@ -23,10 +27,39 @@ public:
     void whole(int32_t, int32_t, int64_t) override { ++cells; }
 };
 
+// Every record as a line: "S text", "T row column text", "R row column index", ...
+class t_recorded : public t_wire_handler {
+public:
+    std::vector<std::string> lines;
+    void shared_string(std::string_view text) override { lines.push_back("S " + std::string(text)); }
+    void dimension(int32_t r0, int32_t c0, int32_t r1, int32_t c1) override {
+        lines.push_back("D " + std::to_string(r0) + " " + std::to_string(c0) + " " + std::to_string(r1) +
+                        " " + std::to_string(c1));
+    }
+    void text(int32_t row, int32_t column, std::string_view text, bool escaped) override {
+        lines.push_back(std::string(escaped ? "T " : "P ") + place(row, column) + std::string(text));
+    }
+    void shared(int32_t row, int32_t column, uint32_t index) override {
+        lines.push_back("R " + place(row, column) + std::to_string(index));
+    }
+    void real(int32_t row, int32_t column, double value) override {
+        lines.push_back("N " + place(row, column) + std::to_string(value));
+    }
+    void whole(int32_t row, int32_t column, int64_t value) override {
+        lines.push_back("I " + place(row, column) + std::to_string(value));
+    }
+
+private:
+    static std::string place(int32_t row, int32_t column) {
+        return std::to_string(row) + " " + std::to_string(column) + " ";
+    }
+};
+
 struct t_parsed {
     t_file_result read;
     bool well_formed = false;
     int64_t cells = 0;
+    std::string answer;
 };
 
 // What the child would answer for the file, checked as the program checks it.
@@ -50,7 +83,26 @@ t_parsed parse(const QString& path, const t_workbook_limits& limits = {}) {
     parsed.well_formed =
         reader.feed(answer.data(), answer.size()) && (parsed.read ? reader.ended() : reader.failed());
     parsed.cells = counted.cells;
+    parsed.answer = std::move(answer);
     return parsed;
+}
+
+std::vector<std::string> records_of(const std::string& answer) {
+    t_recorded recorded;
+    t_wire_reader reader(recorded);
+    reader.feed(answer.data(), answer.size());
+    return recorded.lines;
+}
+
+// The text in UTF-16, little-endian, after a byte order mark.
+std::string utf16(const std::string& utf8) {
+    const QString text = QString::fromStdString(utf8);
+    std::string bytes("\xFF\xFE");
+    for (const QChar c : text) {
+        bytes += static_cast<char>(c.unicode() & 0xff);
+        bytes += static_cast<char>(c.unicode() >> 8);
+    }
+    return bytes;
 }
 
 using workbook_parsing = spreadsheet_fixture;
@@ -94,6 +146,78 @@ TEST_F(workbook_parsing, every_cut_of_a_workbook_is_read_or_refused_with_a_whole
     }
 }
 
+// The rows and the shared strings are parsed in pieces cut between elements: cut anywhere, as
+// small pieces cut them, they read as in one piece, whatever markup holds what looks like a cut.
+TEST_F(workbook_parsing, rows_and_strings_read_the_same_in_pieces_of_any_size) {
+    std::string long_rows;
+    for (int r = 4; r <= 6; ++r) {
+        long_rows += "<row r=\"" + std::to_string(r) + "\">";
+        for (int c = 0; c < 30; ++c)
+            long_rows += "<c t=\"inlineStr\"><is><t>" + std::to_string(r * 100 + c) + "</t></is></c>";
+        long_rows += "</row>\r\n";
+    }
+    const std::string sheet =
+        "<dimension ref=\"A1:AD6\"/>\r\n<sheetData>\r\n  <!-- </row></sheetData> <row r=\"9\"> -->\r\n"
+        "  <row r=\"1\" odd='a>b' other=\"c/>d\"><c r=\"A1\" "
+        "t=\"inlineStr\"><is><t><![CDATA[</row></sheetData>"
+        "<c>]]></t></is></c>\r\n    <c r=\"B1\"><v>1.5</v></c><?note </row> ?><c r=\"C1\" "
+        "t=\"s\"><v>2</v></c>"
+        "</row>\r\n  <row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><r><t>ri</t></r><r><t "
+        "xml:space=\"preserve\">"
+        "ch </t></r><rPh><t>no</t></rPh></is></c><c r=\"B2\" t=\"str\"><v>a &amp; &#x42;</v></c></row>\r\n"
+        "  <row r=\"3\"/>" +
+        long_rows + "</sheetData><!-- <sheetData><row r=\"7\"><c><v>7</v></c></row></sheetData> -->";
+    const std::string strings =
+        "<si><t>zero</t></si>\n<!-- </si><si> --><si><r><t>o</t></r><r><t>ne</t></r></si>"
+        "<si><t><![CDATA[<si>two</si>]]></t></si>";
+    write_zip(file("pieces.xlsx"), hand_made(sheet, strings));
+    const t_parsed whole = parse(file("pieces.xlsx"));
+    ASSERT_TRUE(whole.read) << whole.read.reason;
+    const std::vector<std::string> records = records_of(whole.answer);
+    for (const char* line :
+         {"S zero", "S one", "S <si>two</si>", "T 0 0 </row></sheetData><c>", "N 0 1 1.500000", "R 0 2 2",
+          "T 1 0 rich ", "T 1 1 a & B", "T 3 0 400", "T 5 29 629"})
+        EXPECT_NE(std::find(records.begin(), records.end(), line), records.end()) << line;
+    EXPECT_EQ(whole.cells, 3 + 2 + 3 * 30);
+
+    for (const int64_t bytes : {1, 3, 16, 40, 333}) {
+        SCOPED_TRACE("pieces of " + std::to_string(bytes) + " bytes");
+        t_workbook_limits limits;
+        limits.piece_bytes = bytes;
+        const t_parsed in_pieces = parse(file("pieces.xlsx"), limits);
+        ASSERT_TRUE(in_pieces.read) << in_pieces.read.reason;
+        EXPECT_EQ(records_of(in_pieces.answer), records);
+    }
+}
+
+// A part in UTF-16 or in a character set its declaration names reads as in UTF-8.
+TEST_F(workbook_parsing, parts_in_other_character_sets_read_as_in_utf8) {
+    std::string rows;
+    for (int r = 1; r <= 3000; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c t=\"inlineStr\"><is><t>Gr\xC3\xB6\xC3\x9F" +
+                "e \xE2\x82\xAC \xF0\x9F\x98\x80" + std::string(static_cast<size_t>(r % 3), 'x') +
+                "</t></is></c><c t=\"s\"><v>0</v></c></row>";
+    t_entries entries = hand_made("<sheetData>" + rows + "</sheetData>");
+    entries[3].second = utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + entries[3].second);
+    entries[2].second = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + std::string("<sst ") + main_ns +
+                        "><si><t>caf\xE9</t></si></sst>";
+    write_zip(file("charsets.xlsx"), entries);
+    ASSERT_GT(entries[3].second.size(), size_t{3} << 16);  // characters cross the blocks read
+    const t_parsed parsed = parse(file("charsets.xlsx"));
+    ASSERT_TRUE(parsed.read) << parsed.read.reason;
+    const std::vector<std::string> records = records_of(parsed.answer);
+    ASSERT_EQ(records.size(), 1 + 2 * 3000u);
+    EXPECT_EQ(records[0], "S caf\xC3\xA9");
+    EXPECT_EQ(records[1],
+              "T 0 0 Gr\xC3\xB6\xC3\x9F"
+              "e \xE2\x82\xAC \xF0\x9F\x98\x80x");
+    EXPECT_EQ(records.back(), "R 2999 1 0");
+
+    entries[2].second = "<?xml version=\"1.0\" encoding=\"no-such-set\"?><sst/>";
+    write_zip(file("unknown.xlsx"), entries);
+    EXPECT_EQ(parse(file("unknown.xlsx")).read.reason, "xl/sharedStrings.xml: unknown encoding no-such-set");
+}
+
 // The reader stops on what no workbook holds, and on files of tiny elements at its counts, early,
 // before the part's size would end them. The counts are small here, met by small files.
 TEST_F(workbook_parsing, the_reader_stops_at_its_counts_and_on_what_no_workbook_holds) {
@@ -104,6 +228,8 @@ TEST_F(workbook_parsing, the_reader_stops_at_its_counts_and_on_what_no_workbook_
     limits.text_bytes = 64 << 10;
     limits.part_elements = 1000;
     limits.tag_stretch = 4096;
+    limits.piece_bytes = 1024;
+    limits.piece_cap_bytes = 8192;
     auto cells_of = [](const std::string& cell, int count) {
         return "<sheetData><row r=\"1\">" + repeated(cell, cell.size() * static_cast<size_t>(count)) +
                "</row></sheetData>";
@@ -128,6 +254,17 @@ TEST_F(workbook_parsing, the_reader_stops_at_its_counts_and_on_what_no_workbook_
          "xl/worksheets/sheet1.xml: more than 1000 elements"},
         {"nesting", hand_made(repeated("<a>", 3 * 101)),
          "xl/worksheets/sheet1.xml: elements nested deeper than 100"},
+        {"elements among the rows", hand_made("<sheetData>" + repeated("<x/>", 4 * 1001) + "</sheetData>"),
+         "xl/worksheets/sheet1.xml: more than 1000 elements"},
+        {"nesting in a row", hand_made("<sheetData><row>" + repeated("<a>", 3 * 101)),
+         "xl/worksheets/sheet1.xml: elements nested deeper than 100"},
+        {"a cell too long to cut",
+         hand_made(cells_of("<c t=\"inlineStr\"><is><t>" + repeated("a>", 10000) + "</t></is></c>", 1)),
+         "xl/worksheets/sheet1.xml: more than 8192 bytes of sheetData without a place to cut it"},
+        {"a NUL", hand_made(cells_of(std::string("<c><v>1\0</v></c>", 16), 1)),
+         "xl/worksheets/sheet1.xml: not well-formed (invalid token) at line 1"},
+        {"a declaration among the rows", hand_made("<sheetData><!ENTITY a 'b'></sheetData>"),
+         "xl/worksheets/sheet1.xml: not well-formed (invalid token)"},
         {"a document type", doctype, "xl/worksheets/sheet1.xml: a document type declaration"},
         {"a long tag", hand_made(cells_of("<c t=\"" + std::string(4096, 'n') + "\"/>", 1)),
          "xl/worksheets/sheet1.xml: more than 4096 bytes without the end of a tag"},
