@@ -3,8 +3,10 @@
 
 #include "app/program.h"
 #include "platform/exception_guard.h"
+#include "platform/freed_memory.h"
 
 int main(int argc, char* argv[]) {
+    keep_freed_memory_for_reuse();
     t_application application(argc, argv);
     // Qt has taken its own options out of the command line by now.
     t_program program(QApplication::arguments());

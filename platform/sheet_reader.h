@@ -9,8 +9,8 @@
 #include <vector>
 
 // The first sheet of a workbook file as the texts of its used range: the block from the first to
-// the last row and column holding a value. XLSX and XLSM are read through minizip and expat,
-// XLS through libfreexl; which one a file is, its first bytes tell, not its name.
+// the last row and column holding a value. XLSX and XLSM are read through minizip, expat and
+// pugixml, XLS through libfreexl; which one a file is, its first bytes tell, not its name.
 //
 // The reading runs in a child process, the workbook reader (platform/workbook_reader/), with
 // bounds on its memory and time: a damaged file that crashes a library, loops or grabs memory

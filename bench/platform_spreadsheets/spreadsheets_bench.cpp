@@ -9,6 +9,7 @@
 #include "bench/support/bench_workbook.h"
 #include "bench/support/child_case.h"
 #include "platform/grid.h"
+#include "platform/freed_memory.h"
 #include "platform/grid_excel.h"
 #include "platform/sheet_reader.h"
 
@@ -47,21 +48,24 @@ void import_case(const QString& path, int rows, int columns) {
         best_read = std::min(best_read, ms(clock));
     }
     double best = 1e300;
+    double first = 0;  // the first grid of the process: on pages the process has not had before
     for (int round = 1; round <= rounds; ++round) {
         t_grid grid;
         QElapsedTimer clock;
         clock.start();
         if (import_grid_from_excel(grid, path) != excel_ok) _exit(3);
-        best = std::min(best, ms(clock));
+        const double took = ms(clock);
+        if (round == 1) first = took;
+        best = std::min(best, took);
         if (!grid_holds_bench_workbook(grid, rows, columns)) {
             std::printf("import: READ BACK DIFFERS\n");
             _exit(4);
         }
     }
     std::printf(
-        "import %6d x %2d XLSX (%5.1f MiB)   best %8.1f ms (reading alone %.1f ms)   peak %5ld MiB (Qt alone "
-        "%ld MiB)\n",
-        rows, columns, static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0), best, best_read,
+        "import %6d x %2d XLSX (%5.1f MiB)   best %8.1f ms (reading alone %.1f ms, the first grid %.1f ms)   "
+        "peak %5ld MiB (Qt alone %ld MiB)\n",
+        rows, columns, static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0), best, best_read, first,
         peak_mib(), base);
 }
 
@@ -109,6 +113,7 @@ void export_case(const QString& path, int rows, int columns) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    keep_freed_memory_for_reuse();  // as the program does
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int import_columns = argc > 2 ? std::atoi(argv[2]) : 10;

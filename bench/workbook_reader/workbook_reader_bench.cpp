@@ -15,6 +15,7 @@
 #include "bench/support/bench_workbook.h"
 #include "bench/support/child_case.h"
 #include "platform/grid.h"
+#include "platform/freed_memory.h"
 #include "platform/grid_excel.h"
 
 #include <minizip/zip.h>
@@ -188,6 +189,7 @@ void sheet_case(const QString& path, int rows, int columns, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    keep_freed_memory_for_reuse();  // as the program does
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string which = argc > 1 ? argv[1] : "all";
     const int rows = argc > 2 ? std::atoi(argv[2]) : 200000;

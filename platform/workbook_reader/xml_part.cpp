@@ -9,8 +9,13 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 t_zip::t_zip(const std::string& path) : file_(unzOpen64(path.c_str())) {}
 
@@ -212,6 +217,71 @@ public:
 private:
     iconv_t convert_;
     std::string held_;
+};
+
+// The entry open in the ZIP, inflated on a thread of its own a few blocks ahead of the parsing:
+// inflating is a fifth of the work on a sheet.
+class t_inflation {
+public:
+    explicit t_inflation(unzFile file) : file_(file), thread_([this] { run(); }) {}
+    ~t_inflation() {
+        {
+            const std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+    t_inflation(const t_inflation&) = delete;
+    t_inflation& operator=(const t_inflation&) = delete;
+
+    // The next block, which stays as it is until this is called again: its size, 0 at the end of
+    // the entry, below 0 where the entry is damaged.
+    int next(const char*& data) {
+        std::unique_lock lock(mutex_);
+        released_ = handed_;
+        changed_.notify_all();
+        changed_.wait(lock, [&] { return filled_ > handed_; });
+        const t_block& block = blocks_[handed_++ % slots];
+        data = block.bytes;
+        return block.size;
+    }
+
+private:
+    static constexpr uint64_t slots = 4;
+    struct t_block {
+        char bytes[65536];
+        int size = 0;
+    };
+
+    void run() {
+        for (uint64_t i = 0;; ++i) {
+            {
+                std::unique_lock lock(mutex_);
+                // The block in the parsing's hands keeps its slot.
+                changed_.wait(lock, [&] { return quit_ || i < released_ + slots; });
+                if (quit_) return;
+            }
+            t_block& block = blocks_[i % slots];
+            block.size = unzReadCurrentFile(file_, block.bytes, sizeof block.bytes);
+            {
+                const std::lock_guard lock(mutex_);
+                filled_ = i + 1;
+            }
+            changed_.notify_all();
+            if (block.size <= 0) return;
+        }
+    }
+
+    unzFile file_;
+    std::array<t_block, slots> blocks_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    uint64_t filled_ = 0;    // blocks inflated
+    uint64_t handed_ = 0;    // blocks handed to the parsing
+    uint64_t released_ = 0;  // blocks the parsing is done with
+    bool quit_ = false;
+    std::thread thread_;  // last: it starts once the rest is made
 };
 
 std::string piece_error(const pugi::xml_parse_result& result) {
@@ -577,11 +647,17 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
 
     // Whatever goes wrong, the entry is closed before the reason is given.
     std::string failure;
+    std::unique_ptr<t_inflation> inflation;
+    try {
+        inflation = std::make_unique<t_inflation>(file);
+    } catch (const std::system_error&) {
+        failure = workbook_out_of_memory;
+    }
     uint64_t inflated = 0;
     int64_t stretch = 0;  // bytes since the last end of a tag
-    char block[65536];
-    for (;;) {
-        const int n = unzReadCurrentFile(file, block, sizeof block);
+    while (inflation) {
+        const char* block = nullptr;
+        const int n = inflation->next(block);
         if (n < 0) {
             failure = "the entry " + name + " is damaged";
             break;
@@ -612,6 +688,7 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
         }
         if (n == 0) break;
     }
+    inflation.reset();
     if (unzCloseCurrentFile(file) != UNZ_OK && failure.empty()) failure = "the entry " + name + " is damaged";
     parser_ = nullptr;
     if (failure.empty() && stopped()) failure = name + ": " + reason_;
