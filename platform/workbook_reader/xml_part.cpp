@@ -487,7 +487,7 @@ t_xml_part::t_stream::t_scan t_xml_part::t_stream::scan(bool last) {
                 // children or, in a child four times as long, between two of the child's.
                 if (inside_) {
                     const auto bytes = static_cast<size_t>(part_.limits_.piece_bytes);
-                    if (depth_ == 0 && i >= bytes) return t_scan::cut;
+                    if (depth_ == 0 && i >= bytes && i > 0) return t_scan::cut;
                     if (depth_ == 1 && part_.cut_in_children_ && i >= 4 * bytes && i > child_content_)
                         return t_scan::cut_in_child;
                 }

@@ -1,0 +1,120 @@
+// The reader's parsing while each part inflates on a thread ahead of it: a sheet of many blocks
+// reads whole, and a reading that stops early (a refusal, a damaged entry) ends the thread
+// wherever it is.
+
+#include "platform/workbook_reader/workbook_parsing.h"
+#include "platform/workbook_wire.h"
+
+#include <minizip/zip.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using t_entries = std::vector<std::pair<std::string, std::string>>;
+
+const char* const main_ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+
+class inflation_threads : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("sarnel-inflation-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+
+    // A workbook of one sheet; `level` 0 stores the parts without compressing them.
+    void write_workbook(const std::string& path, const std::string& rows, int level = 6) const {
+        const t_entries entries = {
+            {"xl/workbook.xml", std::string("<workbook ") + main_ns +
+                                    " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                    "relationships\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/>"
+                                    "</sheets></workbook>"},
+            {"xl/_rels/workbook.xml.rels",
+             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+             "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+             "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+            {"xl/worksheets/sheet1.xml",
+             std::string("<worksheet ") + main_ns + "><sheetData>" + rows + "</sheetData></worksheet>"},
+        };
+        zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zip, nullptr);
+        for (const auto& [name, text] : entries) {
+            ASSERT_EQ(zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
+                                            level == 0 ? 0 : Z_DEFLATED, level, 1),
+                      ZIP_OK);
+            ASSERT_EQ(zipWriteInFileInZip(zip, text.data(), static_cast<unsigned>(text.size())), ZIP_OK);
+            ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+        }
+        ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+    }
+
+    struct t_read {
+        t_file_result result;
+        size_t answer_bytes = 0;
+    };
+    static t_read read(const std::string& path, const t_workbook_limits& limits = {}) {
+        t_read r;
+        t_wire_writer out(
+            [&](const char*, size_t size) {
+                r.answer_bytes += size;
+                return true;
+            },
+            limits);
+        r.result = read_workbook_cells(path, out);
+        return r;
+    }
+
+    std::filesystem::path dir_;
+};
+
+std::string rows_of(int count) {
+    std::string rows;
+    for (int r = 1; r <= count; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" +
+                std::to_string(r) + "</v></c><c r=\"B" + std::to_string(r) +
+                "\" t=\"inlineStr\"><is><t>row text</t></is></c></row>";
+    return rows;
+}
+
+TEST_F(inflation_threads, a_sheet_of_many_blocks_reads_whole) {
+    write_workbook(file("many.xlsx"), rows_of(20000));  // about 1.6 MB of XML: 25 blocks
+    const t_read r = read(file("many.xlsx"));
+    ASSERT_TRUE(r.result) << r.result.reason;
+    EXPECT_GT(r.answer_bytes, size_t{20000} * 2 * 9);
+}
+
+TEST_F(inflation_threads, a_reading_that_stops_early_ends_the_thread) {
+    write_workbook(file("many.xlsx"), rows_of(20000));
+    t_workbook_limits few_cells;
+    few_cells.cells = 100;
+    for (int i = 0; i < 20; ++i) {
+        const t_read r = read(file("many.xlsx"), few_cells);
+        EXPECT_EQ(r.result.reason, "xl/worksheets/sheet1.xml: more than 100 cells hold a value");
+    }
+
+    // Stored, so that a byte changed far into the sheet fails its check only at the entry's end.
+    write_workbook(file("stored.xlsx"), rows_of(20000), 0);
+    std::ifstream in(file("stored.xlsx"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t far = bytes.rfind("row text");
+    ASSERT_NE(far, std::string::npos);
+    bytes[far] = 'R';
+    std::ofstream(file("damaged.xlsx"), std::ios::binary) << bytes;
+    const t_read r = read(file("damaged.xlsx"));
+    EXPECT_EQ(r.result.reason, "the entry xl/worksheets/sheet1.xml is damaged");
+}
+
+}  // namespace
