@@ -3,8 +3,8 @@
 // The XML parts of an XLSX, read as they inflate, so that what reading one costs grows with what
 // its handler keeps, not with the part's size. A part passes through expat in blocks; the content
 // of the element that holds the many (a sheet's rows, the shared strings) is cut into pieces of
-// whole elements instead, each parsed by pugixml and handed over as a tree: the bulk of a
-// workbook reads several times faster so.
+// whole elements instead, each parsed by pugixml and handed over as a tree: pugixml parses them
+// about three times as fast as expat.
 
 #include "foundation/file_result.h"
 #include "platform/workbook_limits.h"
@@ -12,7 +12,6 @@
 #include <minizip/unzip.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
