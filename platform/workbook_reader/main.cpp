@@ -5,10 +5,10 @@
 // ends this process and not the program with the user's unsaved work. Its bounds it puts on itself
 // first, before it opens the file: the program passes them and watches the clock besides.
 
+#include "platform/freed_memory.h"
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_wire.h"
 
-#include <malloc.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -55,10 +55,8 @@ bool bound_self(const char* address_space, const char* cpu_seconds) {
 
 int main(int argc, char** argv) {
     if (argc != 4 || !bound_self(argv[1], argv[2])) return 2;
-    // The pieces of a part are parsed one after another into memory of the same size: what one
-    // gave back the next takes again, where the kernel would hand out (and clear) fresh pages.
-    mallopt(M_MMAP_THRESHOLD, 64 << 20);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // The pieces of a part are parsed one after another into memory of the same size.
+    keep_freed_memory_for_reuse();
     t_wire_writer out(&write_out);
     t_file_result read;
     try {

@@ -114,7 +114,6 @@ protected:
         if (id != nullptr && sheet_id_ == id) first_sheet = target;
         if (type.size() >= 14 && type.substr(type.size() - 14) == "/sharedStrings") shared_strings = target;
     }
-    void end(std::string_view) override {}
 
 private:
     std::string sheet_id_;
@@ -142,8 +141,6 @@ public:
     }
 
 protected:
-    void start(std::string_view, const char**) override {}
-    void end(std::string_view) override {}
     void pieces(const pugi::xml_node& first, bool) override {
         for (pugi::xml_node item = first; item; item = item.next_sibling()) {
             if (item.type() != pugi::node_element || local_name(item.name()) != "si") continue;
@@ -166,7 +163,6 @@ public:
 
 protected:
     void start(std::string_view name, const char** attributes) override;
-    void end(std::string_view) override {}
     void pieces(const pugi::xml_node& first, bool resumed) override;
 
 private:

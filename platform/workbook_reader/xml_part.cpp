@@ -76,6 +76,10 @@ void t_xml_part::read_content_of(std::string name, int depth, bool cut_in_childr
     cut_in_children_ = cut_in_children;
 }
 
+void t_xml_part::start(std::string_view, const char**) {}
+
+void t_xml_part::end(std::string_view) {}
+
 void t_xml_part::pieces(const pugi::xml_node&, bool) {}
 
 void t_xml_part::stop(std::string reason) {
@@ -141,6 +145,12 @@ bool within_stretch(const char* block, size_t size, int64_t& stretch, int64_t li
     }
     stretch += end - at;
     return stretch <= limit;
+}
+
+// What expat found wrong, and where; `lines_before`: lines of the part that expat was not given.
+std::string expat_error(XML_Parser parser, size_t lines_before) {
+    return std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
+           std::to_string(XML_GetCurrentLineNumber(parser) + lines_before);
 }
 
 size_t lines_in(const char* text, size_t size) {
@@ -363,8 +373,7 @@ bool t_xml_part::t_stream::part_failed() {
 bool t_xml_part::t_stream::to_expat(size_t size, bool last) {
     if (XML_Parse(parser_, pending_.data() + fed_, static_cast<int>(size - fed_), last) != XML_STATUS_OK) {
         if (part_failed()) return false;
-        return fail(std::string(XML_ErrorString(XML_GetErrorCode(parser_))) +
-                    at_line(XML_GetCurrentLineNumber(parser_) - 1 + lines_));
+        return fail(expat_error(parser_, lines_));
     }
     fed_lines_ += lines_in(pending_.data() + fed_, size - fed_);
     fed_ = size;
@@ -675,11 +684,7 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
         }
         if (content_name_.empty()) {
             if (XML_Parse(parser.get(), block, n, n == 0) != XML_STATUS_OK) {
-                failure =
-                    name + ": " +
-                    (stopped() ? reason_
-                               : std::string(XML_ErrorString(XML_GetErrorCode(parser.get()))) + " at line " +
-                                     std::to_string(XML_GetCurrentLineNumber(parser.get())));
+                failure = name + ": " + (stopped() ? reason_ : expat_error(parser.get(), 0));
                 break;
             }
         } else if (!stream.add(block, static_cast<size_t>(n), n == 0)) {
@@ -691,7 +696,6 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
     inflation.reset();
     if (unzCloseCurrentFile(file) != UNZ_OK && failure.empty()) failure = "the entry " + name + " is damaged";
     parser_ = nullptr;
-    if (failure.empty() && stopped()) failure = name + ": " + reason_;
     if (!failure.empty()) return t_file_result::failure(failure);
     return t_file_result::success();
 }

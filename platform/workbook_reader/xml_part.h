@@ -54,8 +54,8 @@ public:
     t_file_result read(t_zip& zip, const std::string& name);
 
 protected:
-    virtual void start(std::string_view name, const char** attributes) = 0;
-    virtual void end(std::string_view name) = 0;
+    virtual void start(std::string_view name, const char** attributes);
+    virtual void end(std::string_view name);
     // The content of every element of this local name at this depth goes to pieces() instead of
     // start() and end(), which see the element itself. `cut_in_children`: a piece may also end
     // inside one of its children, between two of the child's own children, when the child is too

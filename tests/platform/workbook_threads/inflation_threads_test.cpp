@@ -4,8 +4,7 @@
 
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_wire.h"
-
-#include <minizip/zip.h>
+#include "tests/platform/hand_made_workbook.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +18,6 @@
 
 namespace {
 
-using t_entries = std::vector<std::pair<std::string, std::string>>;
-
-const char* const main_ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
-
 class inflation_threads : public testing::Test {
 protected:
     void SetUp() override {
@@ -34,32 +29,6 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
-
-    // A workbook of one sheet; `level` 0 stores the parts without compressing them.
-    void write_workbook(const std::string& path, const std::string& rows, int level = 6) const {
-        const t_entries entries = {
-            {"xl/workbook.xml", std::string("<workbook ") + main_ns +
-                                    " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                                    "relationships\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/>"
-                                    "</sheets></workbook>"},
-            {"xl/_rels/workbook.xml.rels",
-             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-             "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-             "relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-            {"xl/worksheets/sheet1.xml",
-             std::string("<worksheet ") + main_ns + "><sheetData>" + rows + "</sheetData></worksheet>"},
-        };
-        zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-        ASSERT_NE(zip, nullptr);
-        for (const auto& [name, text] : entries) {
-            ASSERT_EQ(zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr,
-                                            level == 0 ? 0 : Z_DEFLATED, level, 1),
-                      ZIP_OK);
-            ASSERT_EQ(zipWriteInFileInZip(zip, text.data(), static_cast<unsigned>(text.size())), ZIP_OK);
-            ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
-        }
-        ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
-    }
 
     struct t_read {
         t_file_result result;
@@ -90,14 +59,15 @@ std::string rows_of(int count) {
 }
 
 TEST_F(inflation_threads, a_sheet_of_many_blocks_reads_whole) {
-    write_workbook(file("many.xlsx"), rows_of(20000));  // about 1.6 MB of XML: 25 blocks
+    write_zip(file("many.xlsx"),
+              hand_made("<sheetData>" + rows_of(20000) + "</sheetData>"));  // about 1.6 MB of XML: 25 blocks
     const t_read r = read(file("many.xlsx"));
     ASSERT_TRUE(r.result) << r.result.reason;
     EXPECT_GT(r.answer_bytes, size_t{20000} * 2 * 9);
 }
 
 TEST_F(inflation_threads, a_reading_that_stops_early_ends_the_thread) {
-    write_workbook(file("many.xlsx"), rows_of(20000));
+    write_zip(file("many.xlsx"), hand_made("<sheetData>" + rows_of(20000) + "</sheetData>"));
     t_workbook_limits few_cells;
     few_cells.cells = 100;
     for (int i = 0; i < 20; ++i) {
@@ -106,7 +76,7 @@ TEST_F(inflation_threads, a_reading_that_stops_early_ends_the_thread) {
     }
 
     // Stored, so that a byte changed far into the sheet fails its check only at the entry's end.
-    write_workbook(file("stored.xlsx"), rows_of(20000), 0);
+    write_zip(file("stored.xlsx"), hand_made("<sheetData>" + rows_of(20000) + "</sheetData>"), 0);
     std::ifstream in(file("stored.xlsx"), std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const size_t far = bytes.rfind("row text");
