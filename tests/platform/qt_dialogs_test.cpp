@@ -39,13 +39,14 @@ protected:
 
     template <class T>
     void when_shown(std::function<void(T&)> user) {
-        QTimer::singleShot(0, [user] {
+        timers = std::make_unique<QObject>();
+        QTimer::singleShot(0, timers.get(), [user] {
             T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr) << "no modal dialog of the expected kind is up";
             user(*dialog);
         });
         // Should the user above miss the dialog, the test fails instead of waiting for ever.
-        QTimer::singleShot(10000, [] {
+        QTimer::singleShot(10000, timers.get(), [] {
             if (QWidget* stuck = QApplication::activeModalWidget()) {
                 ADD_FAILURE() << "a dialog was left open";
                 if (auto* dialog = qobject_cast<QDialog*>(stuck))
@@ -57,6 +58,10 @@ protected:
     }
 
     t_dialog_handler* previous = nullptr;
+    // The context of the timers of the last dialog, which end with the next dialog or the test:
+    // a watchdog still pending would fire at a later dialog, in this test or the next one of
+    // the suite (they share one process), and close it.
+    std::unique_ptr<QObject> timers;
 };
 
 TEST_F(qt_dialogs, message_buttons_map_to_results) {
