@@ -27,7 +27,8 @@ Qt::WindowFlags without_title_bar_buttons(Qt::WindowFlags flags) {
 // timer stays active and comes again, and after the host it is delivered as usual.
 // Some window managers draw a minimise button whatever the window asks for; a progress window
 // minimised there takes the disabled main window with it, and the user is left before nothing
-// while the run goes on. It comes back at once.
+// while the run goes on. It comes back at once, unless its run is over or stopped: the call is
+// queued on the gate, which takes it along when the host ends, and a hidden window stays hidden.
 class t_progress_host::t_event_gate final : public QObject {
 public:
     explicit t_event_gate(QWidget& progress_window) : progress_window_(progress_window) {
@@ -39,7 +40,11 @@ public:
         if (event->type() == QEvent::WindowStateChange && watched == &progress_window_ &&
             progress_window_.isMinimized()) {
             QMetaObject::invokeMethod(
-                &progress_window_, [this] { progress_window_.showNormal(); }, Qt::QueuedConnection);
+                this,
+                [this] {
+                    if (progress_window_.isVisible()) progress_window_.showNormal();
+                },
+                Qt::QueuedConnection);
             return false;
         }
         if (event->type() != QEvent::Timer) return false;
@@ -67,6 +72,8 @@ t_progress_host::t_progress_host(QWidget& main_window, QWidget& progress_window)
     // Modality takes effect when a window is shown; a child of the main window would be disabled
     // with it, so the progress window becomes a window of its own first.
     progress_window_.hide();
+    // A window minimised as the last run ended would come back minimised.
+    progress_window_.setWindowState(progress_window_.windowState() & ~Qt::WindowMinimized);
     progress_window_.setParent(nullptr, without_title_bar_buttons(progress_flags_));
     progress_window_.setWindowModality(Qt::ApplicationModal);
     main_window_.setEnabled(false);

@@ -214,3 +214,35 @@ TEST(progress_host, a_main_window_disabled_before_stays_disabled) {
     EXPECT_FALSE(main.window.isEnabled());
     EXPECT_FALSE(progress.isVisible());
 }
+
+// A window manager that minimises the progress window in the last event round of a run, or just
+// before Stop hides it: the window of a run that is over stays hidden, and the next run shows it
+// in view again.
+TEST(progress_host, a_window_minimised_as_the_run_ends_stays_hidden) {
+    t_stand_in_main_window main;
+    main.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main.window));
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "Stop hides it, then the run ends" : "the run ends");
+        QDialog progress;
+        {
+            t_progress_host host(main.window, progress);
+            host.let_events_run();
+            progress.showMinimized();
+            if (stopped) {
+                progress.hide();
+                host.let_events_run();
+                EXPECT_FALSE(progress.isVisible()) << "the window of a stopped run came back";
+            }
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(progress.isVisible());
+        {
+            t_progress_host host(main.window, progress);
+            host.let_events_run();
+            EXPECT_TRUE(progress.isVisible());
+            EXPECT_FALSE(progress.isMinimized());
+        }
+        EXPECT_FALSE(progress.isVisible());
+    }
+}
