@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <utility>
@@ -26,6 +27,10 @@ const char* const k_closed = "sarnel_grid_closed";  // a closing editor that los
 void set_editor_text(QWidget* editor, const QString& text) {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         if (combo->isEditable()) {
+            // The list's current item is the text's own, or none: the list opens on it, and an
+            // editor whose text stood apart from its current item would pick that text as the
+            // list opens, which ends the edit.
+            combo->setCurrentIndex(combo->findText(text));
             combo->setEditText(text);
             // As in a line editor: a key that opens the editor replaces the text, never adds to it.
             combo->lineEdit()->selectAll();
@@ -281,6 +286,13 @@ void t_grid_header::open_editor(int col) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// List editor
+
+void t_grid_list_editor::wheelEvent(QWheelEvent* event) {
+    event->ignore();
+}
+
+// ---------------------------------------------------------------------------------------------
 // Delegate
 
 t_grid_delegate::t_grid_delegate(t_grid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
@@ -304,7 +316,7 @@ QWidget* t_grid_delegate::make_editor(QWidget* parent, int col, int row) const {
     const t_grid_editor kind = grid_.editor_for(col, row);
     QWidget* editor = nullptr;
     if (kind.type == t_grid_editor::kind::list) {
-        auto* combo = new QComboBox(parent);
+        auto* combo = new t_grid_list_editor(parent);
         combo->setEditable(kind.free_text);
         combo->addItems(kind.items);
         combo->setFrame(false);

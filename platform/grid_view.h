@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -68,6 +69,20 @@ private:
     bool pressed_ = false;
     std::vector<int> resized_;  // columns dragged since the press
     QPointer<QWidget> editor_;
+};
+
+// The drop-down list that edits a cell: the wheel over it picks nothing, since a pick ends the
+// edit at once and a wheel turned to scroll the grid would commit an item nobody chose. The wheel
+// goes on to the grid, which scrolls; over the open list it scrolls the list.
+class t_grid_list_editor final : public QComboBox {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(t_grid_list_editor)
+
+public:
+    explicit t_grid_list_editor(QWidget* parent) : QComboBox(parent) {}
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class t_grid_delegate final : public QStyledItemDelegate {

@@ -14,6 +14,7 @@
 #include "settings/app_settings.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/png_output.h"
+#include "tests/support/wheel.h"
 #include "texts/languages.h"
 
 #include <QAbstractItemModel>
@@ -28,6 +29,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -372,6 +374,48 @@ TEST_F(main_window_grids, a_material_typed_joins_the_material_list_once_and_edit
         EXPECT_EQ(editor.items.size(), w.cb_sheets_bars_types->count());
         EXPECT_EQ(grid->on_get_edit_control(col, 0).type, t_grid_editor::kind::text) << "header";
         EXPECT_EQ(grid->on_get_edit_control(1, 1).type, t_grid_editor::kind::text) << "length";
+    }
+}
+
+// A wheel turned over an open Material editor picks no material: a material nobody chose would
+// stop the next run.
+TEST_F(main_window_grids, the_wheel_over_an_open_material_editor_changes_nothing) {
+    Tf_main_window& w = show();
+    // Materials above and below the cell's in the list.
+    for (const char* name : {"Alu", "Brass", "Copper"})
+        w.cb_sheets_bars_types->addItem(name);
+    const auto materials = [&w] {
+        QStringList items;
+        for (int i = 0; i < w.cb_sheets_bars_types->count(); ++i)
+            items << w.cb_sheets_bars_types->itemText(i);
+        return items;
+    };
+    for (t_grid* grid : {w.sgParts, w.sgStock}) {
+        SCOPED_TRACE(grid == w.sgParts ? "parts" : "stock");
+        const int material =
+            grid == w.sgParts ? parts_layout().material.index : stock_layout().material.index;
+        ASSERT_TRUE(grid->user_edit_cell(material, 1, "Brass"));
+        const QStringList materials_before = materials();
+        give_results(w);
+        w.parts_modified = false;
+
+        grid->focus_cell(material, 1);
+        grid->set_selection({material, 1, material, 1});
+        QTest::keyClick(grid->view(), Qt::Key_F2);
+        settle();
+        QPointer<QComboBox> editor = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && grid->is_editing());
+        for (const int notches : {1, -2})
+            if (editor) turn_wheel(*editor, editor->rect().center(), notches);
+        settle();
+        EXPECT_EQ(grid->cell_text(material, 1), "Brass");
+        EXPECT_EQ(materials(), materials_before);
+        EXPECT_TRUE(results_kept(w));
+        EXPECT_FALSE(w.parts_modified);
+        ASSERT_TRUE(editor && grid->is_editing()) << "the editor closed";
+        EXPECT_EQ(editor->currentText(), "Brass");
+        press(*grid, Qt::Key_Escape);
+        EXPECT_FALSE(grid->is_editing());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/grid.h"
 
 #include "tests/platform/grid_test_support.h"
+#include "tests/support/wheel.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,6 +11,8 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -184,6 +187,74 @@ TEST_F(grid_editing, a_key_typed_on_a_list_cell_replaces_its_text) {
     press(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(grid->is_editing());
     EXPECT_EQ(grid->cell_text(2, 1), "Steel");
+}
+
+// A wheel turned over a list editor picks nothing: over its open list it scrolls the list, over the
+// closed editor it goes on to the grid, which scrolls as it does under any other cell. The lists of
+// the cells, with free typing or not, and of the header row alike.
+TEST_F(grid_editing, the_wheel_over_a_list_editor_picks_nothing) {
+    QStringList items;
+    for (int i = 0; i < 100; ++i)
+        items << QString::number(1000 + i);
+    bool free_text = true;
+    grid->on_get_edit_control = [&](int, int) {
+        return t_grid_editor{t_grid_editor::kind::list, items, free_text};
+    };
+    int edits = 0;
+    grid->on_edit_control_result = [&](int, int, QString&) { ++edits; };
+    grid->on_cell_changed = [&](int, int, const QString&, QString&, bool&) { ++edits; };
+    t_grid_options o = grid->options();
+    o.fixed_row_editing = true;
+    grid->set_options(o);
+    grid->set_row_count(60);
+    QScrollBar* grid_bar = view()->verticalScrollBar();
+    QHeaderView* header = view()->horizontalHeader();
+
+    struct t_case {
+        const char* name;
+        int row;
+        bool free_text;
+    };
+    for (const t_case c : {t_case{"a cell's list with free typing", 1, true},
+                           t_case{"a cell's list", 1, false}, t_case{"the header row's list", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        free_text = c.free_text;
+        grid->set_cell_text(2, c.row, "1005");
+        grid_bar->setValue(0);
+        QPointer<QComboBox> combo;
+        if (c.row == 0) {
+            // The header row's editor opens on a click, its list open.
+            const int x = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+            combo = header->viewport()->findChild<QComboBox*>();
+        } else {
+            // A cell's editor opens closed; a click on its arrow opens the list.
+            combo = qobject_cast<QComboBox*>(open_editor(2, c.row));
+            ASSERT_TRUE(combo);
+            QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 4, combo->height() / 2));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(combo && combo->view()->isVisible()) << "the list opens, its editor open";
+        QScrollBar* list_bar = combo->view()->verticalScrollBar();
+        const int list_top = list_bar->value();
+        turn_wheel(*combo->view()->viewport(), combo->view()->viewport()->rect().center(), 1);
+        EXPECT_GT(list_bar->value(), list_top) << "the open list scrolls";
+        combo->hidePopup();
+        QCoreApplication::processEvents();
+
+        turn_wheel(*combo, combo->rect().center(), 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->cell_text(2, c.row), "1005");
+        EXPECT_EQ(edits, 0);
+        ASSERT_TRUE(combo) << "the editor closed";
+        EXPECT_EQ(combo->currentText(), "1005");
+        if (c.row > 0) {
+            EXPECT_TRUE(grid->is_editing());
+            EXPECT_GT(grid_bar->value(), 0) << "the grid scrolls";
+        }
+        press(combo, Qt::Key_Escape);
+        EXPECT_EQ(grid->cell_text(2, c.row), "1005");
+    }
 }
 
 TEST_F(grid_editing, clicks_toggle_row_and_header_check_boxes) {
