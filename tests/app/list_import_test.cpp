@@ -216,7 +216,7 @@ TEST_F(list_import, files_that_are_no_list_change_nothing) {
         {"garbage.xls", {"Error: " + path("garbage.xls") + ": not a workbook"}},
         {"truncated.xlsx", {"Error: " + path("truncated.xlsx") + ": not a readable ZIP file"}},
         {"truncated.xls",
-         {"Error: " + path("truncated.xls") + ": not a readable XLS file (libfreexl error -8)"}},
+         {"Error: " + path("truncated.xls") + ": the XLS file is damaged (its sector table)"}},
         {"notes.txt", {}},    // not a list name: refused, silently
         {"missing.csv", {}},  // a CSV file that cannot be opened says nothing
         {"missing.xml", {}},

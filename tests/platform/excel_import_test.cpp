@@ -334,9 +334,9 @@ TEST_F(excel_import, a_file_that_cannot_be_read_leaves_the_grid_unchanged_and_sa
         const char* reason;
     } cases[] = {
         {"truncated.xlsx", "not a readable ZIP file"},
-        {"truncated.xls", "not a readable XLS file"},
+        {"truncated.xls", "the XLS file is damaged (its sector table)"},
         {"csv.xlsx", "not a workbook"},
-        {"head_only.xls", "not a readable XLS file"},
+        {"head_only.xls", "the XLS file is damaged (its header)"},
         {"far_cell.xlsx", "the used range of 1048576 rows and 16384 columns is too large"},
         {"bad_reference.xlsx", "a bad cell reference XFE1"},
         {"bad_xml.xlsx", "xl/worksheets/sheet1.xml: mismatched tag at line 1"},
