@@ -20,7 +20,8 @@
 // real (shortest, 15 significant digits, the user's decimal separator), so an XLSX date is its
 // serial number, while libfreexl gives XLS dates as "YYYY-MM-DD" and XLS booleans as 1 or 0;
 // booleans of an XLSX read TRUE or FALSE, error values as written, a formula its last result
-// (libfreexl reads no formula results: such XLS cells come out empty).
+// (libfreexl reads no formula results: such XLS cells come out empty). An empty value, a number
+// that is none or not finite ("inf", "nan") and a boolean that is neither are no value.
 
 struct t_sheet_texts {
     int32_t rows = 0;

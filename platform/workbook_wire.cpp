@@ -1,6 +1,7 @@
 #include "platform/workbook_wire.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -155,6 +156,7 @@ bool t_wire_writer::shared(int32_t row, int32_t column, uint32_t index) {
 }
 
 bool t_wire_writer::real(int32_t row, int32_t column, double value) {
+    if (!std::isfinite(value)) return refusal_.empty();  // no value
     if (!cell('N', row, column)) return false;
     put_bytes(&value, sizeof value);
     return flush_if_full();
@@ -255,7 +257,9 @@ int t_wire_reader::take_record() {
             if (!whole(cell_head + 8)) return 0;
             if (!cell_place(at + 1, row, column)) return broken(counts_.why());
             if (tag == 'N') {
-                handler_.real(row, column, read_at<double>(pending_, at + cell_head));
+                const double value = read_at<double>(pending_, at + cell_head);
+                if (!std::isfinite(value)) return broken("a real that is no number");
+                handler_.real(row, column, value);
             } else {
                 handler_.whole(row, column, read_at<int64_t>(pending_, at + cell_head));
             }

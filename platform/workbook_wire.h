@@ -11,7 +11,7 @@
 //   'T' u32 row, u32 column, u32 length, bytes   a text as the XML holds it (with _xHHHH_ escapes)
 //   'P' u32 row, u32 column, u32 length, bytes   a text to show as it is
 //   'R' u32 row, u32 column, u32 index    a shared string
-//   'N' u32 row, u32 column, f64          a real
+//   'N' u32 row, u32 column, f64          a real, finite
 //   'I' u32 row, u32 column, i64          a whole number
 //   'E' u64 records before it             the end of a sheet read whole
 //   'F' u32 length, bytes                 the file cannot be read, and why (short English)
@@ -76,6 +76,7 @@ public:
     bool text(int32_t row, int32_t column, std::string_view xml_text);
     bool plain(int32_t row, int32_t column, std::string_view text);
     bool shared(int32_t row, int32_t column, uint32_t index);
+    // A value that is not finite (inf, nan) is no number of a workbook: the cell is given no value.
     bool real(int32_t row, int32_t column, double value);
     bool whole(int32_t row, int32_t column, int64_t value);
     // The closing record, and everything handed to flush.

@@ -38,6 +38,25 @@ bool parse_cell_reference(std::string_view ref, int32_t& row, int32_t& column) {
     return true;
 }
 
+// The value without the blanks XML allows around a number or a boolean.
+std::string_view without_blanks(std::string_view text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// A number as the format writes one: decimal, perhaps with an exponent and a sign ('+' too).
+// std::from_chars takes "inf", "infinity" and "nan" as well, which a workbook's number cannot be:
+// the wire's writer drops every value that is not finite, the XLS reader's too.
+bool parse_number(std::string_view text, double& number) {
+    text = without_blanks(text);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    return !text.empty() && error == std::errc() && end == last;
+}
+
 bool parse_row_number(std::string_view text, int32_t& row) {
     int32_t r = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), r);
@@ -248,7 +267,7 @@ void t_sheet_part::read_cell(const pugi::xml_node& cell) {
             : type == "e" || type == "d" ? t_type::as_written
                                          : t_type::number;
     // Only the first value counts, as a reader of the whole cell would take it; a formatted empty
-    // cell or a formula never calculated has none.
+    // cell or a formula never calculated has none, whether it leaves out <v> or leaves it empty.
     const std::string_view value_name = type_ == t_type::inline_text ? "is" : "v";
     for (pugi::xml_node child = cell.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element || local_name(child.name()) != value_name) continue;
@@ -257,6 +276,7 @@ void t_sheet_part::read_cell(const pugi::xml_node& cell) {
             append_item_text(child, value_);
         } else {
             append_text(child, value_);
+            if (value_.empty()) return;
         }
         return give_cell();
     }
@@ -267,17 +287,23 @@ void t_sheet_part::give_cell() {
     switch (type_) {
         case t_type::shared: {
             uint32_t index = 0;
-            const char* last = value_.data() + value_.size();
-            const auto [end, error] = std::from_chars(value_.data(), last, index);
+            const std::string_view digits = without_blanks(value_);
+            const char* last = digits.data() + digits.size();
+            const auto [end, error] = std::from_chars(digits.data(), last, index);
             // An index that names no string reads empty, as a broken reference would show.
             given = error == std::errc() && end == last && index < out_.shared_strings()
                         ? out_.shared(row_, column_, index)
                         : out_.plain(row_, column_, {});
             break;
         }
-        case t_type::boolean:
-            given = out_.plain(row_, column_, value_ == "0" ? "FALSE" : "TRUE");
+        case t_type::boolean: {
+            const std::string_view value = without_blanks(value_);
+            const bool is_true = value == "1" || value == "true";
+            // Anything but the format's four words is no value.
+            if (!is_true && value != "0" && value != "false") return;
+            given = out_.plain(row_, column_, is_true ? "TRUE" : "FALSE");
             break;
+        }
         case t_type::text:
         case t_type::inline_text:
             given = out_.text(row_, column_, value_);
@@ -287,10 +313,9 @@ void t_sheet_part::give_cell() {
             break;
         case t_type::number: {
             double number = 0;
-            const char* last = value_.data() + value_.size();
-            const auto [end, error] = std::from_chars(value_.data(), last, number);
-            given = error == std::errc() && end == last ? out_.real(row_, column_, number)
-                                                        : out_.plain(row_, column_, value_);
+            // What is not a number, or not a finite one (the writer drops those), is no value.
+            if (!parse_number(value_, number)) return;
+            given = out_.real(row_, column_, number);
             break;
         }
     }

@@ -276,6 +276,29 @@ TEST_F(excel_import, hand_made_workbooks_read_as_their_writers_meant) {
                    "</row></sheetData>",
                    "<si><t>line_x000A_break _x005F_x0041_</t></si><si><t xml:space=\"preserve\"> </t></si>"),
          "line\nbreak _x0041_| "},
+        // Many writers leave a formula never calculated so.
+        {"an empty cached value is no value, as no <v> is",
+         hand_made(
+             "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"5\">"
+             "<c r=\"A5\"><f>A1*2</f><v></v></c><c r=\"B5\" t=\"str\"><f>\"\"</f><v/></c>"
+             "<c r=\"C5\" t=\"b\"><v></v></c><c r=\"D5\" t=\"s\"><v/></c><c r=\"E5\" t=\"e\"><v></v></c>"
+             "</row></sheetData>"),
+         "1"},
+        {"a boolean reads TRUE for a true value only, and a value that is none of the format's is no value",
+         hand_made(
+             "<sheetData><row r=\"1\"><c r=\"A1\" t=\"b\"><v>false</v></c><c r=\"B1\" t=\"b\"><v> 0 </v></c>"
+             "<c r=\"C1\" t=\"b\"><v>true</v></c><c r=\"D1\" t=\"b\"><v>\n1\t</v></c>"
+             "<c r=\"E1\" t=\"b\"><v> </v></c><c r=\"F1\" t=\"b\"><v>TRUE</v></c>"
+             "<c r=\"G1\" t=\"b\"><v>2</v></c><c r=\"H1\" t=\"b\"><v>0</v></c></row></sheetData>"),
+         "FALSE|FALSE|TRUE|TRUE||||FALSE"},
+        {"what is not a finite number is no value; blanks around a number and its '+' are the format's",
+         hand_made("<sheetData><row r=\"1\"><c r=\"A1\"><v>inf</v></c><c r=\"B1\"><v>nan</v></c>"
+                   "<c r=\"C1\"><v>-Infinity</v></c><c r=\"D1\"><v>NaN</v></c><c r=\"E1\"><v>nan(1)</v></c>"
+                   "<c r=\"F1\"><v>0x1p3</v></c><c r=\"G1\"><v>1e999</v></c><c r=\"H1\"><v>12abc</v></c>"
+                   "<c r=\"I1\"><v>+-1</v></c><c r=\"J1\"><v> </v></c></row><row r=\"2\">"
+                   "<c r=\"K2\"><v> 2.5\n</v></c><c r=\"L2\"><v>+3</v></c><c r=\"M2\"><v>-1E2</v></c></row>"
+                   "</sheetData>"),
+         "2.5|3|-100"},
         {"an entity no one declared reads as written, and nothing is put in its place",
          hand_made("<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData>",
                    "<si><t>&a;</t></si>"),

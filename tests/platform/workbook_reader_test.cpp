@@ -40,6 +40,7 @@ TEST_F(workbook_reader, a_reader_that_crashes_hangs_or_answers_wrongly_reads_not
         {"truncated", "the workbook reader ended without an answer (exit status 0)"},
         {"no_end", "the workbook reader ended without an answer (exit status 0)"},
         {"outside", "malformed (a cell outside the sheet)"},
+        {"not_a_number", "malformed (a real that is no number)"},
         {"too_much_text", "malformed (the texts take more than 128 MiB)"},
         {"unsent_string", "malformed (a shared string that was not sent)"},
         {"lost_records", "malformed (records were lost)"},

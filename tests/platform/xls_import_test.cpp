@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -240,3 +241,23 @@ TEST_F(xls_import, an_encrypted_workbook_cannot_be_read) {
     expect_grid_untouched();
 }
 
+// A number record may hold any 64 bits; those of an infinity or of no number are no workbook's
+// number, and such a cell is no value.
+TEST_F(xls_import, a_number_that_is_not_finite_is_no_value) {
+    const double stored[2] = {1234.567891234, 2345.678912345};  // no shorter record can hold them
+    write_xls(file("numbers.xls"),
+              QJsonArray{QJsonObject{{"row", 0}, {"col", 0}, {"kind", "number"}, {"value", stored[0]}},
+                         QJsonObject{{"row", 0}, {"col", 1}, {"kind", "number"}, {"value", stored[1]}},
+                         QJsonObject{{"row", 0}, {"col", 2}, {"kind", "text"}, {"value", "x"}}});
+    QByteArray bytes = file_bytes(file("numbers.xls"));
+    const double not_finite[2] = {std::numeric_limits<double>::quiet_NaN(),
+                                  -std::numeric_limits<double>::infinity()};
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype at = bytes.indexOf(QByteArray(reinterpret_cast<const char*>(&stored[i]), 8));
+        ASSERT_GT(at, 0);
+        std::memcpy(bytes.data() + at, &not_finite[i], 8);
+    }
+    ASSERT_TRUE(write_bytes(file("not_finite.xls"), bytes));
+    ASSERT_EQ(import_grid_from_excel(*grid, file("not_finite.xls")), excel_ok);
+    EXPECT_EQ(data_rows(*grid), "x");
+}

@@ -2,9 +2,9 @@
 //   fake_workbook_reader <fault> <address space bytes> <processor seconds> <path>
 // (it puts no bounds on itself).
 // Faults: crash, hang, silent_hang (closes its output, then hangs), garbage, truncated, no_end,
-// outside, too_much_text, unsent_string, lost_records, after_end, exit_after_end; and echo, a
-// well-formed answer of what the child was given: the path in A1, its open descriptors in A2,
-// its environment in A3 and what standard input gives in A4.
+// outside, not_a_number, too_much_text, unsent_string, lost_records, after_end, exit_after_end;
+// and echo, a well-formed answer of what the child was given: the path in A1, its open
+// descriptors in A2, its environment in A3 and what standard input gives in A4.
 
 #include "platform/workbook_wire.h"
 
@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
         raw(magic + one_cell);
     } else if (fault == "outside") {
         raw(magic + cell_head('N', sheet_max_rows, 0) + bytes_of(1.0) + end_after(1));
+    } else if (fault == "not_a_number") {
+        raw(magic + cell_head('N', 0, 0) + bytes_of(std::numeric_limits<double>::quiet_NaN()) + end_after(1));
     } else if (fault == "too_much_text") {
         raw(magic + cell_head('P', 0, 0) + bytes_of(uint32_t{0xFFFFFFF0}));
     } else if (fault == "unsent_string") {
