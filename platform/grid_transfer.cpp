@@ -6,6 +6,7 @@
 #include "platform/grid_paint.h"
 #include "platform/grid_print.h"
 #include "platform/grid_view.h"
+#include "platform/text_bridge.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -50,7 +51,7 @@ int t_grid::paste_from_clipboard() {
 }
 
 int t_grid::paste_text(const QString& text) {
-    QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList lines = xml_safe_text(text).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();  // the closing line break
     if (lines.isEmpty()) return 0;
     int pasted = 0;

@@ -64,7 +64,7 @@ std::vector<t_csv_record> csv_records(QByteArray bytes, char separator) {
     int32_t count = 0;
     while (csv_next_field(p, separator, field.data(), field.size(), count)) {
         // Only the file's first bytes are a byte-order mark; a field's leading U+FEFF is its own.
-        QString text = trimmed_text(utf8_to_qstring(field.data()));
+        QString text = xml_safe_text(trimmed_text(utf8_to_qstring(field.data())));
         has_text = has_text || !text.isEmpty();
         record.push_back(std::move(text));
         const char last = p[count - 1];

@@ -3,6 +3,7 @@
 #include "platform/grid.h"
 #include "platform/grid_model.h"
 #include "platform/grid_paint.h"
+#include "platform/text_bridge.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -356,7 +357,8 @@ void t_grid_delegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIn
 
 QString t_grid_delegate::editor_text(const QWidget* editor) {
     if (auto* combo = qobject_cast<const QComboBox*>(editor)) return combo->currentText();
-    if (auto* line = qobject_cast<const QLineEdit*>(editor)) return line->text();
+    // A paste into the editor brings what the clipboard holds.
+    if (auto* line = qobject_cast<const QLineEdit*>(editor)) return xml_safe_text(line->text());
     return {};
 }
 

@@ -164,6 +164,12 @@ QString unescape_text(std::string_view utf8) {
     return out;
 }
 
+// A cell's text as the program can keep it. The escapes bring any character, a zero or half a
+// surrogate pair too, and a plain text of XLS may hold control characters.
+QString cell_text(std::string_view utf8, bool escaped) {
+    return xml_safe_text(escaped ? unescape_text(utf8) : utf8_to_qstring(utf8));
+}
+
 // The reader's answer into cells, each text as the grid shows it. A shared string is kept as
 // its bytes until a cell shows it, and then once for all the cells that do: a workbook may
 // bring millions that the first sheet never uses.
@@ -179,13 +185,13 @@ public:
         cells_.set_dimension(first_row, first_column, last_row, last_column);
     }
     void text(int32_t row, int32_t column, std::string_view text, bool escaped) override {
-        cells_.add(row, column, escaped ? unescape_text(text) : utf8_to_qstring(text));
+        cells_.add(row, column, cell_text(text, escaped));
     }
     void shared(int32_t row, int32_t column, uint32_t index) override {
         auto [at, added] = shown_.try_emplace(index);
         if (added) {
             const uint32_t begin = index == 0 ? 0 : ends_[index - 1];
-            at->second = unescape_text(std::string_view(pool_).substr(begin, ends_[index] - begin));
+            at->second = cell_text(std::string_view(pool_).substr(begin, ends_[index] - begin), true);
         }
         cells_.add(row, column, at->second);
     }

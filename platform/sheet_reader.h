@@ -21,7 +21,8 @@
 // serial number, while libfreexl gives XLS dates as "YYYY-MM-DD" and XLS booleans as 1 or 0;
 // booleans of an XLSX read TRUE or FALSE, error values as written, a formula its last result
 // (libfreexl reads no formula results: such XLS cells come out empty). An empty value, a number
-// that is none or not finite ("inf", "nan") and a boolean that is neither are no value.
+// that is none or not finite ("inf", "nan") and a boolean that is neither are no value. A character
+// the program's XML files cannot hold comes in as U+FFFD (see xml_safe_text).
 
 struct t_sheet_texts {
     int32_t rows = 0;

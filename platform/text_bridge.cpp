@@ -127,6 +127,22 @@ QString trimmed_text(const QString& text) {
     return trimmed(text).toString();
 }
 
+QString xml_safe_text(QString text) {
+    const QString original = text;  // shared, not copied, until a character is replaced
+    const QChar* in = original.constData();
+    const qsizetype size = original.size();
+    auto forbidden = [&](qsizetype i) {
+        const char16_t c = in[i].unicode();
+        if (c < 0x20) return c != u'\t' && c != u'\n' && c != u'\r';
+        if (QChar::isHighSurrogate(c)) return i + 1 == size || !in[i + 1].isLowSurrogate();
+        if (QChar::isLowSurrogate(c)) return i == 0 || !in[i - 1].isHighSurrogate();
+        return c == 0xFFFE || c == 0xFFFF;
+    };
+    for (qsizetype i = 0; i < size; ++i)
+        if (forbidden(i)) text[i] = QChar(QChar::ReplacementCharacter);
+    return text;
+}
+
 bool text_to_number(const QString& text, double& value) {
     const QStringView view = trimmed(text);
     if (view.isEmpty() || view.contains(QChar(u'/'))) return false;

@@ -25,6 +25,11 @@ my_w_string to_w_string(const QString& text);
 my_utf8_string to_utf8_string(const QString& text);
 // The text without the blanks and control characters at both ends, as typed texts are read.
 QString trimmed_text(const QString& text);
+// A text from outside the program (a workbook, a CSV file, a paste) as the program can keep it:
+// its own files are XML, which cannot hold a control character other than tab, line feed and
+// carriage return, nor U+FFFE, U+FFFF or half of a surrogate pair. Each of those becomes U+FFFD
+// as the text enters.
+QString xml_safe_text(QString text);
 
 // --- numbers as the user types and reads them ---------------------------------------------------------
 // The user's decimal separator is the only one: in a comma locale "12,5" is 12.5 and a "." ends the

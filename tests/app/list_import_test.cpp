@@ -12,6 +12,7 @@
 #include "settings/columns_settings.h"
 #include "settings/grid_column_layouts.h"
 #include "tests/app/user_folders.h"
+#include "tests/platform/hand_made_workbook.h"
 #include "tests/support/run_program.h"
 #include "tests/support/user_format.h"
 #include "texts/languages.h"
@@ -169,6 +170,40 @@ TEST_F(list_import, a_workbook_becomes_stock_with_square_ends) {
         EXPECT_EQ(item.angle_2, 90.0);
         EXPECT_EQ(item.use_it, 1);
     }
+}
+
+// Texts the program's own XML files cannot hold (a zero, half a surrogate pair, other controls)
+// come in from a workbook as U+FFFD, so the parts list saves and loads back whole.
+TEST_F(list_import, a_workbook_with_characters_xml_cannot_hold_saves_and_loads_back_whole) {
+    write_zip(
+        path("odd.xlsx").toStdString(),
+        hand_made("<sheetData><row r=\"1\"><c r=\"A1\"><v>1500</v></c><c r=\"B1\"><v>2</v></c>"
+                  "<c r=\"C1\" t=\"s\"><v>0</v></c><c r=\"D1\" t=\"inlineStr\"><is><t>_xD800_x</t></is></c>"
+                  "<c r=\"E1\" t=\"str\"><v>c_x0001_d_xFFFE_</v></c></row></sheetData>",
+                  "<si><t>a_x0000_b</t></si>"));
+    t_parts_fractional_or_true_shape_array parts;
+    {
+        t_dialog_script script;
+        script.answer_window("f_import_data_window",
+                             choose({"Length", "Quantity", "Customer", "Label", "Material"}));
+        ASSERT_TRUE(open_parts_list_file(parts, path("odd.xlsx"), window, columns));
+    }
+    ASSERT_EQ(parts.count(), 1);
+    EXPECT_EQ(to_qstring(parts.items[0].customer), "a\uFFFDb");
+    EXPECT_EQ(to_qstring(parts.items[0].label), "\uFFFDx");
+    EXPECT_EQ(to_qstring(parts.items[0].material), "c\uFFFDd\uFFFD");
+
+    ASSERT_TRUE(save_parts_list_file(path("odd.xml"), parts));
+    t_parts_fractional_or_true_shape_array back;
+    t_dialog_script script;
+    ASSERT_TRUE(open_parts_list_file(back, path("odd.xml"), window, columns));
+    EXPECT_TRUE(script.shown().empty());
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_EQ(back.items[0].length.whole, 1500);
+    EXPECT_EQ(back.items[0].quantity, 2u);
+    EXPECT_TRUE(back.items[0].customer.equals(parts.items[0].customer));
+    EXPECT_TRUE(back.items[0].label.equals(parts.items[0].label));
+    EXPECT_TRUE(back.items[0].material.equals(parts.items[0].material));
 }
 
 namespace {

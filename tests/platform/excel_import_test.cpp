@@ -299,6 +299,14 @@ TEST_F(excel_import, hand_made_workbooks_read_as_their_writers_meant) {
                    "<c r=\"K2\"><v> 2.5\n</v></c><c r=\"L2\"><v>+3</v></c><c r=\"M2\"><v>-1E2</v></c></row>"
                    "</sheetData>"),
          "2.5|3|-100"},
+        // The program's own files are XML, which cannot hold them.
+        {"characters XML cannot hold come in as U+FFFD, pairs of surrogates whole",
+         hand_made(
+             "<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+             "<c r=\"B1\" t=\"inlineStr\"><is><t>c_x0001_d_xFFFF_\x02</t></is></c>"
+             "<c r=\"C1\" t=\"str\"><v>e_xDE00_</v></c><c r=\"D1\" t=\"s\"><v>1</v></c></row></sheetData>",
+             "<si><t>a_x0000_b_xD800_x</t></si><si><t>_xD83D__xDE00__x0009_</t></si>"),
+         "a\uFFFDb\uFFFDx|c\uFFFDd\uFFFD\uFFFD|e\uFFFD|\U0001F600\t"},
         {"an entity no one declared reads as written, and nothing is put in its place",
          hand_made("<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData>",
                    "<si><t>&a;</t></si>"),

@@ -90,6 +90,16 @@ TEST_F(grid_editing, refused_edit_keeps_the_editor_and_the_old_value) {
     EXPECT_EQ(grid->cell_text(1, 1), "good");
 }
 
+// A paste into the editor may bring what the program's XML files cannot hold.
+TEST_F(grid_editing, an_edit_keeps_no_character_xml_cannot_hold) {
+    auto* editor = qobject_cast<QLineEdit*>(open_editor(1, 1));
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QString("a") + QChar(1) + "b" + QChar(0xFFFF));
+    press(editor, Qt::Key_Return);
+    EXPECT_FALSE(grid->is_editing());
+    EXPECT_EQ(grid->cell_text(1, 1), "a\uFFFDb\uFFFD");
+}
+
 TEST_F(grid_editing, escape_leaves_the_cell_as_it_was_without_an_event) {
     grid->set_cell_text(1, 1, "old");
     int calls = 0;

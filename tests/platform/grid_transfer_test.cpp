@@ -91,6 +91,15 @@ TEST_F(grid_transfer, paste_without_room_stops_at_the_last_row_unless_rows_may_b
     }
 }
 
+// Whatever the clipboard holds, the grid keeps only what the program's XML files can hold.
+TEST_F(grid_transfer, a_paste_replaces_the_characters_xml_cannot_hold) {
+    grid->set_current_cell(1, 1);
+    grid->paste_text(QString("a") + QChar(0) + "b\t" + QChar(0xD800) + "\t\x01\n");
+    EXPECT_EQ(grid->cell_text(1, 1), "a\uFFFDb");
+    EXPECT_EQ(grid->cell_text(2, 1), "\uFFFD");
+    EXPECT_EQ(grid->cell_text(3, 1), "\uFFFD");
+}
+
 TEST_F(grid_transfer, csv_bytes_of_a_small_grid) {
     grid->set_column_count(5);
     grid->set_column_visible(4, false);

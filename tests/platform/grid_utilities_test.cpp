@@ -136,6 +136,9 @@ TEST_F(grid_csv, import_reads_fields_lines_and_quotes_as_written) {
         {"short lines are rows", "50\n7\n", {{"50"}, {"7"}}},
         {"lines without text are skipped", "\r\n;;\r\n  \n1;2\n\n", {{"1", "2"}}},
         {"UTF-8 texts", "\xC3\x96l;\xE2\x82\xAC\n", {{"\u00D6l", "\u20AC"}}},
+        // The program's files are XML, which cannot hold them.
+        {"controls inside a field become U+FFFD, at its ends they go", "a\001b;\002c\037;\xEF\xBF\xBF\n",
+         {{"a\uFFFDb", "c", "\uFFFD"}}},
         {"a line of 20,000 bytes is one row", long_field + ";end\n", {{QString(long_field), "end"}}},
         {"an empty file", "", {}},
     };

@@ -65,6 +65,39 @@ TEST_F(text_bridge, a_leading_byte_order_mark_is_part_of_the_text) {
 }
 
 // What the user types, read as a number and as a length, in both kinds of locale.
+// The program's files are XML: what XML cannot hold becomes U+FFFD as a text comes in from
+// outside; what it can hold, controls such as DEL among them, stays.
+TEST_F(text_bridge, characters_xml_cannot_hold_become_the_replacement_character) {
+    const QChar high(char16_t{0xD83D});
+    const QChar low(char16_t{0xDE00});
+    const QChar fffd(QChar::ReplacementCharacter);
+    const struct {
+        const char* what;
+        QString text;
+        QString safe;
+    } cases[] = {
+        {"plain text", "Stahl 12", "Stahl 12"},
+        {"tab, line feed and carriage return", "a\tb\nc\rd", "a\tb\nc\rd"},
+        {"a zero", QString("a") + QChar(0) + "b", QString("a") + fffd + "b"},
+        {"the other controls", QString(QChar(1)) + QChar(0x1F) + QChar(0x0B), QString(3, fffd)},
+        {"DEL and C1 controls stay", QString(QChar(0x7F)) + QChar(0x85), QString(QChar(0x7F)) + QChar(0x85)},
+        {"U+FFFE and U+FFFF", QString(QChar(0xFFFE)) + "x" + QChar(0xFFFF), QString(fffd) + "x" + fffd},
+        {"U+FFFD and U+FEFF stay", QString(fffd) + QChar(0xFEFF), QString(fffd) + QChar(0xFEFF)},
+        {"a pair stays", QString("<") + high + low + ">", QString("<") + high + low + ">"},
+        {"a high half at the end", QString("x") + high, QString("x") + fffd},
+        {"a high half before a letter", QString(high) + "x", QString(fffd) + "x"},
+        {"a low half alone", QString(low) + "x", QString(fffd) + "x"},
+        {"a pair the wrong way round", QString(low) + high, QString(fffd) + fffd},
+        {"two high halves, then a low one", QString(high) + high + low, QString(fffd) + high + low},
+        {"a pair, then a low half", QString(high) + low + low, QString(high) + low + fffd},
+        {"empty", QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(xml_safe_text(c.text), c.safe);
+    }
+}
+
 TEST_F(text_bridge, typed_numbers_take_the_users_separator_only) {
     struct expect {
         bool ok;
