@@ -14,6 +14,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 
 namespace {
@@ -223,6 +224,10 @@ std::string installed_reader() {
     return SARNEL_WORKBOOK_READER_BUILT;
 }
 
+std::string error_text(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
 std::string too_slow(int32_t time_limit_ms) {
     char seconds[32];
     const auto [end, error] = std::to_chars(seconds, seconds + sizeof seconds, time_limit_ms / 1000.0);
@@ -230,10 +235,13 @@ std::string too_slow(int32_t time_limit_ms) {
 }
 
 // Why the reader gave no sheet, from how it ended and what it said.
-std::string failure_of(const t_child_run& run, const t_wire_reader& answer, int32_t time_limit_ms) {
+std::string failure_of(const std::string& program, const t_child_run& run, const t_wire_reader& answer,
+                       int32_t time_limit_ms) {
     switch (run.end) {
         case t_child_end::not_started:
-            return "the workbook reader cannot be started";
+            return "the workbook reader " + program + " cannot be started (" + error_text(run.code) + ")";
+        case t_child_end::output_failed:
+            return "the workbook reader's answer cannot be read (" + error_text(run.code) + ")";
         case t_child_end::timed_out:
             return too_slow(time_limit_ms);
         case t_child_end::stopped:
@@ -275,6 +283,6 @@ t_sheet_read_result read_first_sheet(const QString& path, t_sheet_texts& sheet) 
     const t_child_run run = run_child(program, arguments, setup.time_limit_ms,
                                       [&](const char* data, size_t size) { return answer.feed(data, size); });
     if (run.end != t_child_end::exited || run.code != 0 || !answer.ended())
-        return sheet_failure(failure_of(run, answer, setup.time_limit_ms));
+        return sheet_failure(failure_of(program, run, answer, setup.time_limit_ms));
     return cells.finish(sheet);
 }

@@ -8,6 +8,7 @@
 #include "tests/platform/spreadsheet_test_support.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -46,15 +47,22 @@ TEST_F(workbook_reader, a_reader_that_crashes_hangs_or_answers_wrongly_reads_not
         {"lost_records", "malformed (records were lost)"},
         {"after_end", "malformed (bytes after the end)"},
         {"exit_after_end", "the workbook reader failed after its answer (exit status 3)"},
+        // The program's poll of the output fails: more descriptors than it may have.
+        {"hang_unpolled", "the workbook reader's answer cannot be read (Invalid argument)"},
     };
+    rlimit descriptors{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        // Only the hanging readers meet the short limit: starting a reader can take that long on a
-        // loaded machine.
-        const bool hangs = std::string_view(c.fault).find("hang") != std::string_view::npos;
+        // Only the readers that hang till the end meet the short limit: starting a reader can take
+        // that long on a loaded machine.
+        const std::string_view fault = c.fault;
+        const bool hangs = fault == "hang" || fault == "silent_hang";
         set_workbook_reader_setup_for_tests(fake_reader(c.fault, hangs ? 200 : 30'000));
         std::string reason;
-        EXPECT_EQ(import_grid_from_excel(*grid, file("fine.xlsx"), &reason), excel_unreadable);
+        const int32_t read = import_grid_from_excel(*grid, file("fine.xlsx"), &reason);
+        setrlimit(RLIMIT_NOFILE, &descriptors);
+        EXPECT_EQ(read, excel_unreadable);
         EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
         expect_grid_untouched();
     }
@@ -67,6 +75,14 @@ TEST_F(workbook_reader, a_reader_that_crashes_hangs_or_answers_wrongly_reads_not
     t_sheet_texts sheet;
     EXPECT_EQ(read_first_sheet(file("fine.xlsx"), sheet).reason,
               "the workbook reader " + missing.program + " is missing");
+
+    t_workbook_reader_setup no_program;
+    no_program.program = file("no_program").toStdString();
+    ASSERT_TRUE(write_bytes(file("no_program"), "neither a program nor a script"));
+    ASSERT_TRUE(QFile::setPermissions(file("no_program"), QFile::ReadOwner | QFile::ExeOwner));
+    set_workbook_reader_setup_for_tests(no_program);
+    EXPECT_EQ(read_first_sheet(file("fine.xlsx"), sheet).reason,
+              "the workbook reader " + no_program.program + " cannot be started (Exec format error)");
 }
 
 // The path goes to the reader as one argument, never through a shell; the reader inherits no

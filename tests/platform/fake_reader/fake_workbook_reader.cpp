@@ -2,13 +2,16 @@
 //   fake_workbook_reader <fault> <address space bytes> <processor seconds> <path>
 // (it puts no bounds on itself).
 // Faults: crash, hang, silent_hang (closes its output, then hangs), garbage, truncated, no_end,
-// outside, not_a_number, too_much_text, unsent_string, lost_records, after_end, exit_after_end;
-// and echo, a well-formed answer of what the child was given: the path in A1, its open
-// descriptors in A2, its environment in A3 and what standard input gives in A4.
+// outside, not_a_number, too_much_text, unsent_string, lost_records, after_end, exit_after_end,
+// hang_unpolled (takes the program's right to any descriptor, so that its next poll of the
+// output fails, then answers a little and hangs); and echo, a well-formed answer of what the
+// child was given: the path in A1, its open descriptors in A2, its environment in A3 and what
+// standard input gives in A4.
 
 #include "platform/workbook_wire.h"
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -106,6 +109,13 @@ int main(int argc, char** argv) {
     } else if (fault == "exit_after_end") {
         raw(magic + one_cell + end_after(1));
         return 3;
+    } else if (fault == "hang_unpolled") {
+        rlimit descriptors{};
+        if (prlimit(getppid(), RLIMIT_NOFILE, nullptr, &descriptors) != 0) return 4;
+        descriptors.rlim_cur = 0;
+        if (prlimit(getppid(), RLIMIT_NOFILE, &descriptors, nullptr) != 0) return 4;
+        raw(magic);
+        hang();
     } else if (fault == "echo") {
         std::string environment;
         for (char** e = environ; *e != nullptr; ++e)
