@@ -24,6 +24,16 @@ function(sarnel_add_library name)
     endif()
 endfunction()
 
+# A test or benchmark program of the build tree does not stand beside the workbook reader, where
+# the program looks for it: it gets the folder the build put the reader in as
+# SARNEL_WORKBOOK_READER_FOLDER and hands it to set_workbook_reader_folder_for_tests. The program
+# itself gets no path of the build tree, so that it never runs a reader but its own.
+function(sarnel_use_built_workbook_reader target)
+    target_compile_definitions(${target} PRIVATE
+        SARNEL_WORKBOOK_READER_FOLDER="$<TARGET_FILE_DIR:sarnel1d-workbook-reader>")
+    add_dependencies(${target} sarnel1d-workbook-reader)
+endfunction()
+
 # One GoogleTest program per test folder; each of its test suites becomes a CTest test.
 # GUI suites run Qt offscreen, under a main that makes the QApplication (tests/support).
 # Every suite runs with HOME and XDG_CONFIG_HOME in a folder of the build tree, so no test

@@ -212,20 +212,26 @@ private:
 
 constexpr const char* reader_name = "sarnel1d-workbook-reader";
 
-// Beside the program as it is installed; a program of the build tree (a test, a benchmark) finds
-// the one the build made.
-std::string installed_reader() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::string beside = (self.parent_path() / reader_name).string();
-        if (access(beside.c_str(), X_OK) == 0) return beside;
-    }
-    return SARNEL_WORKBOOK_READER_BUILT;
+// The folder the reader is looked for in when the setup names no program; empty: the program's
+// own. Test and benchmark programs live elsewhere in the build tree than the reader and say where
+// it is; the program itself knows no path of the build tree, and runs no reader but the one
+// beside it.
+std::string& reader_folder() {
+    static std::string folder;
+    return folder;
 }
 
 std::string error_text(int error) {
     return std::error_code(error, std::generic_category()).message();
+}
+
+// The reader's path, or empty with `error` set when the program cannot tell its own folder (never
+// a bare name, which would be looked for in the current folder).
+std::string installed_reader(std::error_code& error) {
+    std::filesystem::path folder = reader_folder();
+    if (folder.empty()) folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    if (error) return {};
+    return (folder / reader_name).string();
 }
 
 std::string too_slow(int32_t time_limit_ms) {
@@ -266,9 +272,17 @@ void set_workbook_reader_setup_for_tests(const t_workbook_reader_setup& setup) {
     reader_setup() = setup;
 }
 
+void set_workbook_reader_folder_for_tests(const std::string& folder) {
+    reader_folder() = folder;
+}
+
 t_sheet_read_result read_first_sheet(const QString& path, t_sheet_texts& sheet) {
     const t_workbook_reader_setup& setup = reader_setup();
-    const std::string program = setup.program.empty() ? installed_reader() : setup.program;
+    std::error_code unknown_folder;
+    const std::string program = setup.program.empty() ? installed_reader(unknown_folder) : setup.program;
+    if (program.empty())
+        return sheet_failure("the workbook reader cannot be found: the program's folder is unknown (" +
+                             unknown_folder.message() + ")");
     if (access(program.c_str(), X_OK) != 0)
         return sheet_failure("the workbook reader " + program + " is missing");
     std::vector<std::string> arguments = setup.arguments;

@@ -45,9 +45,13 @@ t_sheet_read_result read_first_sheet(const QString& path, t_sheet_texts& sheet);
 // How the reader child runs. Tests give smaller limits, or another program in the reader's place,
 // which gets the arguments, then the limits and the path as the reader does.
 struct t_workbook_reader_setup {
-    std::string program;  // empty: the reader beside the program, else the build's
+    std::string program;  // empty: the reader beside the program
     std::vector<std::string> arguments;
     uint64_t address_space_bytes = uint64_t{1} << 30;
     int32_t time_limit_ms = 30'000;
 };
 void set_workbook_reader_setup_for_tests(const t_workbook_reader_setup& setup);
+
+// Where test and benchmark programs, which do not stand beside the reader, find the build's
+// reader in place of "beside the program"; empty: beside the program again.
+void set_workbook_reader_folder_for_tests(const std::string& folder);

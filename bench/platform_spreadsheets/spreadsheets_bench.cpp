@@ -114,6 +114,8 @@ void export_case(const QString& path, int rows, int columns) {
 
 int main(int argc, char** argv) {
     keep_freed_memory_for_reuse();  // as the program does
+    // The build's reader: this program does not stand beside it.
+    set_workbook_reader_folder_for_tests(SARNEL_WORKBOOK_READER_FOLDER);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int rows = argc > 1 ? std::atoi(argv[1]) : 10000;
     const int import_columns = argc > 2 ? std::atoi(argv[2]) : 10;

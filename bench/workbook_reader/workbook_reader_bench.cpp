@@ -17,6 +17,7 @@
 #include "platform/grid.h"
 #include "platform/freed_memory.h"
 #include "platform/grid_excel.h"
+#include "platform/sheet_reader.h"
 
 #include <minizip/zip.h>
 
@@ -190,6 +191,8 @@ void sheet_case(const QString& path, int rows, int columns, int rounds) {
 
 int main(int argc, char** argv) {
     keep_freed_memory_for_reuse();  // as the program does
+    // The build's reader: this program does not stand beside it.
+    set_workbook_reader_folder_for_tests(SARNEL_WORKBOOK_READER_FOLDER);
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::string which = argc > 1 ? argv[1] : "all";
     const int rows = argc > 2 ? std::atoi(argv[2]) : 200000;

@@ -85,6 +85,21 @@ TEST_F(workbook_reader, a_reader_that_crashes_hangs_or_answers_wrongly_reads_not
               "the workbook reader " + no_program.program + " cannot be started (Exec format error)");
 }
 
+// The program runs no reader but the one beside it, and says where it looked. The test programs
+// stand elsewhere than the reader and are told where the build put it: here they look as the
+// program does.
+TEST_F(workbook_reader, the_program_runs_only_the_reader_beside_it) {
+    write_zip(file("fine.xlsx"), hand_made("<sheetData/>"));
+    set_workbook_reader_folder_for_tests({});
+    std::string reason;
+    const int32_t read = import_grid_from_excel(*grid, file("fine.xlsx"), &reason);
+    set_workbook_reader_folder_for_tests(SARNEL_WORKBOOK_READER_FOLDER);
+    EXPECT_EQ(read, excel_unreadable);
+    const QString beside = QCoreApplication::applicationDirPath() + "/sarnel1d-workbook-reader";
+    EXPECT_EQ(reason, "the workbook reader " + beside.toStdString() + " is missing");
+    expect_grid_untouched();
+}
+
 // The path goes to the reader as one argument, never through a shell; the reader inherits no
 // descriptor but its standard ones, no environment, and no input.
 TEST_F(workbook_reader, the_reader_gets_the_path_as_it_is_and_nothing_else_of_the_program) {

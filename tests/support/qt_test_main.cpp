@@ -3,6 +3,7 @@
 // (offscreen, a real modal dialog would wait for ever).
 
 #include "platform/dialog_script.h"
+#include "platform/sheet_reader.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
     set_dialog_failure_reporter([](const std::string& what) { ADD_FAILURE() << what; });
+    // The test programs do not stand beside the workbook reader; every import runs the build's.
+    set_workbook_reader_folder_for_tests(SARNEL_WORKBOOK_READER_FOLDER);
     t_dialog_script no_dialogs_expected;
     return RUN_ALL_TESTS();
 }
