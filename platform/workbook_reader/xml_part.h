@@ -8,6 +8,7 @@
 
 #include "foundation/file_result.h"
 #include "platform/workbook_limits.h"
+#include "platform/workbook_reader/markup_scanner.h"
 
 #include <minizip/unzip.h>
 
@@ -76,7 +77,6 @@ private:
     static void on_start(void* self, const char* name, const char** attributes);
     static void on_end(void* self, const char* name);
     static void on_doctype(void* self, const char*, const char*, const char*, int);
-    bool count_element();
 
     t_workbook_limits limits_;
     void* parser_ = nullptr;
@@ -84,6 +84,6 @@ private:
     int content_depth_ = 0;
     bool cut_in_children_ = false;
     int depth_ = 0;
-    int64_t elements_ = 0;
+    t_element_count elements_;
     std::string reason_;
 };

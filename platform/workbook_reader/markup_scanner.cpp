@@ -1,0 +1,210 @@
+#include "platform/workbook_reader/markup_scanner.h"
+
+#include "platform/workbook_reader/xml_part.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::string deeper_than_allowed() {
+    return "elements nested deeper than " + std::to_string(xml_max_depth);
+}
+
+t_markup_scanner::t_markup_scanner(const t_workbook_limits& limits, std::string content_name,
+                                   int content_depth, bool cut_in_children, t_element_count& elements)
+    : limits_(limits),
+      content_name_(std::move(content_name)),
+      content_depth_(content_depth),
+      cut_in_children_(cut_in_children),
+      elements_(elements) {}
+
+t_markup_scanner::t_found t_markup_scanner::broken(std::string reason) {
+    if (failure_.empty()) failure_ = std::move(reason);
+    return t_found::broken;
+}
+
+bool t_markup_scanner::find_end(std::string_view end) {
+    const char* from = text_.data() + at_;
+    const size_t left = text_.size() - at_;
+    const void* found = memmem(from, left, end.data(), end.size());
+    if (found == nullptr) {
+        // The end may begin in the last bytes scanned.
+        at_ = text_.size() - std::min(left, end.size() - 1);
+        return false;
+    }
+    at_ = static_cast<size_t>(static_cast<const char*>(found) - text_.data()) + end.size();
+    in_ = t_markup::none;
+    return true;
+}
+
+t_markup_scanner::t_found t_markup_scanner::scan_start_tag() {
+    const char* text = text_.data();
+    const size_t size = text_.size();
+    for (;;) {
+        if (quote_ != 0) {
+            const void* close = std::memchr(text + at_, quote_, size - at_);
+            if (close == nullptr) {
+                at_ = size;
+                return t_found::more;
+            }
+            quote_ = 0;
+            at_ = static_cast<size_t>(static_cast<const char*>(close) - text) + 1;
+        }
+        size_t i = at_;
+        while (i < size && text[i] != '>' && text[i] != '"' && text[i] != '\'')
+            ++i;
+        if (i == size) {
+            at_ = size;
+            return t_found::more;
+        }
+        at_ = i + 1;
+        if (text[i] != '>') {
+            quote_ = text[i];
+            continue;
+        }
+        in_ = t_markup::none;
+        const bool empty = i > markup_ + 1 && text[i - 1] == '/';
+        if (inside_ && !elements_.add()) return broken(elements_.refusal());
+        if (empty) return t_found::more;
+        if (!inside_) {
+            const size_t name_end = std::min(text_.find_first_of(" \t\r\n/>", markup_ + 1), i);
+            const std::string name = text_.substr(markup_ + 1, name_end - markup_ - 1);
+            if (++depth_ == content_depth_ && local_name(name.c_str()) == content_name_)
+                return t_found::content_opens;
+            return t_found::more;
+        }
+        if (content_depth_ + ++depth_ > xml_max_depth) return broken(deeper_than_allowed());
+        if (depth_ == 1) {
+            child_tag_.assign(text_, markup_, at_ - markup_);
+            child_content_ = at_;
+        }
+        return t_found::more;
+    }
+}
+
+t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
+    const char* text = text_.data();
+    const size_t size = text_.size();
+    while (at_ < size) {
+        switch (in_) {
+            case t_markup::none: {
+                const void* found = std::memchr(text + at_, '<', size - at_);
+                if (found == nullptr) {
+                    at_ = size;
+                    return t_found::more;
+                }
+                const size_t i = static_cast<size_t>(static_cast<const char*>(found) - text);
+                at_ = i;
+                // A piece long enough ends before the markup, between two of the content's
+                // children or, in a child four times as long, between two of the child's.
+                if (inside_) {
+                    const auto bytes = static_cast<size_t>(limits_.piece_bytes);
+                    if (depth_ == 0 && i >= bytes && i > 0) return t_found::cut;
+                    if (depth_ == 1 && cut_in_children_ && i >= 4 * bytes && i > child_content_)
+                        return t_found::cut_in_child;
+                }
+                const std::string_view rest(text + i, size - i);
+                // What the markup is, its first bytes tell, once they have come.
+                if (rest.size() < 9 && !last && rest.substr(0, 2) == "<!") return t_found::more;
+                if (rest.size() < 2) {
+                    if (!last) return t_found::more;
+                    return broken(inside_ ? "not well-formed (invalid token)" : "unclosed token");
+                }
+                if (rest[1] == '/') {
+                    if (inside_ && depth_ == 0) return t_found::content_closes;
+                    in_ = t_markup::end_tag;
+                    at_ = i + 2;
+                } else if (rest[1] == '?') {
+                    in_ = t_markup::instruction;
+                    at_ = i + 2;
+                } else if (rest.substr(0, 4) == "<!--") {
+                    in_ = t_markup::comment;
+                    at_ = i + 4;
+                } else if (rest.substr(0, 9) == "<![CDATA[") {
+                    in_ = t_markup::cdata;
+                    at_ = i + 9;
+                } else if (rest[1] == '!') {
+                    // Outside, a document type, which expat refuses; inside, no XML at all.
+                    if (inside_) return broken("not well-formed (invalid token)");
+                    in_ = t_markup::declaration;
+                    at_ = i + 2;
+                } else {
+                    in_ = t_markup::start_tag;
+                    quote_ = 0;
+                    markup_ = i;
+                    at_ = i + 1;
+                }
+                break;
+            }
+            case t_markup::start_tag: {
+                const t_found found = scan_start_tag();
+                if (found != t_found::more) return found;
+                break;
+            }
+            case t_markup::end_tag:
+            case t_markup::declaration: {
+                const void* close = std::memchr(text + at_, '>', size - at_);
+                if (close == nullptr) {
+                    at_ = size;
+                    return t_found::more;
+                }
+                at_ = static_cast<size_t>(static_cast<const char*>(close) - text) + 1;
+                if (in_ == t_markup::end_tag && depth_ > 0) --depth_;
+                in_ = t_markup::none;
+                break;
+            }
+            case t_markup::comment:
+                if (!find_end("-->")) return t_found::more;
+                break;
+            case t_markup::cdata:
+                if (!find_end("]]>")) return t_found::more;
+                break;
+            case t_markup::instruction:
+                if (!find_end("?>")) return t_found::more;
+                break;
+        }
+    }
+    return t_found::more;
+}
+
+void t_markup_scanner::open_content() {
+    text_.erase(0, at_);
+    at_ = 0;
+    inside_ = true;
+    depth_ = 0;
+    resumed_ = false;
+}
+
+bool t_markup_scanner::take_piece(std::string& piece, bool cut_in_child) {
+    const size_t size = at_;
+    piece.swap(text_);
+    text_.assign(piece, size);
+    piece.resize(size);
+    const bool resumed = resumed_;
+    if (cut_in_child) {
+        // The child goes on in the next piece: closed here, begun again there.
+        const size_t name_end = child_tag_.find_first_of(" \t\r\n/>");
+        piece += "</" + child_tag_.substr(1, name_end - 1) + ">";
+        text_.insert(0, child_tag_);
+        at_ = child_tag_.size();
+        child_content_ = child_tag_.size();
+    } else {
+        at_ = 0;
+    }
+    resumed_ = cut_in_child;
+    return resumed;
+}
+
+void t_markup_scanner::close_content() {
+    inside_ = false;
+    depth_ = content_depth_;
+    in_ = t_markup::end_tag;
+    at_ = 2;
+}
+
+size_t t_markup_scanner::drop_handed() {
+    const size_t keep_from = in_ == t_markup::start_tag ? markup_ : at_;
+    text_.erase(0, keep_from);
+    at_ -= keep_from;
+    if (in_ == t_markup::start_tag) markup_ = 0;
+    return keep_from;
+}

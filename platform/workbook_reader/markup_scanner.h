@@ -1,0 +1,107 @@
+#pragma once
+
+// The markup of a part scanned as it comes, in UTF-8: it tells where the content element that holds
+// the many (a sheet's rows, the shared strings) opens and closes, and where the text inside it may
+// be cut into pieces of whole elements. It need not tell more, since expat and pugixml check
+// everything they are given.
+
+#include "platform/workbook_limits.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// No part of a workbook nests half as deep; expat would keep every open element.
+inline constexpr int xml_max_depth = 100;
+std::string deeper_than_allowed();
+
+// The elements of a part: expat's handlers count them outside the content, the scan inside it.
+class t_element_count {
+public:
+    explicit t_element_count(int64_t limit) : limit_(limit) {}
+    bool add() { return ++counted_ <= limit_; }
+    void reset() { counted_ = 0; }
+    std::string refusal() const { return "more than " + std::to_string(limit_) + " elements"; }
+
+private:
+    int64_t limit_;
+    int64_t counted_ = 0;
+};
+
+class t_markup_scanner {
+public:
+    // Where a scan stops, at at().
+    enum class t_found {
+        more,            // the end of the text: the rest of the part must come
+        content_opens,   // just after the content's start tag
+        content_closes,  // at the content's end tag
+        cut,             // at markup between two of the content's children, a piece's length past
+        cut_in_child,    // at markup between two children of the content's child that is open,
+                         // four pieces' length into the child
+        broken,          // at what no part holds; failure() says what
+    };
+
+    // `content_name` (a local name) at `content_depth`; an empty name: the part has no content and
+    // everything in it goes to expat. `cut_in_children`: a piece may also end inside a child of
+    // the content, between two of the child's own children.
+    t_markup_scanner(const t_workbook_limits& limits, std::string content_name, int content_depth,
+                     bool cut_in_children, t_element_count& elements);
+
+    // The text not yet handed on, scanned up to at(); what comes next is appended to it.
+    std::string& text() { return text_; }
+    size_t at() const { return at_; }
+    bool inside() const { return inside_; }
+    const std::string& failure() const { return failure_; }
+    const std::string& content_name() const { return content_name_; }
+
+    // Scans on from at() to the next place to stop; `last`: the text holds the end of the part.
+    t_found scan(bool last);
+
+    // What the caller does where a scan stopped. After content_opens: the text before at() has
+    // been handed on (to expat) and goes; the scan goes on inside the content.
+    void open_content();
+    // After cut, cut_in_child or content_closes: the text before at() into `piece`, which then
+    // holds whole elements (at a cut in a child, the child is closed at its end and begun again
+    // with its start tag in the text that stays). True where the piece begins with such a child
+    // begun again.
+    bool take_piece(std::string& piece, bool cut_in_child);
+    // After content_closes and its piece: the end tag is scanned again, outside.
+    void close_content();
+    // Outside the content, once the text up to at() has been handed on: drops it but for a start
+    // tag being scanned, which may yet open the content. Returns the bytes dropped from the front.
+    size_t drop_handed();
+
+private:
+    // The markup the scan is in at at_. none: text between markup, or nothing yet. start_tag:
+    // from "<name" to its '>', through quoted attribute values (quote_ is the open one).
+    // end_tag: "</" to '>'. comment "<!--" to "-->", cdata "<![CDATA[" to "]]>", instruction
+    // "<?" to "?>". declaration: "<!" and anything else to '>', which outside the content is a
+    // document type that expat refuses, and inside no XML at all.
+    enum class t_markup { none, start_tag, end_tag, comment, cdata, instruction, declaration };
+
+    t_found scan_start_tag();
+    bool find_end(std::string_view end);
+    t_found broken(std::string reason);
+
+    // The rules.
+    t_workbook_limits limits_;
+    std::string content_name_;
+    int content_depth_;
+    bool cut_in_children_;
+    t_element_count& elements_;
+
+    std::string text_;
+    size_t at_ = 0;  // the first byte of text_ not scanned
+    t_markup in_ = t_markup::none;
+    char quote_ = 0;     // in a start tag: the quote of the attribute value open, or 0
+    size_t markup_ = 0;  // where the start tag being scanned begins
+    // Outside the content: the elements open (1 once the root's start tag is scanned). Inside:
+    // the elements open in the content, its children at 1.
+    bool inside_ = false;
+    int depth_ = 0;
+    std::string child_tag_;     // inside: the start tag of the content's child that is open
+    size_t child_content_ = 0;  // where that child's content begins in text_
+    bool resumed_ = false;      // the next piece begins with child_tag_ again
+    std::string failure_;
+};
