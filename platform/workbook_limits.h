@@ -27,10 +27,11 @@ struct t_workbook_limits {
     uint64_t part_bytes = workbook_max_part_bytes;
     // The elements of one part: a full sheet has a few per cell.
     int64_t part_elements = 8 * sheet_max_cells;
-    // Bytes between two ends of tags ('>'). The XML parser holds a tag or a reference whole and,
-    // as pieces of it come, looks it over again from its start; no text of a workbook's cell comes
-    // near this (a cell holds at most 32,767 characters).
-    int64_t tag_stretch = int64_t{1} << 20;
+    // Bytes of one token of a part's XML, in UTF-8: a tag with its attribute values, a comment, a
+    // processing instruction, a CDATA section, the text between two tags. The XML parser holds a
+    // token whole and, as pieces of it come, looks it over again from its start; no text of a
+    // workbook's cell comes near this (a cell holds at most 32,767 characters).
+    int64_t token_bytes = int64_t{1} << 20;
     // The rows of a sheet and the shared strings are parsed in pieces of about this many bytes of
     // XML, cut between two rows or strings; a row four times as long is cut between its cells.
     int64_t piece_bytes = int64_t{32} << 10;

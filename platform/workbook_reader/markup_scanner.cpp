@@ -1,6 +1,7 @@
 #include "platform/workbook_reader/markup_scanner.h"
 
 #include "platform/workbook_reader/xml_part.h"
+#include "platform/workbook_wire.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,6 +23,30 @@ t_markup_scanner::t_found t_markup_scanner::broken(std::string reason) {
     return t_found::broken;
 }
 
+t_markup_scanner::t_found t_markup_scanner::more() {
+    return within_bound(text_.size()) ? t_found::more : too_long();
+}
+
+t_markup_scanner::t_found t_markup_scanner::too_long() {
+    const std::string limit = "more than " + workbook_size_text(limits_.token_bytes);
+    switch (in_) {
+        case t_markup::none:
+            return broken(limit + " of text between two tags");
+        case t_markup::start_tag:
+        case t_markup::end_tag:
+            return broken(limit + " in one tag");
+        case t_markup::comment:
+            return broken(limit + " in one comment");
+        case t_markup::cdata:
+            return broken(limit + " in one CDATA section");
+        case t_markup::instruction:
+            return broken(limit + " in one processing instruction");
+        case t_markup::declaration:
+            break;
+    }
+    return broken(limit + " in one declaration");
+}
+
 bool t_markup_scanner::find_end(std::string_view end) {
     const char* from = text_.data() + at_;
     const size_t left = text_.size() - at_;
@@ -32,7 +57,6 @@ bool t_markup_scanner::find_end(std::string_view end) {
         return false;
     }
     at_ = static_cast<size_t>(static_cast<const char*>(found) - text_.data()) + end.size();
-    in_ = t_markup::none;
     return true;
 }
 
@@ -44,7 +68,7 @@ t_markup_scanner::t_found t_markup_scanner::scan_start_tag() {
             const void* close = std::memchr(text + at_, quote_, size - at_);
             if (close == nullptr) {
                 at_ = size;
-                return t_found::more;
+                return more();
             }
             quote_ = 0;
             at_ = static_cast<size_t>(static_cast<const char*>(close) - text) + 1;
@@ -54,23 +78,23 @@ t_markup_scanner::t_found t_markup_scanner::scan_start_tag() {
             ++i;
         if (i == size) {
             at_ = size;
-            return t_found::more;
+            return more();
         }
         at_ = i + 1;
         if (text[i] != '>') {
             quote_ = text[i];
             continue;
         }
-        in_ = t_markup::none;
+        if (!within_bound(at_)) return too_long();
+        token_ended();
         const bool empty = i > markup_ + 1 && text[i - 1] == '/';
         if (inside_ && !elements_.add()) return broken(elements_.refusal());
         if (empty) return t_found::more;
         if (!inside_) {
+            if (++depth_ != content_depth_ || content_name_.empty()) return t_found::more;
             const size_t name_end = std::min(text_.find_first_of(" \t\r\n/>", markup_ + 1), i);
             const std::string name = text_.substr(markup_ + 1, name_end - markup_ - 1);
-            if (++depth_ == content_depth_ && local_name(name.c_str()) == content_name_)
-                return t_found::content_opens;
-            return t_found::more;
+            return local_name(name.c_str()) == content_name_ ? t_found::content_opens : t_found::more;
         }
         if (content_depth_ + ++depth_ > xml_max_depth) return broken(deeper_than_allowed());
         if (depth_ == 1) {
@@ -90,10 +114,12 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
                 const void* found = std::memchr(text + at_, '<', size - at_);
                 if (found == nullptr) {
                     at_ = size;
-                    return t_found::more;
+                    return more();
                 }
                 const size_t i = static_cast<size_t>(static_cast<const char*>(found) - text);
                 at_ = i;
+                if (!within_bound(i)) return too_long();
+                token_ = dropped_ + i;
                 // A piece long enough ends before the markup, between two of the content's
                 // children or, in a child four times as long, between two of the child's.
                 if (inside_) {
@@ -145,28 +171,29 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
                 const void* close = std::memchr(text + at_, '>', size - at_);
                 if (close == nullptr) {
                     at_ = size;
-                    return t_found::more;
+                    return more();
                 }
                 at_ = static_cast<size_t>(static_cast<const char*>(close) - text) + 1;
+                if (!within_bound(at_)) return too_long();
                 if (in_ == t_markup::end_tag && depth_ > 0) --depth_;
-                in_ = t_markup::none;
+                token_ended();
                 break;
             }
             case t_markup::comment:
-                if (!find_end("-->")) return t_found::more;
-                break;
             case t_markup::cdata:
-                if (!find_end("]]>")) return t_found::more;
-                break;
             case t_markup::instruction:
-                if (!find_end("?>")) return t_found::more;
+                if (!find_end(in_ == t_markup::comment ? "-->" : in_ == t_markup::cdata ? "]]>" : "?>"))
+                    return more();
+                if (!within_bound(at_)) return too_long();
+                token_ended();
                 break;
         }
     }
-    return t_found::more;
+    return more();
 }
 
 void t_markup_scanner::open_content() {
+    dropped_ += at_;
     text_.erase(0, at_);
     at_ = 0;
     inside_ = true;
@@ -185,9 +212,11 @@ bool t_markup_scanner::take_piece(std::string& piece, bool cut_in_child) {
         const size_t name_end = child_tag_.find_first_of(" \t\r\n/>");
         piece += "</" + child_tag_.substr(1, name_end - 1) + ">";
         text_.insert(0, child_tag_);
+        dropped_ += size - child_tag_.size();
         at_ = child_tag_.size();
         child_content_ = child_tag_.size();
     } else {
+        dropped_ += size;
         at_ = 0;
     }
     resumed_ = cut_in_child;
@@ -198,11 +227,13 @@ void t_markup_scanner::close_content() {
     inside_ = false;
     depth_ = content_depth_;
     in_ = t_markup::end_tag;
+    token_ = dropped_;
     at_ = 2;
 }
 
 size_t t_markup_scanner::drop_handed() {
     const size_t keep_from = in_ == t_markup::start_tag ? markup_ : at_;
+    dropped_ += keep_from;
     text_.erase(0, keep_from);
     at_ -= keep_from;
     if (in_ == t_markup::start_tag) markup_ = 0;

@@ -3,7 +3,8 @@
 // The markup of a part scanned as it comes, in UTF-8: it tells where the content element that holds
 // the many (a sheet's rows, the shared strings) opens and closes, and where the text inside it may
 // be cut into pieces of whole elements. It need not tell more, since expat and pugixml check
-// everything they are given.
+// everything they are given, but for one bound: every part passes through it, and no token of
+// the markup may be longer than the limits' token_bytes, wherever in the part it is.
 
 #include "platform/workbook_limits.h"
 
@@ -39,7 +40,7 @@ public:
         cut,             // at markup between two of the content's children, a piece's length past
         cut_in_child,    // at markup between two children of the content's child that is open,
                          // four pieces' length into the child
-        broken,          // at what no part holds; failure() says what
+        broken,          // at what no part holds, or a token past the bound; failure() says what
     };
 
     // `content_name` (a local name) at `content_depth`; an empty name: the part has no content and
@@ -83,6 +84,19 @@ private:
     t_found scan_start_tag();
     bool find_end(std::string_view end);
     t_found broken(std::string reason);
+    // The token begun at token_ ends before `end` (a position in text_): false past the bound.
+    bool within_bound(size_t end) const {
+        return dropped_ + end - token_ <= static_cast<uint64_t>(limits_.token_bytes);
+    }
+    // At the end of the text: more is to come, unless the token open there is past the bound.
+    t_found more();
+    // The token open is past the bound: what it is, in the reason.
+    t_found too_long();
+    // A token has ended at at_, and text may begin.
+    void token_ended() {
+        in_ = t_markup::none;
+        token_ = dropped_ + at_;
+    }
 
     // The rules.
     t_workbook_limits limits_;
@@ -93,6 +107,12 @@ private:
 
     std::string text_;
     size_t at_ = 0;  // the first byte of text_ not scanned
+    // Bytes dropped from the front of text_ (less a child's start tag put back, begun again), so
+    // that text_[i] is byte dropped_ + i of the part, in UTF-8.
+    uint64_t dropped_ = 0;
+    // Where the token being scanned begins, in the part: the markup's '<', or the text's first
+    // byte when in_ is none.
+    uint64_t token_ = 0;
     t_markup in_ = t_markup::none;
     char quote_ = 0;     // in a start tag: the quote of the attribute value open, or 0
     size_t markup_ = 0;  // where the start tag being scanned begins

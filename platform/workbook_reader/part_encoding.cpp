@@ -17,8 +17,8 @@ bool same_letters(std::string_view a, std::string_view b) {
 std::string encoding_of(std::string_view head) {
     if (head.substr(0, 3) == "\xEF\xBB\xBF") return "UTF-8";
     if (head.substr(0, 2) == "\xFE\xFF" || head.substr(0, 2) == "\xFF\xFE") return "UTF-16";
-    if (head.substr(0, 4) == std::string_view("\0<\0?", 4)) return "UTF-16BE";
-    if (head.substr(0, 4) == std::string_view("<\0?\0", 4)) return "UTF-16LE";
+    if (head.substr(0, 2) == std::string_view("\0<", 2)) return "UTF-16BE";
+    if (head.substr(0, 2) == std::string_view("<\0", 2)) return "UTF-16LE";
     if (head.substr(0, 5) != "<?xml") return "UTF-8";
     const std::string_view declaration = head.substr(0, head.find("?>"));
     size_t at = declaration.find("encoding");

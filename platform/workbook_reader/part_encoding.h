@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-// The character set of a part from its first bytes: a byte order mark, UTF-16's "<?", or the
+// The character set of a part from its first bytes: a byte order mark, UTF-16's "<", or the
 // declaration's encoding. "UTF-8" for anything ASCII reads the same in.
 std::string encoding_of(std::string_view head);
 

@@ -106,28 +106,6 @@ void t_xml_part::on_doctype(void* self, const char*, const char*, const char*, i
 
 namespace {
 
-// Bytes without a '>', counted on over the blocks.
-bool within_stretch(const char* block, size_t size, int64_t& stretch, int64_t limit) {
-    const char* end = block + size;
-    const char* at = block;
-    if (limit >= static_cast<int64_t>(size)) {
-        // No stretch inside the block can pass the limit: only the ones running over its ends.
-        const void* first = std::memchr(block, '>', size);
-        if (first == nullptr) return (stretch += static_cast<int64_t>(size)) <= limit;
-        if (stretch + (static_cast<const char*>(first) - block) > limit) return false;
-        stretch = end - (static_cast<const char*>(memrchr(block, '>', size)) + 1);
-        return true;
-    }
-    while (const void* found = std::memchr(at, '>', static_cast<size_t>(end - at))) {
-        const char* tag_end = static_cast<const char*>(found);
-        if (stretch + (tag_end - at) > limit) return false;
-        stretch = 0;
-        at = tag_end + 1;
-    }
-    stretch += end - at;
-    return stretch <= limit;
-}
-
 // What expat found wrong, and where; `lines_before`: lines of the part that expat was not given.
 std::string expat_error(XML_Parser parser, size_t lines_before) {
     return std::string(XML_ErrorString(XML_GetErrorCode(parser))) + " at line " +
@@ -157,9 +135,9 @@ std::string piece_error(const pugi::xml_parse_result& result) {
 
 }  // namespace
 
-// The text of a part on its way, in UTF-8: outside the content, to expat; inside it, in pieces of
-// whole elements to pugixml, and from there as trees to the part's handler. The scan of the
-// markup tells which is where.
+// The text of a part on its way, in UTF-8: outside the content (all of a part without one), to
+// expat; inside it, in pieces of whole elements to pugixml, and from there as trees to the part's
+// handler. The scan of the markup tells which is where, and holds every token to its bound.
 class t_xml_part::t_stream {
 public:
     t_stream(t_xml_part& part, XML_Parser parser, std::string name)
@@ -303,9 +281,9 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
     if (info.uncompressed_size > limits_.part_bytes) return t_file_result::failure(too_large);
     if (unzOpenCurrentFile(file) != UNZ_OK) return t_file_result::failure("cannot open the entry " + name);
 
-    // A part read in pieces reaches expat in UTF-8, whatever it was written in.
-    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
-        XML_ParserCreate(content_name_.empty() ? nullptr : "UTF-8"), &XML_ParserFree);
+    // Every part reaches expat through the scan of its markup, in UTF-8 whatever it was written in.
+    const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
+                                                                              &XML_ParserFree);
     if (!parser) {
         unzCloseCurrentFile(file);
         return t_file_result::failure("out of memory");
@@ -328,7 +306,6 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
         failure = workbook_out_of_memory;
     }
     uint64_t inflated = 0;
-    int64_t stretch = 0;  // bytes since the last end of a tag
     while (inflation) {
         const char* block = nullptr;
         const int n = inflation->next(block);
@@ -342,17 +319,7 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
             failure = too_large;
             break;
         }
-        if (!within_stretch(block, static_cast<size_t>(n), stretch, limits_.tag_stretch)) {
-            failure =
-                name + ": more than " + workbook_size_text(limits_.tag_stretch) + " without the end of a tag";
-            break;
-        }
-        if (content_name_.empty()) {
-            if (XML_Parse(parser.get(), block, n, n == 0) != XML_STATUS_OK) {
-                failure = name + ": " + (stopped() ? reason_ : expat_error(parser.get(), 0));
-                break;
-            }
-        } else if (!stream.add(block, static_cast<size_t>(n), n == 0)) {
+        if (!stream.add(block, static_cast<size_t>(n), n == 0)) {
             failure = stream.failure();
             break;
         }

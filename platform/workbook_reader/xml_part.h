@@ -4,7 +4,9 @@
 // its handler keeps, not with the part's size. A part passes through expat in blocks; the content
 // of the element that holds the many (a sheet's rows, the shared strings) is cut into pieces of
 // whole elements instead, each parsed by pugixml and handed over as a tree: pugixml parses them
-// about three times as fast as expat.
+// about three times as fast as expat. Every part is scanned on its way (markup_scanner.h), which
+// holds each of its tokens to a bound: expat looks a token over again from its start whenever
+// more of it comes.
 
 #include "foundation/file_result.h"
 #include "platform/workbook_limits.h"

@@ -10,10 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The number as std::to_string writes it in the "C" locale, whatever the test's locale.
+std::string number_text(double value) {
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    return error == std::errc() ? std::string(text, end) : "?";
+}
 
 class t_counted : public t_wire_handler {
 public:
@@ -43,7 +51,7 @@ public:
         lines.push_back("R " + place(row, column) + std::to_string(index));
     }
     void real(int32_t row, int32_t column, double value) override {
-        lines.push_back("N " + place(row, column) + std::to_string(value));
+        lines.push_back("N " + place(row, column) + number_text(value));
     }
     void whole(int32_t row, int32_t column, int64_t value) override {
         lines.push_back("I " + place(row, column) + std::to_string(value));
@@ -94,10 +102,10 @@ std::vector<std::string> records_of(const std::string& answer) {
     return recorded.lines;
 }
 
-// The text in UTF-16, little-endian, after a byte order mark.
-std::string utf16(const std::string& utf8) {
+// The text in UTF-16, little-endian, after a byte order mark unless it goes on a part's text.
+std::string utf16(const std::string& utf8, bool byte_order_mark = true) {
     const QString text = QString::fromStdString(utf8);
-    std::string bytes("\xFF\xFE");
+    std::string bytes(byte_order_mark ? "\xFF\xFE" : "");
     for (const QChar c : text) {
         bytes += static_cast<char>(c.unicode() & 0xff);
         bytes += static_cast<char>(c.unicode() >> 8);
@@ -116,7 +124,7 @@ TEST_F(workbook_parsing, every_cut_of_a_workbook_is_read_or_refused_with_a_whole
                    "</t></r><r><t xml:space=\"preserve\"> _x0041_</t></r></si>";
         rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>" +
                 std::to_string(r - 1) + "</v></c><c t=\"inlineStr\"><is><t>in</t></is></c><c><v>" +
-                std::to_string(r * 1.5) + "</v></c><c t=\"b\"><v>1</v></c></row>";
+                number_text(r * 1.5) + "</v></c><c t=\"b\"><v>1</v></c></row>";
     }
     const std::string sheet = "<dimension ref=\"A1:D40\"/><sheetData>" + rows + "</sheetData>";
     write_zip(file("whole.xlsx"), hand_made(sheet, strings));
@@ -201,6 +209,9 @@ TEST_F(workbook_parsing, parts_in_other_character_sets_read_as_in_utf8) {
     entries[3].second = utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + entries[3].second);
     entries[2].second = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + std::string("<sst ") + main_ns +
                         "><si><t>caf\xE9</t></si></sst>";
+    // UTF-16 without a byte order mark or a declaration tells itself by its first '<'.
+    entries[1].second = utf16(entries[1].second);
+    entries[0].second = utf16(entries[0].second, false);
     write_zip(file("charsets.xlsx"), entries);
     ASSERT_GT(entries[3].second.size(), size_t{3} << 16);  // characters cross the blocks read
     const t_parsed parsed = parse(file("charsets.xlsx"));
@@ -227,7 +238,7 @@ TEST_F(workbook_parsing, the_reader_stops_at_its_counts_and_on_what_no_workbook_
     limits.shared_strings = 100;
     limits.text_bytes = 64 << 10;
     limits.part_elements = 1000;
-    limits.tag_stretch = 4096;
+    limits.token_bytes = 4096;
     limits.piece_bytes = 1024;
     limits.piece_cap_bytes = 8192;
     auto cells_of = [](const std::string& cell, int count) {
@@ -237,6 +248,7 @@ TEST_F(workbook_parsing, the_reader_stops_at_its_counts_and_on_what_no_workbook_
     t_entries doctype = hand_made("<sheetData/>");
     doctype[3].second = "<!DOCTYPE worksheet>" + doctype[3].second;
     const std::string text_of_4000 = "<si><t>" + std::string(4000, 't') + "</t></si>";
+    const std::string run_of_2000 = "<r><t>" + repeated("a>", 2000) + "</t></r>";
     const struct {
         const char* what;
         t_entries entries;
@@ -259,7 +271,8 @@ TEST_F(workbook_parsing, the_reader_stops_at_its_counts_and_on_what_no_workbook_
         {"nesting in a row", hand_made("<sheetData><row>" + repeated("<a>", 3 * 101)),
          "xl/worksheets/sheet1.xml: elements nested deeper than 100"},
         {"a cell too long to cut",
-         hand_made(cells_of("<c t=\"inlineStr\"><is><t>" + repeated("a>", 10000) + "</t></is></c>", 1)),
+         hand_made(cells_of(
+             "<c t=\"inlineStr\"><is>" + repeated(run_of_2000, run_of_2000.size() * 10) + "</is></c>", 1)),
          "xl/worksheets/sheet1.xml: more than 8192 bytes of sheetData without a place to cut it"},
         {"a NUL", hand_made(cells_of(std::string("<c><v>1\0</v></c>", 16), 1)),
          "xl/worksheets/sheet1.xml: not well-formed (invalid token) at line 1"},
@@ -267,9 +280,18 @@ TEST_F(workbook_parsing, the_reader_stops_at_its_counts_and_on_what_no_workbook_
          "xl/worksheets/sheet1.xml: not well-formed (invalid token)"},
         {"a document type", doctype, "xl/worksheets/sheet1.xml: a document type declaration"},
         {"a long tag", hand_made(cells_of("<c t=\"" + std::string(4096, 'n') + "\"/>", 1)),
-         "xl/worksheets/sheet1.xml: more than 4096 bytes without the end of a tag"},
+         "xl/worksheets/sheet1.xml: more than 4096 bytes in one tag"},
         {"a long text", hand_made("", "<si><t>" + std::string(4097, 't') + "</t></si>"),
-         "xl/sharedStrings.xml: more than 4096 bytes without the end of a tag"},
+         "xl/sharedStrings.xml: more than 4096 bytes of text between two tags"},
+        {"a long text of '>' in a row",
+         hand_made(cells_of("<c t=\"inlineStr\"><is><t>" + std::string(4097, '>') + "</t></is></c>", 1)),
+         "xl/worksheets/sheet1.xml: more than 4096 bytes of text between two tags"},
+        {"a long CDATA section", hand_made("", "<si><t><![CDATA[" + std::string(4096, '>') + "]]></t></si>"),
+         "xl/sharedStrings.xml: more than 4096 bytes in one CDATA section"},
+        {"a long comment before the rows", hand_made("<!--" + std::string(4090, '>') + "--><sheetData/>"),
+         "xl/worksheets/sheet1.xml: more than 4096 bytes in one comment"},
+        {"a long end tag", hand_made("<sheetData></sheetData" + std::string(4096, ' ') + ">"),
+         "xl/worksheets/sheet1.xml: more than 4096 bytes in one tag"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -278,13 +300,79 @@ TEST_F(workbook_parsing, the_reader_stops_at_its_counts_and_on_what_no_workbook_
         EXPECT_EQ(parsed.read.reason, c.reason);
         EXPECT_TRUE(parsed.well_formed);
     }
-    // Just within every count, a workbook reads.
+    // Just within every count, a workbook reads: a token just within its bound too.
     write_zip(file("full.xlsx"),
-              hand_made(cells_of("<c r=\"A1\" t=\"s\"><v>0</v></c>", 100),
-                        "<si><t>" + std::string(4096 - 8, 't') + "</t></si>" + repeated("<si/>", 5 * 99)));
+              hand_made("<!--" + std::string(4096 - 7, '>') + "-->" +
+                            cells_of("<c r=\"A1\" t=\"s\"><v>0</v></c>", 100),
+                        "<si><t>" + std::string(4096, 't') + "</t></si>" + repeated("<si/>", 5 * 99)));
     const t_parsed parsed = parse(file("full.xlsx"), limits);
     EXPECT_TRUE(parsed.read) << parsed.read.reason;
     EXPECT_EQ(parsed.cells, 100);
+}
+
+// A token of 200 MiB of '>' characters, in a file of less than 1 MiB: expat would look it over
+// again from its start on every block it gets, for longer than the reader's processor time. In
+// any part, in UTF-8 or UTF-16, the reading stops within its first MiB, in this process and in
+// the reader child alike, and says which part and what. (bench_workbook_reader gives the reader's
+// processor time on each.)
+TEST_F(workbook_parsing, a_token_of_200_mib_is_refused_in_every_part) {
+    const struct {
+        const char* what;
+        const char* open;
+        const char* close;
+        const char* reason;
+    } tokens[] = {
+        {"an attribute", "<x a=\"", "\"/>", "more than 1 MiB in one tag"},
+        {"a comment", "<!--", "-->", "more than 1 MiB in one comment"},
+        {"a processing instruction", "<?x ", "?>", "more than 1 MiB in one processing instruction"},
+    };
+    const uint64_t token_bytes = uint64_t{200} << 20;
+    const t_entries entries = hand_made("<sheetData></sheetData>");
+    struct t_case {
+        std::string what;
+        t_long_entry entry;
+        std::string reason;
+    };
+    std::vector<t_case> cases;
+    for (size_t part = 0; part < entries.size(); ++part) {
+        const auto& [name, content] = entries[part];
+        // Right after the root's start tag; in a sheet, among the rows.
+        const size_t at =
+            name == "xl/worksheets/sheet1.xml" ? content.find("<sheetData>") + 11 : content.find('>') + 1;
+        const std::string before = content.substr(0, at);
+        const std::string after = content.substr(at);
+        for (const auto& token : tokens)
+            cases.push_back({token.what + (" in " + name),
+                             {name, before + token.open, ">", token_bytes, token.close + after},
+                             name + ": " + token.reason});
+        // And in UTF-16, each token in another part. In UTF-16 the characters U+3E00 to U+3EFF
+        // hold the byte of '>' too: a text of them in the last.
+        if (part < std::size(tokens)) {
+            const auto& token = tokens[part];
+            cases.push_back({token.what + (" in UTF-16 in " + name),
+                             {name, utf16(before + token.open), utf16(">", false), token_bytes,
+                              utf16(token.close + after, false)},
+                             name + ": " + token.reason});
+        } else {
+            cases.push_back({"a text of U+3E3E in UTF-16 in " + name,
+                             {name, utf16(before + "<row><c t=\"inlineStr\"><is><t>"), ">>", token_bytes,
+                              utf16("</t></is></c></row>" + after, false)},
+                             name + ": more than 1 MiB of text between two tags"});
+        }
+    }
+
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_zip(file("long.xlsx").toStdString(), entries, c.entry);
+        ASSERT_LT(QFileInfo(file("long.xlsx")).size(), 1 << 20);
+        const t_parsed parsed = parse(file("long.xlsx"));
+        EXPECT_EQ(parsed.read.reason, c.reason);
+        EXPECT_TRUE(parsed.well_formed);
+        t_sheet_texts sheet;
+        const t_sheet_read_result read = read_first_sheet(file("long.xlsx"), sheet);
+        EXPECT_FALSE(read.ok);
+        EXPECT_EQ(read.reason, c.reason);
+    }
 }
 
 }  // namespace
