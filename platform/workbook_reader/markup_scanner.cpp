@@ -85,7 +85,7 @@ t_markup_scanner::t_found t_markup_scanner::scan_start_tag() {
             quote_ = text[i];
             continue;
         }
-        if (!within_bound(at_)) return too_long();
+        if (!ends_within_bound(at_)) return too_long();
         token_ended();
         const bool empty = i > markup_ + 1 && text[i - 1] == '/';
         if (inside_ && !elements_.add()) return broken(elements_.refusal());
@@ -108,6 +108,7 @@ t_markup_scanner::t_found t_markup_scanner::scan_start_tag() {
 t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
     const char* text = text_.data();
     const size_t size = text_.size();
+    near_bound_ = !within_bound(size);
     while (at_ < size) {
         switch (in_) {
             case t_markup::none: {
@@ -118,8 +119,8 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
                 }
                 const size_t i = static_cast<size_t>(static_cast<const char*>(found) - text);
                 at_ = i;
-                if (!within_bound(i)) return too_long();
-                token_ = dropped_ + i;
+                if (!ends_within_bound(i)) return too_long();
+                token_ = static_cast<int64_t>(i);
                 // A piece long enough ends before the markup, between two of the content's
                 // children or, in a child four times as long, between two of the child's.
                 if (inside_) {
@@ -174,7 +175,7 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
                     return more();
                 }
                 at_ = static_cast<size_t>(static_cast<const char*>(close) - text) + 1;
-                if (!within_bound(at_)) return too_long();
+                if (!ends_within_bound(at_)) return too_long();
                 if (in_ == t_markup::end_tag && depth_ > 0) --depth_;
                 token_ended();
                 break;
@@ -184,7 +185,7 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
             case t_markup::instruction:
                 if (!find_end(in_ == t_markup::comment ? "-->" : in_ == t_markup::cdata ? "]]>" : "?>"))
                     return more();
-                if (!within_bound(at_)) return too_long();
+                if (!ends_within_bound(at_)) return too_long();
                 token_ended();
                 break;
         }
@@ -193,7 +194,7 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
 }
 
 void t_markup_scanner::open_content() {
-    dropped_ += at_;
+    token_ -= static_cast<int64_t>(at_);
     text_.erase(0, at_);
     at_ = 0;
     inside_ = true;
@@ -212,11 +213,11 @@ bool t_markup_scanner::take_piece(std::string& piece, bool cut_in_child) {
         const size_t name_end = child_tag_.find_first_of(" \t\r\n/>");
         piece += "</" + child_tag_.substr(1, name_end - 1) + ">";
         text_.insert(0, child_tag_);
-        dropped_ += size - child_tag_.size();
+        token_ -= static_cast<int64_t>(size - child_tag_.size());
         at_ = child_tag_.size();
         child_content_ = child_tag_.size();
     } else {
-        dropped_ += size;
+        token_ -= static_cast<int64_t>(size);
         at_ = 0;
     }
     resumed_ = cut_in_child;
@@ -227,13 +228,13 @@ void t_markup_scanner::close_content() {
     inside_ = false;
     depth_ = content_depth_;
     in_ = t_markup::end_tag;
-    token_ = dropped_;
+    token_ = 0;
     at_ = 2;
 }
 
 size_t t_markup_scanner::drop_handed() {
     const size_t keep_from = in_ == t_markup::start_tag ? markup_ : at_;
-    dropped_ += keep_from;
+    token_ -= static_cast<int64_t>(keep_from);
     text_.erase(0, keep_from);
     at_ -= keep_from;
     if (in_ == t_markup::start_tag) markup_ = 0;

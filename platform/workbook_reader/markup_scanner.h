@@ -85,9 +85,9 @@ private:
     bool find_end(std::string_view end);
     t_found broken(std::string reason);
     // The token begun at token_ ends before `end` (a position in text_): false past the bound.
-    bool within_bound(size_t end) const {
-        return dropped_ + end - token_ <= static_cast<uint64_t>(limits_.token_bytes);
-    }
+    bool within_bound(size_t end) const { return static_cast<int64_t>(end) - token_ <= limits_.token_bytes; }
+    // As within_bound() for a token that ends in the text of this scan.
+    bool ends_within_bound(size_t end) const { return !near_bound_ || within_bound(end); }
     // At the end of the text: more is to come, unless the token open there is past the bound.
     t_found more();
     // The token open is past the bound: what it is, in the reason.
@@ -95,7 +95,7 @@ private:
     // A token has ended at at_, and text may begin.
     void token_ended() {
         in_ = t_markup::none;
-        token_ = dropped_ + at_;
+        token_ = static_cast<int64_t>(at_);
     }
 
     // The rules.
@@ -107,12 +107,12 @@ private:
 
     std::string text_;
     size_t at_ = 0;  // the first byte of text_ not scanned
-    // Bytes dropped from the front of text_ (less a child's start tag put back, begun again), so
-    // that text_[i] is byte dropped_ + i of the part, in UTF-8.
-    uint64_t dropped_ = 0;
-    // Where the token being scanned begins, in the part: the markup's '<', or the text's first
-    // byte when in_ is none.
-    uint64_t token_ = 0;
+    // Where the token being scanned begins in text_: the markup's '<', or the text's first byte
+    // when in_ is none. Below 0 where the beginning has gone on already (to expat or in a piece).
+    int64_t token_ = 0;
+    // The token open where the scan began and the text after it pass the bound together: only then
+    // can a token that ends in this scan pass it, and is each one measured.
+    bool near_bound_ = false;
     t_markup in_ = t_markup::none;
     char quote_ = 0;     // in a start tag: the quote of the attribute value open, or 0
     size_t markup_ = 0;  // where the start tag being scanned begins
