@@ -3,19 +3,23 @@
 //
 //   bombs    XLSX files of about 256 KB whose one part inflates to 250 MiB of tiny pieces: empty
 //            cells, empty shared strings, elements the reader passes over, and one tag 250 MiB
-//            long. Each must be refused quickly, the program's peak staying small.
+//            long; and files whose one part holds a token of 200 MiB of '>' characters, an
+//            attribute value, a comment or a processing instruction, in each of the four parts, in
+//            UTF-8 and in UTF-16 (expat alone would look such a token over until the processor
+//            limit ends the reader). Each must be refused quickly, the program's peak staying
+//            small; the reader's processor time is given, a token's well under a second.
 //   sheet    a sheet of rows by columns (defaults: 200,000 x 10, the 2,000,000 cells a sheet may
 //            hold), and the 10,000 x 10 sheet of bench_platform_spreadsheets; best of the rounds.
 //
 // Each case runs in a child process of its own, so its peak resident size is its own; the reader
-// is then run alone on the same file for its peak.
+// is then run alone on the same file for its peak and its processor time.
 //
 //   bench_workbook_reader [bombs|sheets|all] [rows [columns]]   defaults: all 200000 10
 
 #include "bench/support/bench_workbook.h"
 #include "bench/support/child_case.h"
-#include "platform/grid.h"
 #include "platform/freed_memory.h"
+#include "platform/grid.h"
 #include "platform/grid_excel.h"
 #include "platform/sheet_reader.h"
 
@@ -36,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,13 +49,41 @@ const char* const main_ns =
     "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"";
 
+const char* const workbook_part = "xl/workbook.xml";
+const char* const rels_part = "xl/_rels/workbook.xml.rels";
+const char* const strings_part = "xl/sharedStrings.xml";
+const char* const sheet_part = "xl/worksheets/sheet1.xml";
+
 struct t_bomb {
-    const char* name;
+    std::string name;
     const char* part;  // the part that inflates
     std::string head;  // before the repeated piece
     std::string piece;
     std::string tail;
+    uint64_t bytes = uint64_t{250} << 20;  // of the piece repeated
+    bool utf16 = false;                    // the part in UTF-16 after a byte order mark
 };
+
+// The parts of a workbook of one sheet, each without its end tag, and the end tag.
+std::vector<std::pair<const char*, std::pair<std::string, std::string>>> plain_parts() {
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    return {
+        {workbook_part,
+         {std::string("<workbook ") + main_ns +
+              "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets>",
+          "</workbook>"}},
+        {rels_part,
+         {"<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+          "<Relationship Id=\"rId1\" Type=\"" +
+              rel +
+              "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+              "<Relationship Id=\"rId2\" Type=\"" +
+              rel + "sharedStrings\" Target=\"sharedStrings.xml\"/>",
+          "</Relationships>"}},
+        {strings_part, {std::string("<sst ") + main_ns + ">", "</sst>"}},
+        {sheet_part, {std::string("<worksheet ") + main_ns + "><sheetData>", "</sheetData></worksheet>"}},
+    };
+}
 
 std::vector<t_bomb> bombs() {
     const std::string sheet = std::string("<worksheet ") + main_ns + ">";
@@ -58,14 +91,40 @@ std::vector<t_bomb> bombs() {
     std::string empty_cells;  // a row of them, as many as a row holds
     for (int i = 0; i < 16384; ++i)
         empty_cells += "<c/>";
-    return {
-        {"empty cells", "xl/worksheets/sheet1.xml", sheet + "<sheetData>", "<row>" + empty_cells + "</row>",
+    std::vector<t_bomb> all = {
+        {"empty cells", sheet_part, sheet + "<sheetData>", "<row>" + empty_cells + "</row>",
          "</sheetData></worksheet>"},
-        {"empty shared strings", "xl/sharedStrings.xml", strings, "<si/>", "</sst>"},
-        {"elements passed over", "xl/worksheets/sheet1.xml", sheet, "<x/>", "</worksheet>"},
-        {"one tag 250 MiB long", "xl/worksheets/sheet1.xml",
-         sheet + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"", "n", "\"/></row></sheetData></worksheet>"},
+        {"empty shared strings", strings_part, strings, "<si/>", "</sst>"},
+        {"elements passed over", sheet_part, sheet, "<x/>", "</worksheet>"},
+        {"one tag 250 MiB long", sheet_part, sheet + "<sheetData><row r=\"1\"><c r=\"A1\" t=\"", "n",
+         "\"/></row></sheetData></worksheet>"},
     };
+    // A token of '>' characters after the root's start tag, in a sheet among the rows.
+    const struct {
+        const char* name;
+        const char* open;
+        const char* close;
+    } tokens[] = {
+        {"attribute", "<x a=\"", "\"/>"}, {"comment", "<!--", "-->"}, {"instruction", "<?x ", "?>"}};
+    for (const auto& [part, text] : plain_parts())
+        for (const auto& token : tokens)
+            for (const bool utf16 : {false, true}) {
+                const std::string short_name = std::string(part).substr(std::string(part).rfind('/') + 1);
+                all.push_back({std::string(token.name) + " of '>', " + short_name + (utf16 ? ", UTF-16" : ""),
+                               part, text.first + token.open, ">", token.close + text.second,
+                               uint64_t{200} << 20, utf16});
+            }
+    return all;
+}
+
+// The ASCII text in UTF-16, little-endian.
+std::string utf16_of(const std::string& text) {
+    std::string bytes;
+    for (const char c : text) {
+        bytes += c;
+        bytes += '\0';
+    }
+    return bytes;
 }
 
 bool add_entry(zipFile zip, const char* name, const std::string& text) {
@@ -75,47 +134,37 @@ bool add_entry(zipFile zip, const char* name, const std::string& text) {
            zipCloseFileInZip(zip) == ZIP_OK;
 }
 
-// A workbook of one sheet whose bomb part holds 250 MiB of the piece.
+// A workbook of one sheet whose bomb part holds the piece again and again.
 bool make_bomb(const std::string& path, const t_bomb& bomb) {
     zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     if (zip == nullptr) return false;
-    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-    bool ok =
-        add_entry(zip, "xl/workbook.xml",
-                  std::string("<workbook ") + main_ns +
-                      "><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>") &&
-        add_entry(zip, "xl/_rels/workbook.xml.rels",
-                  "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                  "<Relationship Id=\"rId1\" Type=\"" +
-                      rel +
-                      "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                      "<Relationship Id=\"rId2\" Type=\"" +
-                      rel +
-                      "sharedStrings\" Target=\"sharedStrings.xml\"/>"
-                      "</Relationships>");
-    for (const char* part : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"}) {
+    bool ok = true;
+    for (const auto& [part, text] : plain_parts()) {
         if (!ok) break;
         if (std::strcmp(part, bomb.part) != 0) {
-            ok = add_entry(zip, part,
-                           std::strcmp(part, "xl/sharedStrings.xml") == 0
-                               ? std::string("<sst ") + main_ns + "/>"
-                               : std::string("<worksheet ") + main_ns + "><sheetData/></worksheet>");
+            ok = add_entry(zip, part, text.first + text.second);
             continue;
         }
+        auto encoded = [&](const std::string& t) { return bomb.utf16 ? utf16_of(t) : t; };
+        const std::string head = (bomb.utf16 ? "\xFF\xFE" : "") + encoded(bomb.head);
+        const std::string piece = encoded(bomb.piece);
+        const std::string tail = encoded(bomb.tail);
         ok = zipOpenNewFileInZip64(zip, part, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 1) ==
                  ZIP_OK &&
-             zipWriteInFileInZip(zip, bomb.head.data(), static_cast<unsigned>(bomb.head.size())) == ZIP_OK;
+             zipWriteInFileInZip(zip, head.data(), static_cast<unsigned>(head.size())) == ZIP_OK;
         std::string block;
-        while (block.size() + bomb.piece.size() <= (1u << 20))
-            block += bomb.piece;
-        for (uint64_t written = 0; ok && written + block.size() <= (uint64_t{250} << 20);
-             written += block.size())
+        while (block.size() + piece.size() <= (1u << 20))
+            block += piece;
+        for (uint64_t written = 0; ok && written + block.size() <= bomb.bytes; written += block.size())
             ok = zipWriteInFileInZip(zip, block.data(), static_cast<unsigned>(block.size())) == ZIP_OK;
-        ok = ok &&
-             zipWriteInFileInZip(zip, bomb.tail.data(), static_cast<unsigned>(bomb.tail.size())) == ZIP_OK &&
+        ok = ok && zipWriteInFileInZip(zip, tail.data(), static_cast<unsigned>(tail.size())) == ZIP_OK &&
              zipCloseFileInZip(zip) == ZIP_OK;
     }
     return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+double seconds_of(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
 }
 
 double ms(QElapsedTimer& clock) {
@@ -124,10 +173,10 @@ double ms(QElapsedTimer& clock) {
     return t;
 }
 
-// The reader's own peak resident size on the file, in MiB, run alone from this small process
-// (the peak of a process started by the program counts the program's own pages until it is
-// replaced by the reader).
-long reader_peak_mib(const QString& path) {
+// The reader's own peak resident size on the file and its processor time, run alone from this
+// small process (the peak of a process started by the program counts the program's own pages
+// until it is replaced by the reader).
+void print_reader_alone(const QString& path) {
     std::fflush(stdout);
     const std::string file = path.toStdString();
     const pid_t child = fork();
@@ -139,8 +188,9 @@ long reader_peak_mib(const QString& path) {
     }
     int status = 0;
     rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
-    return usage.ru_maxrss / 1024;
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return;
+    std::printf("    the reader alone: peak %ld MiB, processor %.3f s\n", usage.ru_maxrss / 1024,
+                seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime));
 }
 
 void bomb_case(const QString& path, const char* name) {
@@ -155,9 +205,14 @@ void bomb_case(const QString& path, const char* name) {
     std::string reason;
     const int32_t read = import_grid_from_excel(grid, path, &reason);
     const double took = ms(clock);
-    std::printf("bomb %-22s (%4.0f KB)   %s in %7.1f ms   peak %4ld MiB (Qt alone %ld)\n    %s\n", name,
-                static_cast<double>(QFileInfo(path).size()) / 1024.0, read == excel_ok ? "READ" : "refused",
-                took, peak_mib(), base, reason.c_str());
+    // This process starts no other child: the reader's processor time is all its children's.
+    rusage reader{};
+    getrusage(RUSAGE_CHILDREN, &reader);
+    std::printf(
+        "bomb %-36s (%4.0f KB)   %s in %7.1f ms, reader processor %.3f s   peak %4ld MiB (Qt alone %ld)\n"
+        "    %s\n",
+        name, static_cast<double>(QFileInfo(path).size()) / 1024.0, read == excel_ok ? "READ" : "refused",
+        took, seconds_of(reader.ru_utime) + seconds_of(reader.ru_stime), peak_mib(), base, reason.c_str());
 }
 
 void sheet_case(const QString& path, int rows, int columns, int rounds) {
@@ -211,8 +266,8 @@ int main(int argc, char** argv) {
                     if (!make_bomb(path.toStdString(), bomb)) _exit(2);
                 }))
                 return 2;
-            ok = run_in_child([&] { bomb_case(path, bomb.name); }) && ok;
-            std::printf("    the reader alone: peak %ld MiB\n", reader_peak_mib(path));
+            ok = run_in_child([&] { bomb_case(path, bomb.name.c_str()); }) && ok;
+            print_reader_alone(path);
         }
     }
     if (which == "sheets" || which == "all") {
@@ -224,7 +279,7 @@ int main(int argc, char** argv) {
                 }))
                 return 2;
             ok = run_in_child([&] { sheet_case(path, s.rows, s.columns, s.rounds); }) && ok;
-            std::printf("    the reader alone: peak %ld MiB\n", reader_peak_mib(path));
+            print_reader_alone(path);
         }
     }
     return ok ? 0 : 1;
