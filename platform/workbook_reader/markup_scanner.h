@@ -54,7 +54,6 @@ public:
     size_t at() const { return at_; }
     bool inside() const { return inside_; }
     const std::string& failure() const { return failure_; }
-    const std::string& content_name() const { return content_name_; }
 
     // Scans on from at() to the next place to stop; `last`: the text holds the end of the part.
     t_found scan(bool last);
@@ -114,11 +113,11 @@ private:
     // can a token that ends in this scan pass it, and is each one measured.
     bool near_bound_ = false;
     t_markup in_ = t_markup::none;
-    char quote_ = 0;     // in a start tag: the quote of the attribute value open, or 0
-    size_t markup_ = 0;  // where the start tag being scanned begins
+    char quote_ = 0;       // in a start tag: the quote of the attribute value open, or 0
+    size_t markup_ = 0;    // where the start tag being scanned begins
+    bool inside_ = false;  // in the content
     // Outside the content: the elements open (1 once the root's start tag is scanned). Inside:
     // the elements open in the content, its children at 1.
-    bool inside_ = false;
     int depth_ = 0;
     std::string child_tag_;     // inside: the start tag of the content's child that is open
     size_t child_content_ = 0;  // where that child's content begins in text_
