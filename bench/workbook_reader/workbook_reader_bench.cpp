@@ -9,10 +9,11 @@
 //            limit ends the reader). Each must be refused quickly, the program's peak staying
 //            small; the reader's processor time is given, a token's well under a second.
 //   sheet    a sheet of rows by columns (defaults: 200,000 x 10, the 2,000,000 cells a sheet may
-//            hold), and the 10,000 x 10 sheet of bench_platform_spreadsheets; best of the rounds.
+//            hold), the 10,000 x 10 sheet of bench_platform_spreadsheets, and a sheet of one cell,
+//            which is what starting the reader costs; best of the rounds.
 //
 // Each case runs in a child process of its own, so its peak resident size is its own; the reader
-// is then run alone on the same file for its peak and its processor time.
+// is then run alone on the same file for its peak, its time and its processor time.
 //
 //   bench_workbook_reader [bombs|sheets|all] [rows [columns]]   defaults: all 200000 10
 
@@ -173,24 +174,46 @@ double ms(QElapsedTimer& clock) {
     return t;
 }
 
-// The reader's own peak resident size on the file and its processor time, run alone from this
-// small process (the peak of a process started by the program counts the program's own pages
-// until it is replaced by the reader).
-void print_reader_alone(const QString& path) {
-    std::fflush(stdout);
+// The reader run alone on the file from this small process (the peak of a process started by the
+// program counts the program's own pages until it is replaced by the reader): its own peak
+// resident size, and the best of `runs` in time and in processor time, which on a loaded machine
+// says more of what loading and reading cost than the clock.
+struct t_reader_alone {
+    long peak_mib = -1;
+    double best_ms = 0;
+    double best_cpu_ms = 0;
+};
+
+t_reader_alone reader_alone(const QString& path, int runs) {
     const std::string file = path.toStdString();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDOUT_FILENO);
-        execl(SARNEL_WORKBOOK_READER, SARNEL_WORKBOOK_READER, "1073741824", "31", file.c_str(), nullptr);
-        _exit(127);
+    t_reader_alone alone;
+    for (int run = 0; run < runs; ++run) {
+        std::fflush(stdout);
+        QElapsedTimer clock;
+        clock.start();
+        const pid_t child = fork();
+        if (child == 0) {
+            const int nowhere = open("/dev/null", O_WRONLY);
+            dup2(nowhere, STDOUT_FILENO);
+            execl(SARNEL_WORKBOOK_READER, SARNEL_WORKBOOK_READER, "1073741824", "31", file.c_str(), nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        if (child < 0 || wait4(child, &status, 0, &usage) != child) return {};
+        const double took = ms(clock);
+        const double cpu_ms = (seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime)) * 1e3;
+        alone.peak_mib = std::max(alone.peak_mib, usage.ru_maxrss / 1024);
+        alone.best_ms = run == 0 ? took : std::min(alone.best_ms, took);
+        alone.best_cpu_ms = run == 0 ? cpu_ms : std::min(alone.best_cpu_ms, cpu_ms);
     }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) return;
-    std::printf("    the reader alone: peak %ld MiB, processor %.3f s\n", usage.ru_maxrss / 1024,
-                seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime));
+    return alone;
+}
+
+void print_reader_alone(const QString& path, int runs) {
+    const t_reader_alone alone = reader_alone(path, runs);
+    std::printf("    the reader alone: peak %ld MiB, best of %d %7.1f ms, processor %7.1f ms\n", alone.peak_mib,
+                runs, alone.best_ms, alone.best_cpu_ms);
 }
 
 void bomb_case(const QString& path, const char* name) {
@@ -267,11 +290,11 @@ int main(int argc, char** argv) {
                 }))
                 return 2;
             ok = run_in_child([&] { bomb_case(path, bomb.name.c_str()); }) && ok;
-            print_reader_alone(path);
+            print_reader_alone(path, 1);
         }
     }
     if (which == "sheets" || which == "all") {
-        const struct { int rows, columns, rounds; } sheets[] = {{rows, columns, 3}, {10000, 10, 9}};
+        const struct { int rows, columns, rounds; } sheets[] = {{rows, columns, 3}, {10000, 10, 9}, {1, 1, 9}};
         for (const auto& s : sheets) {
             const QString path = dir.filePath(QStringLiteral("sheet_%1.xlsx").arg(s.rows));
             if (!run_in_child([&] {
@@ -279,7 +302,7 @@ int main(int argc, char** argv) {
                 }))
                 return 2;
             ok = run_in_child([&] { sheet_case(path, s.rows, s.columns, s.rounds); }) && ok;
-            print_reader_alone(path);
+            print_reader_alone(path, s.rounds);
         }
     }
     return ok ? 0 : 1;
