@@ -255,6 +255,9 @@ std::string failure_of(const std::string& program, const t_child_run& run, const
         case t_child_end::signalled:
             // Its processor time is bounded too, should the clock here not have run out first.
             if (run.code == SIGXCPU) return too_slow(time_limit_ms);
+            // Its system-call filter ends it so on a call that reading a workbook never makes.
+            if (run.code == SIGSYS)
+                return "the workbook reader tried to do more than read the file, and was stopped";
             return "the workbook reader crashed on it (signal " + std::to_string(run.code) + ")";
         case t_child_end::exited:
             break;

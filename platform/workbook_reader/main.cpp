@@ -3,9 +3,12 @@
 // The first sheet of a workbook on standard output, in the answer of platform/workbook_wire.h.
 // The program starts it for every workbook it imports, so that a file the libraries cannot take
 // ends this process and not the program with the user's unsaved work. Its bounds it puts on itself
-// first, before it opens the file: the program passes them and watches the clock besides.
+// first, before it opens the file: the program passes them and watches the clock besides. Then it
+// confines itself to the file (platform/workbook_reader/confinement.h) before a byte of it is
+// parsed.
 
 #include "platform/freed_memory.h"
+#include "platform/workbook_reader/confinement.h"
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_wire.h"
 
@@ -60,7 +63,8 @@ int main(int argc, char** argv) {
     t_wire_writer out(&write_out);
     t_file_result read;
     try {
-        read = read_workbook_cells(argv[3], out);
+        read = confine_to_workbook(argv[3]);
+        if (read) read = read_workbook_cells(argv[3], out);
     } catch (const std::bad_alloc&) {
         read = t_file_result::failure(workbook_out_of_memory);
     }

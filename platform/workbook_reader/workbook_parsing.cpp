@@ -12,8 +12,13 @@ t_file_result read_workbook_cells(const std::string& path, t_wire_writer& out) {
     char head[8] = {};
     const size_t got = std::fread(head, 1, sizeof head, file);
     std::fclose(file);
-    const std::string_view start(head, got);
-    if (start.substr(0, 4) == std::string_view("PK\x03\x04", 4)) return read_xlsx_cells(path, out);
-    if (start == std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return read_xls_cells(path, out);
+    switch (workbook_format(std::string_view(head, got))) {
+        case t_workbook_format::xlsx:
+            return read_xlsx_cells(path, out);
+        case t_workbook_format::xls:
+            return read_xls_cells(path, out);
+        case t_workbook_format::unknown:
+            break;
+    }
     return t_file_result::failure("not a workbook");
 }

@@ -1,17 +1,21 @@
 // The workbook reader child: whatever it does, crash, hang, grab memory or answer wrongly, the
 // import says the file cannot be read and why, leaves the grid as it was, and the program goes on.
 
+#include "platform/child_process.h"
 #include "platform/grid.h"
 #include "platform/grid_excel.h"
 #include "platform/sheet_reader.h"
 
 #include "tests/platform/spreadsheet_test_support.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -161,6 +165,136 @@ TEST_F(workbook_reader, a_workbook_past_the_time_or_memory_limit_reads_nothing) 
     set_workbook_reader_setup_for_tests({});
     EXPECT_EQ(import_grid_from_excel(*grid, file("wide.xls")), excel_ok);
     EXPECT_EQ(data_rows(*grid), "x");
+}
+
+// A reader confined as the real one is, that then does what only code smuggled in by a crafted
+// workbook would: the filter ends it, and the import says so, the program going on.
+TEST_F(workbook_reader, a_confined_reader_that_opens_a_file_connects_or_starts_a_program_is_ended) {
+    write_zip(file("fine.xlsx"), hand_made("<sheetData/>"));
+    for (const char* attempt : {"open_file", "socket", "exec"}) {
+        SCOPED_TRACE(attempt);
+        t_workbook_reader_setup setup;
+        setup.program = SARNEL_ESCAPING_WORKBOOK_READER;
+        setup.arguments = {attempt};
+        set_workbook_reader_setup_for_tests(setup);
+        std::string reason;
+        EXPECT_EQ(import_grid_from_excel(*grid, file("fine.xlsx"), &reason), excel_unreadable);
+        EXPECT_EQ(reason, "the workbook reader tried to do more than read the file, and was stopped");
+        expect_grid_untouched();
+    }
+}
+
+// Where the system will not have the filter, the reader reads nothing unconfined.
+TEST_F(workbook_reader, a_reader_that_cannot_confine_itself_reads_nothing_and_says_why) {
+    write_zip(file("fine.xlsx"), hand_made("<sheetData><row><c><v>1</v></c></row></sheetData>"));
+    t_workbook_reader_setup setup;
+    setup.program = SARNEL_ESCAPING_WORKBOOK_READER;
+    setup.arguments = {"unconfinable"};
+    set_workbook_reader_setup_for_tests(setup);
+    std::string reason;
+    EXPECT_EQ(import_grid_from_excel(*grid, file("fine.xlsx"), &reason), excel_unreadable);
+    EXPECT_EQ(reason.rfind("the workbook reader cannot confine itself: no system-call filter (", 0), 0u)
+        << reason;
+    expect_grid_untouched();
+}
+
+// The status the system keeps of a child of this process with the reader's name (its first 15
+// letters), or nothing.
+std::string reader_child_status() {
+    DIR* processes = opendir("/proc");
+    if (processes == nullptr) return {};
+    std::string status;
+    while (const dirent* entry = readdir(processes)) {
+        const std::string folder = std::string("/proc/") + entry->d_name;
+        std::ifstream stat_file(folder + "/stat");
+        std::string pid;
+        std::string name;
+        char state = 0;
+        pid_t parent = 0;
+        // "pid (name) state ppid ...": the reader's name holds no blank or parenthesis.
+        if (!(stat_file >> pid >> name >> state >> parent) || parent != getpid() ||
+            name != "(sarnel1d-workbo)")
+            continue;
+        std::ostringstream text;
+        text << std::ifstream(folder + "/status").rdbuf();
+        status = text.str();
+        break;
+    }
+    closedir(processes);
+    return status;
+}
+
+// The real reader on a sheet whose answer is many times what the pipe holds: when the first block
+// of it comes, the reader is still there, writing the rest.
+TEST_F(workbook_reader, the_real_reader_reads_confined) {
+    const std::string row =
+        "<row><c t=\"inlineStr\"><is><t>" + std::string(1000, 'x') + "</t></is></c></row>";
+    write_zip(file("large.xlsx"), hand_made("<sheetData>" + repeated(row, 16 << 20) + "</sheetData>"));
+    std::string status;
+    size_t answer_bytes = 0;
+    const t_child_run run =
+        run_child(SARNEL_WORKBOOK_READER, {"1073741824", "31", file("large.xlsx").toStdString()}, 60'000,
+                  [&](const char*, size_t size) {
+                      if (answer_bytes == 0) status = reader_child_status();
+                      answer_bytes += size;
+                      return true;
+                  });
+    EXPECT_EQ(run.end, t_child_end::exited);
+    EXPECT_EQ(run.code, 0);
+    EXPECT_GT(answer_bytes, size_t{8} << 20);
+    EXPECT_NE(status.find("\nNoNewPrivs:\t1\n"), std::string::npos) << status;
+    EXPECT_NE(status.find("\nSeccomp:\t2\n"), std::string::npos) << status;
+}
+
+// Confined, the reader reads parts in the character sets it made ready before the filter, and XLS
+// files of the code pages libfreexl knows; a set it did not make ready is refused like one the
+// system does not know, not a call that ends it.
+TEST_F(workbook_reader, the_confined_reader_reads_the_character_sets_it_made_ready) {
+    const std::string declaration = "<?xml version=\"1.0\" encoding=\"";
+    const std::string sheet = std::string("<worksheet ") + main_ns +
+                              "><sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    auto utf16 = [](const std::string& text, bool big_endian) {
+        std::string bytes;
+        for (const char c : text)
+            bytes += big_endian ? std::string{'\0', c} : std::string{c, '\0'};
+        return bytes;
+    };
+    for (const char* set : {"ISO-8859-1", "iso-8859-15", "ISO_8859-2", "latin1", "windows-1252", "CP1250"}) {
+        SCOPED_TRACE(set);
+        t_entries entries = hand_made("");
+        entries[2].second = declaration + set + "\"?><sst " + main_ns + "><si><t>caf\xE9</t></si></sst>";
+        entries[3].second = "\xFF\xFE" + utf16(declaration + "UTF-16\"?>" + sheet, false);
+        write_zip(file("sets.xlsx"), entries);
+        ASSERT_EQ(import_grid_from_excel(*grid, file("sets.xlsx")), excel_ok);
+        EXPECT_EQ(data_rows(*grid), "caf\u00e9");
+    }
+    t_entries entries = hand_made("", "<si><t>UTF-16BE</t></si>");
+    entries[3].second = utf16(declaration + "UTF-16BE\"?>" + sheet, true);
+    write_zip(file("big_endian.xlsx"), entries);
+    ASSERT_EQ(import_grid_from_excel(*grid, file("big_endian.xlsx")), excel_ok);
+    EXPECT_EQ(data_rows(*grid), "UTF-16BE");
+
+    entries = hand_made("");
+    entries[2].second = declaration + "KOI8-R\"?><sst " + main_ns + "><si><t>zero</t></si></sst>";
+    write_zip(file("koi8.xlsx"), entries);
+    std::string reason;
+    EXPECT_EQ(import_grid_from_excel(*grid, file("koi8.xlsx"), &reason), excel_unreadable);
+    EXPECT_EQ(reason, "xl/sharedStrings.xml: unknown encoding KOI8-R");
+
+    write_xls(file("unicode.xls"),
+              QJsonArray{QJsonObject{{"row", 0}, {"col", 0}, {"kind", "text"}, {"value", "x"}}});
+    const QByteArray xls = file_bytes(file("unicode.xls"));
+    const QByteArray unicode_page("\x42\x00\x02\x00\xB0\x04", 6);
+    ASSERT_EQ(xls.count(unicode_page), 1);
+    for (const uint16_t page : {1200, 1251, 932, 1361}) {
+        SCOPED_TRACE(page);
+        QByteArray paged = xls;
+        paged.replace(unicode_page, QByteArray("\x42\x00\x02\x00", 4) +
+                                        QByteArray(reinterpret_cast<const char*>(&page), 2));
+        ASSERT_TRUE(write_bytes(file("paged.xls"), paged));
+        ASSERT_EQ(import_grid_from_excel(*grid, file("paged.xls")), excel_ok);
+        EXPECT_EQ(data_rows(*grid), "x");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// A workbook reader that confines itself as the real one does and then tries to get out, as code
+// smuggled in by a crafted workbook would; started by the tests in the real reader's place:
+//   escaping_workbook_reader <attempt> <address space bytes> <processor seconds> <path>
+// Attempts: open_file (the program's own files are there to be read), socket, exec. Should the
+// attempt not end it, it answers a sheet of one cell, "escaped", which the tests take for the
+// fault it is. And unconfinable: the system refuses the filter (as a kernel or container without
+// seccomp does), and the reader must read nothing and say why.
+
+#include "platform/workbook_reader/confinement.h"
+#include "platform/workbook_wire.h"
+
+#include <fcntl.h>
+#include <seccomp.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+// A filter of its own first that refuses any further one.
+bool refuse_filters() {
+    const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_ALLOW);
+    const bool refused = filter != nullptr && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+                         seccomp_rule_add(filter, SCMP_ACT_ERRNO(EINVAL), SCMP_SYS(seccomp), 0) == 0 &&
+                         seccomp_rule_add(filter, SCMP_ACT_ERRNO(EINVAL), SCMP_SYS(prctl), 1,
+                                          SCMP_A0(SCMP_CMP_EQ, PR_SET_SECCOMP)) == 0 &&
+                         seccomp_load(filter) == 0;
+    seccomp_release(filter);
+    return refused;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) return 2;
+    const std::string attempt = argv[1];
+    // Its answers are a few bytes, which the pipe takes in one write.
+    t_wire_writer out([](const char* data, size_t size) {
+        return write(STDOUT_FILENO, data, size) == static_cast<ssize_t>(size);
+    });
+    if (attempt == "unconfinable" && !refuse_filters()) return 3;
+    const t_file_result confined = confine_to_workbook(argv[4]);
+    if (!confined) {
+        out.fail(confined.reason);
+        return 1;
+    }
+    if (attempt == "open_file") {
+        open(argv[0], O_RDONLY);
+    } else if (attempt == "socket") {
+        socket(AF_INET, SOCK_STREAM, 0);
+    } else if (attempt == "exec") {
+        char* const no_arguments[] = {argv[0], nullptr};
+        execv(argv[0], no_arguments);
+    } else if (attempt != "unconfinable") {
+        return 2;
+    }
+    out.plain(0, 0, "escaped");
+    return out.end() ? 0 : 1;
+}
