@@ -246,6 +246,9 @@ t_file_result set_filter() {
     if (filter == nullptr) return cannot("no system-call filter", EINVAL);
     // The system's own error when it refuses the filter, not the library's "cancelled".
     seccomp_attr_set(filter, SCMP_FLTATR_API_SYSRAWRC, 1);
+    // Older kernels slow a filtered process down with a mitigation of speculative loads, which
+    // guards secrets of its own: the reader keeps none, and what it is kept from is the system.
+    seccomp_attr_set(filter, SCMP_FLTATR_CTL_SSB, 1);
     int error = seccomp_attr_set(filter, SCMP_FLTATR_ACT_BADARCH, SCMP_ACT_KILL_PROCESS);
     if (error == 0) error = add_rules(filter);
     if (error == 0) error = seccomp_load(filter);
