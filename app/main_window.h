@@ -411,7 +411,8 @@ public:
     // The settings' grid font on the nine grids.
     void apply_grid_fonts();
 
-    // Every caption, hint, title and grid header in the current language. Repeatable.
+    // Every caption, hint, title and grid header in the current language, and the panels widened
+    // for them. Repeatable.
     void apply_main_window_texts();
 
     // Settings into the controls, and back.
@@ -494,6 +495,9 @@ protected:
 private:
     // The data panel's width beside the results at which its tool bars show every button.
     int data_panel_width_showing_tool_bars() const;
+    // The side-by-side data panel widened to that width where it was narrower, at start and at a
+    // change of language alike.
+    void fit_data_panel_to_tool_bars();
     // The question about changed parts: true to go on (No, or Yes and saved).
     bool parts_save_question();
     // Save As: the grid into a file the user chooses, which becomes the current parts file.

@@ -173,9 +173,7 @@ void Tf_main_window::apply_panel_layout() {
         pBasicData->show();
         pBasicSplitter->show();
         pBasicResults->show();
-        // Never narrower than its tool bars' buttons in the language shown, whatever was stored.
-        const int needed = data_panel_width_showing_tool_bars();
-        if (wanted_data_width_ < needed) wanted_data_width_ = set_first_panel_size(*pBasicSplitter, needed);
+        fit_data_panel_to_tool_bars();
     }
     // Moved widgets show when their new parent next lays out; the window is drawn now.
     for (QWidget* moved : std::initializer_list<QWidget*>{pData, pcResults, tb_results_menu})
@@ -214,6 +212,13 @@ bool Tf_main_window::pDataCanResize(int new_height) {
 int Tf_main_window::data_panel_width_showing_tool_bars() const {
     return std::max(width_showing(*parts_toolbar, *pData, *pBasicData),
                     width_showing(*tb_stock, *pData, *pBasicData));
+}
+
+void Tf_main_window::fit_data_panel_to_tool_bars() {
+    // Never narrower than its tool bars' buttons in the language shown, whatever was stored or
+    // dragged: the panel grows to that width now and at every later growth of the window.
+    const int needed = data_panel_width_showing_tool_bars();
+    if (wanted_data_width_ < needed) wanted_data_width_ = set_first_panel_size(*pBasicSplitter, needed);
 }
 
 bool Tf_main_window::eventFilter(QObject* watched, QEvent* event) {

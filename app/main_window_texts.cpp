@@ -1,6 +1,6 @@
 // The main window's texts in the current language: menus, tool buttons and their hints, pages,
-// check boxes, dialog titles and the grids' headers. Every text is set on every call, so a change
-// of language only needs another call.
+// check boxes, dialog titles and the grids' headers, and the widths they need. Every text is set on
+// every call, so a change of language only needs another call.
 
 #include "app/main_window.h"
 
@@ -282,4 +282,7 @@ void Tf_main_window::apply_main_window_texts() {
     pgMiscel1D->set_column_width(
         0, std::max(pgMiscel1D->default_column_width(), widest + t_grid::cell_margin_left + t_grid::cell_margin_right));
     pgMiscel1D->set_default_row_height(std::max(int(statistics_row_height), tallest));
+
+    // The tool bars' buttons take another width in this language; the panel around them follows.
+    fit_data_panel_to_tool_bars();
 }

@@ -8,12 +8,15 @@
 #include "model/materials.h"
 #include "platform/dialog_script.h"
 #include "platform/grid.h"
+#include "platform/radio_group.h"
 #include "settings/app_settings.h"
 #include "settings/grid_column_layouts.h"
+#include "settings/settings_xml.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/png_output.h"
 #include "texts/languages.h"
 #include "windows/about_window.h"
+#include "windows/choose_lang_window.h"
 #include "windows/model_cut_vcl_module.h"
 #include "windows/optimization_progress_window.h"
 
@@ -25,6 +28,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
@@ -513,6 +518,10 @@ QStringList tool_buttons_hidden(const Tf_main_window& w) {
             const QWidget* shown = bar->widgetForAction(button);
             if (button->isVisible() && (!shown || !shown->isVisible())) hidden << button->text();
         }
+    for (const QToolBar* bar : {w.parts_toolbar, w.tb_stock, w.tb_results_menu})
+        if (const auto* more = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+            more && more->isVisible())
+            hidden << "»";
     return hidden;
 }
 
@@ -570,6 +579,60 @@ TEST_F(main_window, a_window_shrunk_to_its_minimum_grows_back_and_starts_again_w
     narrow.parts_modified = false;
     EXPECT_TRUE(narrow.close());
     EXPECT_GT(settings.interface_layout.BasicDataWidth, 287);
+}
+
+// A language chosen in a running window, before or after it is maximised, lays the panels out as a
+// start in that language does: every tool button on its bar, none behind "»", the data panel as wide.
+TEST_F(main_window, a_language_chosen_while_running_shows_every_tool_button_as_a_start_in_it) {
+    const QSize large(1920, 1080);  // a maximised window on a common screen
+    auto maximise = [&](Tf_main_window& w) {
+        w.resize(large);
+        settle();
+    };
+    // Through Settings ▸ Language and the chooser, as the user does.
+    auto choose_language = [&](Tf_main_window& w, const QString& name) {
+        t_dialog_script script;
+        script.answer_window("f_choose_lang_window", [&](QDialog& d) {
+            auto& chooser = static_cast<Tf_choose_lang_window&>(d);
+            QTest::mouseClick(chooser.rgLanguage->button(chooser.rgLanguage->items().indexOf(name)),
+                              Qt::LeftButton);
+            QTest::mouseClick(chooser.bb_ok, Qt::LeftButton);
+        });
+        click_menu(w.settings_mi, w.mi_Language);
+        EXPECT_EQ(script.steps_left(), 0u);
+        EXPECT_EQ(QString(settings.interface_settings.language), name);
+    };
+
+    copy_fixed_text(settings.interface_settings.language, language_text_size, "Deutsch");
+    set_language("Deutsch");
+    Tf_main_window& started = show();
+    started.showNormal();
+    maximise(started);
+    const int started_data_width = started.pBasicData->width();
+    const QStringList started_hidden = tool_buttons_hidden(started);
+    const QString german_print = started.parts_print_tb->text();
+    ASSERT_EQ(started_hidden, QStringList{});
+    save_png(started, "main_window_started_in_German");
+
+    for (const bool maximised_first : {false, true}) {
+        const QString order = maximised_first ? "maximised" : "normal";
+        SCOPED_TRACE(maximised_first ? "maximised, then German" : "German, then maximised");
+        copy_fixed_text(settings.interface_settings.language, language_text_size, "English");
+        set_language("English");
+        Tf_main_window& w = show();
+        w.showNormal();
+        if (maximised_first) maximise(w);
+        choose_language(w, "Deutsch");
+        if (!maximised_first) maximise(w);
+        EXPECT_EQ(w.parts_print_tb->text(), german_print) << "German by now";
+        EXPECT_EQ(tool_buttons_hidden(w), started_hidden);
+        EXPECT_EQ(w.pBasicData->width(), started_data_width);
+        save_png(w, "main_window_German_chosen_" + order);
+
+        choose_language(w, "English");
+        EXPECT_EQ(tool_buttons_hidden(w), QStringList{});
+        save_png(w, "main_window_English_chosen_" + order);
+    }
 }
 
 TEST_F(main_window, the_results_column_menu_shows_and_hides_columns_by_their_flags) {
