@@ -2,14 +2,15 @@
 // an XLSX of 10,000 rows by 10 columns read into a grid, and a grid of 10,000 rows by 20 columns
 // written out. Half the cells are numbers (lengths, some with decimals), half texts (labels and
 // lengths with fractions, as shared strings). Each case runs in a child process of its own, so
-// its peak resident size is its own; every round checks what came through.
+// its peak resident size is its own; every round checks what came through. Before each grid the
+// freed memory past the kept amount goes back, as at the program's idle moments.
 //
 //   bench_platform_spreadsheets [rows [import columns [export columns]]]   defaults: 10000 10 20
 
 #include "bench/support/bench_workbook.h"
 #include "bench/support/child_case.h"
-#include "platform/grid.h"
 #include "platform/freed_memory.h"
+#include "platform/grid.h"
 #include "platform/grid_excel.h"
 #include "platform/sheet_reader.h"
 
@@ -17,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -48,8 +51,16 @@ void import_case(const QString& path, int rows, int columns) {
         best_read = std::min(best_read, ms(clock));
     }
     double best = 1e300;
-    double first = 0;  // the first grid of the process: on pages the process has not had before
+    double first = 0;      // the first grid of the process: on pages the process has not had before
+    double heap_free = 0;  // MiB free in the heap before a grid, the last grid's among them
+    double give_back = 0;  // the longest give-back
     for (int round = 1; round <= rounds; ++round) {
+        heap_free = std::max(heap_free, static_cast<double>(mallinfo2().fordblks) / (1024.0 * 1024.0));
+        // As the program does at the idle moment between two imports.
+        QElapsedTimer give_back_clock;
+        give_back_clock.start();
+        give_back_freed_memory();
+        give_back = std::max(give_back, ms(give_back_clock));
         t_grid grid;
         QElapsedTimer clock;
         clock.start();
@@ -64,9 +75,10 @@ void import_case(const QString& path, int rows, int columns) {
     }
     std::printf(
         "import %6d x %2d XLSX (%5.1f MiB)   best %8.1f ms (reading alone %.1f ms, the first grid %.1f ms)   "
-        "peak %5ld MiB (Qt alone %ld MiB)\n",
-        rows, columns, static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0), best, best_read, first,
-        peak_mib(), base);
+        "peak %5ld MiB (Qt alone %ld MiB)   free in the heap before a grid up to %.1f MiB, the give-back "
+        "up to %.2f ms\n",
+        rows, columns, static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0), best, best_read,
+        first, peak_mib(), base, heap_free, give_back);
 }
 
 void export_case(const QString& path, int rows, int columns) {
