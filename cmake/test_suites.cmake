@@ -43,7 +43,8 @@ foreach(filter IN LISTS suites_files)
 endforeach()
 
 # The listing: "Suite." on a line, then "  test" for each of its tests; comments after "#" give
-# a parameter's value.
+# a parameter's value. A line of neither kind is no suite (GoogleTest's main prints first where it
+# runs from).
 string(REGEX REPLACE "#[^\n]*" "" listing "${listing}")
 string(REPLACE ";" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
@@ -54,6 +55,9 @@ foreach(line IN LISTS lines)
         continue()
     endif()
     if(line MATCHES "^[^ ]")
+        if(NOT name MATCHES "\\.$")
+            continue()
+        endif()
         string(REGEX REPLACE "\\.$" "" suite "${name}")
         list(APPEND suites "${suite}")
         set("other_of_${suite}" "")
