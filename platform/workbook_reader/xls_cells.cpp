@@ -1,7 +1,8 @@
 // The first worksheet of an XLS workbook, through libfreexl, after a check of the file's structure
 // (platform/workbook_reader/xls_structure.h): libfreexl takes a broken chain of sectors or a
-// record of zeros for the workbook's end without a word, and where it gives up on a record it
-// returns success without a workbook.
+// record of zeros for the workbook's end without a word, trusts the records it keeps to stand
+// where the format puts them, and where it gives up on a record it returns success without a
+// workbook. A damaged file says it is damaged; a sound one libfreexl cannot read says why.
 
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_reader/xls_structure.h"
@@ -39,6 +40,8 @@ private:
     int error_ = FREEXL_OK;
     bool out_of_memory_ = false;
 };
+
+constexpr const char* encrypted = "the workbook is encrypted";
 
 std::string damaged(const std::string& what) {
     return "the XLS file is damaged (" + what + ")";
@@ -81,9 +84,18 @@ t_file_result read_xls_cells(const std::string& path, t_wire_writer& out) {
     {
         std::FILE* file = std::fopen(path.c_str(), "rb");
         if (file == nullptr) return t_file_result::failure("not a readable XLS file (it cannot be opened)");
-        const std::string damage = xls_damage(file);
+        const t_xls_structure structure = xls_structure(file);
         std::fclose(file);
-        if (!damage.empty()) return t_file_result::failure(damaged(damage));
+        switch (structure.kind) {
+            case t_xls_structure::t_kind::readable:
+                break;
+            case t_xls_structure::t_kind::damaged:
+                return t_file_result::failure(damaged(structure.why));
+            case t_xls_structure::t_kind::unreadable:
+                return t_file_result::failure("not a readable XLS file (" + structure.why + ")");
+            case t_xls_structure::t_kind::encrypted:
+                return t_file_result::failure(encrypted);
+        }
     }
     t_xls xls(path);
     if (!xls.is_open()) return t_file_result::failure(open_failure(xls));
@@ -94,7 +106,7 @@ t_file_result read_xls_cells(const std::string& path, t_wire_writer& out) {
     unsigned int password = 0;
     if (freexl_get_info(xls.handle(), FREEXL_BIFF_PASSWORD, &password) != FREEXL_OK ||
         password != FREEXL_BIFF_PLAIN)
-        return t_file_result::failure("the workbook is encrypted");
+        return t_file_result::failure(encrypted);
     unsigned int rows = 0;
     unsigned short columns = 0;
     if (freexl_select_active_worksheet(xls.handle(), 0) != FREEXL_OK ||

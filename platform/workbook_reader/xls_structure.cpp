@@ -1,16 +1,22 @@
-// The structure of an XLS file, checked before libfreexl reads it.
+// The structure of an XLS file, checked before libfreexl reads it, as libfreexl reads it.
 //
 // An XLS file is a compound file: a header, a table that chains its sectors, a directory, and the
 // workbook stream of records in it. libfreexl follows the chain of the workbook stream and takes
 // an end of the chain, a record of zeros or a record longer than any for the end of the workbook
-// without a word, so a file damaged there would read as a sheet cut short or as one without
-// cells. So what it will read is checked here: the header, the sector table, the directory, the
-// workbook stream's sectors against its size, and its records from the beginning of each
-// substream (the workbook's globals, a sheet) to its end. Only the records' frame is read, never a
-// value; every count and index taken from the file is checked against the file first.
+// without a word, and trusts that a record it keeps (a sheet's size, the list of sheets, the
+// table of texts, the code page, the date mode, the cell formats) stands where the format puts
+// it, once, and holds what it reads of it. A file damaged there would read as a sheet cut short,
+// one without cells, or worse. So what it will read is checked here the way it reads it: the
+// sectors of the table it lists, the first sector of the directory, the workbook stream's sectors
+// up to its size, and the records from the beginning of each part (the workbook's globals, a
+// sheet) to its end. What it never reads is not checked, so that a file it reads right is read.
+// Every count and index taken from the file is checked against the file before it is used.
 
 #include "platform/workbook_reader/xls_structure.h"
 
+#include "platform/workbook_reader/xls_shared_texts.h"
+
+#include <iconv.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -25,6 +31,31 @@ constexpr uint32_t free_sector = 0xFFFFFFFF;
 constexpr uint32_t past_last_sector = 0xFFFFFFFA;  // this and above are markers
 constexpr size_t header_size = 512;
 constexpr size_t directory_entry_size = 128;
+constexpr uint32_t small_stream_cutoff = 4096;  // what the format says; the header repeats it
+
+constexpr uint16_t bof = 0x0809;
+constexpr uint16_t eof = 0x000A;
+constexpr uint16_t continue_record = 0x003C;
+constexpr uint16_t password_record = 0x002F;
+constexpr uint16_t sheet_record = 0x0085;
+constexpr uint16_t shared_texts_record = 0x00FC;
+constexpr uint16_t code_page_record = 0x0042;
+constexpr uint16_t date_mode_record = 0x0022;
+constexpr uint16_t format_record = 0x041E;
+constexpr uint16_t cell_format_record = 0x00E0;
+constexpr uint16_t dimensions_record = 0x0200;
+constexpr uint16_t number_record = 0x0203;
+constexpr uint16_t label_record = 0x0204;
+constexpr uint16_t boolean_record = 0x0205;
+constexpr uint16_t rk_record = 0x027E;
+constexpr uint16_t mulrk_record = 0x00BD;
+constexpr uint16_t shared_label_record = 0x00FD;
+
+constexpr uint16_t biff5 = 0x0500;
+constexpr uint16_t biff8 = 0x0600;
+constexpr size_t longest_record = 8224;        // libfreexl's record buffer; any longer it takes for the end
+constexpr size_t longest_small_record = 8191;  // in a small stream, where a longer one is an error
+constexpr uint32_t most_cell_formats = 8192;   // libfreexl's table of them; a file never holds more
 
 uint16_t u16_at(const unsigned char* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
@@ -35,27 +66,95 @@ uint32_t u32_at(const unsigned char* p) {
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
-class t_xls_structure {
-public:
-    explicit t_xls_structure(std::FILE* file) : file_(file) {}
+// The character set libfreexl asks iconv for when a workbook names `page`, spelled as it does; null
+// for a page it does not know.
+const char* libfreexl_character_set(uint16_t page) {
+    static constexpr uint16_t numbered[] = {437,  720,  737,  775,  850,  852,  855,  857,  858,  860, 861,
+                                            862,  863,  864,  865,  866,  869,  874,  932,  936,  949, 950,
+                                            1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 1361};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> spelled;
+        for (const uint16_t n : numbered)
+            spelled.push_back("CP" + std::to_string(n));
+        return spelled;
+    }();
+    switch (page) {
+        case 367:
+            return "ASCII";
+        case 1200:
+            return "UTF-16LE";
+        case 0x8001:
+            return "CP1252";
+        case 10000:
+        case 0x8000:
+            return "MacRoman";
+        default:
+            break;
+    }
+    const auto at = std::find(std::begin(numbered), std::end(numbered), page);
+    return at == std::end(numbered) ? nullptr : names[static_cast<size_t>(at - std::begin(numbered))].c_str();
+}
 
-    // Empty when libfreexl will read the workbook whole; else what is damaged.
-    std::string damage();
+// Why libfreexl cannot read text in the code page, or empty when it can: it opens a converter for
+// every CODEPAGE record, and gives up on the workbook when it cannot.
+std::string unreadable_code_page(uint16_t page) {
+    const char* set = libfreexl_character_set(page);
+    const std::string name = page == 10000 || page == 0x8000 ? "Mac Roman" : std::to_string(page);
+    if (set == nullptr) return "libfreexl does not read its code page, " + name;
+    const iconv_t converter = iconv_open("UTF-8", set);
+    if (converter == reinterpret_cast<iconv_t>(-1)) return "libfreexl does not read its code page, " + name;
+    iconv_close(converter);
+    return {};
+}
+
+// How many bytes of a cell record libfreexl reads, so many the record must hold; 0 for a record
+// it does not read.
+size_t cell_bytes_read(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
+    switch (type) {
+        case number_record:
+            return 14;
+        case rk_record:
+        case shared_label_record:
+            return 10;
+        case boolean_record:
+            return 7;
+        case mulrk_record:
+            return 4;  // its values only as far as the record goes
+        case label_record: {
+            if (size < 8) return 8;
+            const size_t characters = u16_at(data + 6);
+            if (version == biff5) return 8 + characters;
+            if (size < 9) return 9;
+            const unsigned char flags = data[8];
+            return 9 + ((flags & 0x08) ? 2 : 0) + ((flags & 0x04) ? 4 : 0) +
+                   characters * ((flags & 0x01) ? 2 : 1);
+        }
+        default:
+            return 0;
+    }
+}
+
+using t_kind = t_xls_structure::t_kind;
+
+class t_structure_check {
+public:
+    explicit t_structure_check(std::FILE* file) : file_(file) {}
+
+    t_xls_structure check();
 
 private:
     bool read(uint64_t offset, unsigned char* data, size_t size);
     // The sector's bytes, or null when it is not in the file.
     const unsigned char* sector(uint32_t index);
-    std::string read_sector_table(const unsigned char* header);
     bool add_table_sector(uint32_t index);
-    // The chain from `first`: false when it leaves the file or the table, or does not end after
-    // exactly `count` sectors.
+    t_xls_structure read_sector_table(const unsigned char* header);
+    // The first `count` sectors of the chain from `first`, each in the file and none twice, with
+    // the table's entry for each but the last: what libfreexl reads of a stream of that size.
     bool chain(uint32_t first, uint64_t count, std::vector<uint32_t>* sectors) const;
-    // The same for a chain of any length the file can hold.
-    bool chain_ends(uint32_t first) const;
-    std::string find_workbook_stream(const unsigned char* header);
+    t_xls_structure find_workbook_stream(const unsigned char* header);
+    bool in_later_directory_sector(uint32_t directory);
     bool stream_read(uint64_t at, unsigned char* data, size_t size);
-    std::string check_records();
+    t_xls_structure check_records();
 
     std::FILE* file_;
     uint32_t sector_size_ = 0;
@@ -63,16 +162,25 @@ private:
     std::vector<uint32_t> table_;
     std::vector<unsigned char> sector_;
     uint32_t sector_index_ = free_sector;  // what sector_ holds
-    std::vector<uint32_t> stream_;         // the workbook stream's sectors in order
+    std::vector<uint32_t> stream_;         // the sectors libfreexl reads the workbook from, in order
     uint64_t stream_size_ = 0;
+    bool small_ = false;  // read from the small streams' container, as libfreexl reads it
 };
 
-bool t_xls_structure::read(uint64_t offset, unsigned char* data, size_t size) {
+t_xls_structure damaged(std::string why) {
+    return {t_kind::damaged, std::move(why)};
+}
+
+t_xls_structure unreadable(std::string why) {
+    return {t_kind::unreadable, std::move(why)};
+}
+
+bool t_structure_check::read(uint64_t offset, unsigned char* data, size_t size) {
     return fseeko(file_, static_cast<off_t>(offset), SEEK_SET) == 0 &&
            std::fread(data, 1, size, file_) == size;
 }
 
-const unsigned char* t_xls_structure::sector(uint32_t index) {
+const unsigned char* t_structure_check::sector(uint32_t index) {
     if (index >= sectors_) return nullptr;
     if (index != sector_index_) {
         sector_index_ = free_sector;
@@ -82,7 +190,7 @@ const unsigned char* t_xls_structure::sector(uint32_t index) {
     return sector_.data();
 }
 
-bool t_xls_structure::add_table_sector(uint32_t index) {
+bool t_structure_check::add_table_sector(uint32_t index) {
     const unsigned char* bytes = sector(index);
     if (bytes == nullptr) return false;
     // Entries for sectors past the file's end would only name sectors no chain may use.
@@ -91,105 +199,133 @@ bool t_xls_structure::add_table_sector(uint32_t index) {
     return true;
 }
 
-// The table's sectors are listed in the header, the rest in a chain of sectors of their own, as
-// libfreexl reads them: a free entry is passed over, and the chain must end with its last sector.
-std::string t_xls_structure::read_sector_table(const unsigned char* header) {
-    const uint32_t said = u32_at(header + 44);
-    uint32_t listed = 0;
+// As libfreexl reads the table: every sector the header lists, free entries passed over and
+// whatever the header's count of them says, then those the chain of list sectors names until it
+// ends or its count is read. It stops without a word where a list sector is not in the file; a
+// chain of them that ends before its count it refuses.
+t_xls_structure t_structure_check::read_sector_table(const unsigned char* header) {
     for (size_t i = 0; i < 109; ++i) {
         const uint32_t index = u32_at(header + 76 + 4 * i);
-        if (index == free_sector) continue;
-        if (++listed > said || !add_table_sector(index)) return "its sector table";
+        if (index != free_sector && !add_table_sector(index)) return damaged("its sector table");
     }
     const uint32_t more = u32_at(header + 72);
-    if (more > sectors_) return "its sector table";
-    uint32_t next = u32_at(header + 68);
-    std::vector<unsigned char> list(sector_size_);
+    if (more == 0) return {};
     const uint32_t per_sector = sector_size_ / 4;
-    for (uint32_t block = 0; block < more; ++block) {
+    std::vector<unsigned char> list(sector_size_);
+    std::vector<bool> seen(sectors_, false);
+    uint32_t next = u32_at(header + 68);
+    for (uint32_t block = 1;; ++block) {
         const unsigned char* bytes = sector(next);
-        if (bytes == nullptr) return "its sector table";
+        if (bytes == nullptr) return {};
+        // A list that comes back to itself libfreexl reads again and again up to its count.
+        if (seen[next]) return damaged("its sector table");
+        seen[next] = true;
         list.assign(bytes, bytes + sector_size_);
         bool ended = false;
-        for (uint32_t i = 0; i + 1 < per_sector && !ended; ++i) {
+        for (uint32_t i = 0; i < per_sector && !ended; ++i) {
             const uint32_t index = u32_at(list.data() + 4 * i);
             ended = index == end_of_chain;
-            if (ended || index == free_sector) continue;
-            if (++listed > said || !add_table_sector(index)) return "its sector table";
+            if (ended) break;
+            if (i + 1 == per_sector) {
+                next = index;
+            } else if (index != free_sector && !add_table_sector(index)) {
+                return {};
+            }
         }
-        if (ended && block + 1 < more) return "its sector table";
-        next = u32_at(list.data() + 4 * (per_sector - 1));
+        if (block == more) return {};
+        if (ended) return damaged("its sector table");
     }
-    return listed == said ? std::string() : "its sector table";
 }
 
-bool t_xls_structure::chain(uint32_t first, uint64_t count, std::vector<uint32_t>* sectors) const {
+bool t_structure_check::chain(uint32_t first, uint64_t count, std::vector<uint32_t>* sectors) const {
     if (count > sectors_) return false;
+    std::vector<bool> seen(sectors_, false);
     uint32_t at = first;
     for (uint64_t i = 0; i < count; ++i) {
-        if (at >= sectors_ || at >= table_.size()) return false;
+        if (at >= sectors_ || seen[at]) return false;
+        seen[at] = true;
         if (sectors) sectors->push_back(at);
+        if (i + 1 == count) break;
+        if (at >= table_.size()) return false;
         at = table_[at];
     }
-    return at == end_of_chain;
+    return true;
 }
 
-bool t_xls_structure::chain_ends(uint32_t first) const {
-    uint32_t at = first;
-    for (uint32_t i = 0; i <= sectors_; ++i) {
-        if (at == end_of_chain) return i > 0;
-        if (at >= sectors_ || at >= table_.size()) return false;
+// Whether a workbook stream is named in a directory sector after the first, which libfreexl never
+// reads: a sound file it cannot read then.
+bool t_structure_check::in_later_directory_sector(uint32_t directory) {
+    std::vector<bool> seen(sectors_, false);
+    for (uint32_t at = directory; at < sectors_ && at < table_.size() && !seen[at];) {
+        seen[at] = true;
         at = table_[at];
+        const unsigned char* entries = sector(at);
+        if (entries == nullptr) return false;
+        for (size_t entry = 0; entry + directory_entry_size <= sector_size_; entry += directory_entry_size) {
+            std::u16string name;
+            for (size_t i = 0; i < 32 && u16_at(entries + entry + 2 * i) != 0; ++i)
+                name += static_cast<char16_t>(u16_at(entries + entry + 2 * i));
+            if (name == u"Workbook" || name == u"Book") return true;
+        }
     }
-    return false;  // it loops
+    return false;
 }
 
 // libfreexl looks for the stream in the directory's first sector only, by name, and reads a
-// workbook no larger than the cut-off for small streams (with a table of them) from the start of
-// the small streams' container, the root entry's stream.
-std::string t_xls_structure::find_workbook_stream(const unsigned char* header) {
+// workbook no larger than the header's cut-off for small streams (when there is a table of them)
+// from the start of the small streams' container, the root entry's stream.
+t_xls_structure t_structure_check::find_workbook_stream(const unsigned char* header) {
     const uint32_t directory = u32_at(header + 48);
-    if (!chain_ends(directory)) return "its directory";
     const unsigned char* entries = sector(directory);
-    if (entries == nullptr) return "its directory";
+    if (entries == nullptr) return damaged("its directory");
     const std::vector<unsigned char> block(entries, entries + sector_size_);
-    auto named = [](const unsigned char* entry, std::u16string_view name) {
-        const size_t units = std::min<size_t>(u16_at(entry + 64) / 2, 32);
-        size_t length = 0;
-        while (length < units && u16_at(entry + 2 * length) != 0)
-            ++length;
-        if (length != name.size()) return false;
-        for (size_t i = 0; i < length; ++i)
-            if (u16_at(entry + 2 * i) != name[i]) return false;
-        return true;
-    };
     bool has_root = false;
     uint32_t root_start = 0;
     uint32_t root_size = 0;
     for (size_t at = 0; at + directory_entry_size <= block.size(); at += directory_entry_size) {
         const unsigned char* entry = block.data() + at;
-        if (named(entry, u"Root Entry")) {
+        // libfreexl converts as much of the entry as its length says, past the name if it is longer.
+        const uint16_t name_bytes = u16_at(entry + 64);
+        if (name_bytes > 64 || name_bytes % 2 != 0) return damaged("its directory");
+        std::u16string name;
+        for (size_t i = 0; i < name_bytes / 2u && u16_at(entry + 2 * i) != 0; ++i)
+            name += static_cast<char16_t>(u16_at(entry + 2 * i));
+        if (name == u"Root Entry") {
             has_root = true;
             root_start = u32_at(entry + 116);
             root_size = u32_at(entry + 120);
         }
-        if (!named(entry, u"Workbook") && !named(entry, u"Book")) continue;
+        if (name != u"Workbook" && name != u"Book") continue;
         stream_size_ = u32_at(entry + 120);
-        if (stream_size_ == 0) return "an empty workbook stream";
-        const bool small = u32_at(header + 64) > 0 && stream_size_ <= u32_at(header + 56);
-        if (!small)
-            return chain(u32_at(entry + 116), (stream_size_ + sector_size_ - 1) / sector_size_, &stream_)
-                       ? std::string()
-                       : "the workbook stream's sectors";
-        if (!has_root || root_size < stream_size_ ||
-            !chain(root_start, (uint64_t{root_size} + sector_size_ - 1) / sector_size_, &stream_))
-            return "the small streams' sectors";
+        const uint32_t start = u32_at(entry + 116);
+        if (stream_size_ == 0) return damaged("an empty workbook stream");
+        const bool small_table = u32_at(header + 64) > 0;
+        const uint32_t cutoff = u32_at(header + 56);
+        small_ = small_table && stream_size_ <= cutoff;
+        if (small_ != (small_table && stream_size_ < small_stream_cutoff)) {
+            if (cutoff != small_stream_cutoff) return damaged("its header");
+            return unreadable(
+                "libfreexl does not read a workbook stream of exactly 4096 bytes beside small streams");
+        }
+        if (!small_)
+            return chain(start, (stream_size_ + sector_size_ - 1) / sector_size_, &stream_)
+                       ? t_xls_structure{}
+                       : damaged("the workbook stream's sectors");
+        // libfreexl reads the container whole, and the workbook from its start.
+        const uint64_t root_sectors = (uint64_t{root_size} + sector_size_ - 1) / sector_size_;
+        if (!has_root || root_size < stream_size_ || !chain(root_start, root_sectors, &stream_) ||
+            stream_.back() >= table_.size() || table_[stream_.back()] != end_of_chain)
+            return damaged("the small streams' sectors");
+        if (start != 0)
+            return unreadable("libfreexl does not read a small workbook stream after another small stream");
         return {};
     }
-    return "it holds no workbook stream";
+    if (in_later_directory_sector(directory))
+        return unreadable("libfreexl looks for the workbook stream among the directory's first entries only");
+    return damaged("it holds no workbook stream");
 }
 
-bool t_xls_structure::stream_read(uint64_t at, unsigned char* data, size_t size) {
+bool t_structure_check::stream_read(uint64_t at, unsigned char* data, size_t size) {
     while (size > 0) {
         const uint64_t index = at / sector_size_;
         const size_t offset = static_cast<size_t>(at % sector_size_);
@@ -204,71 +340,204 @@ bool t_xls_structure::stream_read(uint64_t at, unsigned char* data, size_t size)
     return true;
 }
 
-// Every record lies in a substream from its BOF to its EOF: the workbook's globals first, which
-// list the sheets and where each begins, then the sheets, in which a chart may nest. Each sheet
-// listed must begin where the list says and end; zeros after the last one are the padding
-// writers leave, and where libfreexl stops too.
-std::string t_xls_structure::check_records() {
-    constexpr uint16_t bof = 0x0809;
-    constexpr uint16_t eof = 0x000A;
-    constexpr uint16_t sheet_record = 0x0085;
-    constexpr uint16_t longest = 8224;  // libfreexl's record buffer; any longer it takes for the end
-    constexpr int deepest = 4;
-    uint64_t at = 0;
-    int depth = 0;
-    int substreams = 0;
-    std::vector<uint32_t> listed;  // where the sheets begin, as the globals say
-    std::vector<uint32_t> begun;   // where the substreams after the globals begin
-    while (at + 4 <= stream_size_) {
-        unsigned char head[4];
-        if (!stream_read(at, head, 4)) return "the workbook stream's sectors";
-        const uint16_t type = u16_at(head);
-        const uint16_t size = u16_at(head + 2);
-        if (type == 0 && size == 0) break;
-        if (size > longest || at + 4 + size > stream_size_) return "a record runs past its end";
-        if (type == bof) {
-            if (depth == 0 && ++substreams > 1) begun.push_back(static_cast<uint32_t>(at));
-            if (++depth > deepest) return "records nested too deep";
-        } else if (depth == 0) {
-            return "a record outside the workbook's parts";
-        } else if (type == eof) {
-            --depth;
-        } else if (type == sheet_record && depth == 1 && substreams == 1) {
-            unsigned char offset[4];
-            if (size < 4 || !stream_read(at + 4, offset, 4)) return "the list of its sheets";
-            listed.push_back(u32_at(offset));
-        }
-        at += 4 + uint64_t{size};
+// What libfreexl keeps of the records of the parts it reads, and where it keeps it, record by
+// record: a record it trusts out of place, repeated, or shorter than what it reads of it is
+// damage; a sound record it cannot read (a part inside a sheet, a code page, a text too long) is
+// what makes the file unreadable.
+class t_record_rules {
+public:
+    t_xls_structure take(uint16_t type, const unsigned char* data, size_t size, uint64_t at);
+    // Once the last record is taken.
+    t_xls_structure end() const;
+    // 0 between parts, 1 inside one.
+    int depth() const { return depth_; }
+
+private:
+    t_xls_structure take_of_globals(uint16_t type, const unsigned char* data, size_t size);
+    t_xls_structure read_texts(t_xls_shared_texts::t_verdict verdict) const;
+
+    int depth_ = 0;
+    int parts_ = 0;
+    uint16_t version_ = 0;
+    std::vector<uint32_t> listed_;  // where the sheets begin, as the globals say
+    std::vector<uint32_t> begun_;   // where the parts after the globals begin
+    // Of the part being read.
+    bool sized_ = false;   // a DIMENSIONS record came
+    bool celled_ = false;  // a cell record libfreexl reads came
+    // Of the globals: records libfreexl keeps one of.
+    bool texts_read_ = false;
+    bool code_page_read_ = false;
+    bool date_mode_read_ = false;
+    uint32_t cell_formats_ = 0;
+    t_xls_shared_texts texts_;
+    bool in_texts_ = false;  // CONTINUE records go on the table of texts
+};
+
+constexpr const char* short_record = "a record shorter than what it holds";
+
+t_xls_structure t_record_rules::read_texts(t_xls_shared_texts::t_verdict verdict) const {
+    switch (verdict) {
+        case t_xls_shared_texts::t_verdict::fine:
+            break;
+        case t_xls_shared_texts::t_verdict::damaged:
+            return damaged(texts_.why());
+        case t_xls_shared_texts::t_verdict::unreadable:
+            return unreadable(texts_.why());
     }
-    if (depth != 0) return "its records end inside a part of the workbook";
-    if (listed.empty()) return "it lists no sheet";
-    // The stream's offsets only grow, so `begun` is in order.
-    for (const uint32_t offset : listed)
-        if (!std::binary_search(begun.begin(), begun.end(), offset)) return "a sheet it lists is missing";
     return {};
 }
 
-std::string t_xls_structure::damage() {
+t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, size_t size, uint64_t at) {
+    const bool globals = parts_ == 1 && depth_ == 1;
+    if (type != continue_record) in_texts_ = false;
+    if (type == bof) {
+        if (size < 4) return damaged(short_record);
+        if (depth_ > 0) return unreadable("libfreexl does not read a chart or other part inside a sheet");
+        if (++parts_ == 1) {
+            version_ = u16_at(data);
+            if (version_ != biff5 && version_ != biff8)
+                return unreadable("libfreexl reads only the workbooks of Excel 5 to 2003");
+        } else {
+            begun_.push_back(static_cast<uint32_t>(at));
+        }
+        depth_ = 1;
+        sized_ = false;
+        celled_ = false;
+        return {};
+    }
+    if (depth_ == 0) return damaged("a record outside the workbook's parts");
+    if (type == password_record) return {t_kind::encrypted, {}};  // what follows but the frames is noise
+    if (type == eof) {
+        depth_ = 0;
+        return {};
+    }
+    if (type == continue_record) return in_texts_ ? read_texts(texts_.next(data, size)) : t_xls_structure{};
+    if (type == sheet_record || type == shared_texts_record || type == code_page_record ||
+        type == date_mode_record || type == cell_format_record || type == format_record) {
+        return globals ? take_of_globals(type, data, size)
+                       : damaged("a record of the workbook's globals inside a sheet");
+    }
+    if (type == dimensions_record && !globals) {
+        // libfreexl sizes the sheet's cells anew at each one, dropping those read before.
+        if (sized_) return damaged("a sheet's size given twice");
+        if (celled_) return damaged("a sheet's size given after its cells");
+        sized_ = true;
+        return size < (version_ == biff8 ? 12u : 8u) ? damaged(short_record) : t_xls_structure{};
+    }
+    if (const size_t needed = cell_bytes_read(type, version_, data, size); needed > 0) {
+        if (needed > size) return damaged(short_record);
+        celled_ = true;
+    }
+    return {};
+}
+
+t_xls_structure t_record_rules::take_of_globals(uint16_t type, const unsigned char* data, size_t size) {
+    switch (type) {
+        case sheet_record: {
+            // Where the sheet begins, its state, kind and name, which libfreexl reads as long as
+            // the name's length says.
+            if (size < 8 || data[6] == 0) return damaged("the list of its sheets");
+            const size_t name = version_ == biff5 ? 7u + data[6] : 8u + data[6] * (data[7] != 0 ? 2u : 1u);
+            if (name > size) return damaged("the list of its sheets");
+            listed_.push_back(u32_at(data));
+            return {};
+        }
+        case shared_texts_record:
+            if (texts_read_) return damaged("its table of texts given twice");
+            texts_read_ = true;
+            in_texts_ = true;
+            return read_texts(texts_.first(data, size));
+        case code_page_record:
+        case date_mode_record: {
+            bool& read = type == code_page_record ? code_page_read_ : date_mode_read_;
+            if (read) return damaged("a record of the workbook's globals given twice");
+            read = true;
+            if (size < 2) return damaged(short_record);
+            if (type == date_mode_record) return {};
+            std::string why = unreadable_code_page(u16_at(data));
+            return why.empty() ? t_xls_structure{} : unreadable(std::move(why));
+        }
+        case cell_format_record:
+            if (size < 4) return damaged(short_record);
+            return ++cell_formats_ > most_cell_formats ? damaged("more cell formats than a workbook holds")
+                                                       : t_xls_structure{};
+        default: {
+            // A number format: its number, length and flags, then the characters.
+            if (version_ != biff8) return {};
+            if (size < 5) return damaged(short_record);
+            const unsigned char flags = data[4];
+            const size_t end = 5 + ((flags & 0x08) ? 2 : 0) + ((flags & 0x04) ? 4 : 0) +
+                               size_t{u16_at(data + 2)} * ((flags & 0x01) ? 2 : 1);
+            return end > size ? damaged(short_record) : t_xls_structure{};
+        }
+    }
+}
+
+t_xls_structure t_record_rules::end() const {
+    if (depth_ != 0) return damaged("its records end inside a part of the workbook");
+    if (listed_.empty()) return damaged("it lists no sheet");
+    std::vector<uint32_t> listed = listed_;
+    std::sort(listed.begin(), listed.end());
+    if (std::adjacent_find(listed.begin(), listed.end()) != listed.end())
+        return damaged("the list of its sheets");
+    // The stream's offsets only grow, so `begun_` is in order.
+    for (const uint32_t offset : listed)
+        if (!std::binary_search(begun_.begin(), begun_.end(), offset))
+            return damaged("a sheet it lists is missing");
+    return {};
+}
+
+// Every record lies in a part from its BOF to its EOF: the workbook's globals first, which list
+// the sheets and where each begins, then the sheets, each of which must begin where the list
+// says and end. Where libfreexl takes the workbook to end (zeros, a record longer than its buffer
+// or running past the stream) must be between parts; a small stream it reads to its very end,
+// zeros and all.
+t_xls_structure t_structure_check::check_records() {
+    t_record_rules rules;
+    std::vector<unsigned char> record(longest_record);
+    uint64_t at = 0;
+    while (at + 4 <= stream_size_) {
+        unsigned char head[4];
+        if (!stream_read(at, head, 4)) return damaged("the workbook stream's sectors");
+        const uint16_t type = u16_at(head);
+        const size_t size = u16_at(head + 2);
+        const bool past_end = at + 4 + size > stream_size_;
+        if (small_) {
+            if (size > longest_small_record || past_end) return damaged("a record runs past its end");
+        } else if ((type == 0 && size == 0) || size > longest_record || past_end) {
+            if (rules.depth() == 0) break;
+            return damaged(type == 0 && size == 0 ? "its records end inside a part of the workbook"
+                                                  : "a record runs past its end");
+        }
+        if (!stream_read(at + 4, record.data(), size)) return damaged("the workbook stream's sectors");
+        t_xls_structure taken = rules.take(type, record.data(), size, at);
+        if (taken.kind != t_kind::readable) return taken;
+        at += 4 + uint64_t{size};
+    }
+    return rules.end();
+}
+
+t_xls_structure t_structure_check::check() {
     unsigned char header[header_size];
-    if (!read(0, header, header_size)) return "its header";
+    if (!read(0, header, header_size)) return damaged("its header");
     const uint16_t shift = u16_at(header + 30);
-    if (shift != 9 && shift != 12) return "its header";
+    if (shift != 9 && shift != 12) return damaged("its header");
     sector_size_ = uint32_t{1} << shift;
     sector_.resize(sector_size_);
-    if (fseeko(file_, 0, SEEK_END) != 0) return "its size";
+    if (fseeko(file_, 0, SEEK_END) != 0) return damaged("its size");
     const off_t size = ftello(file_);
-    if (size < 0) return "its size";
+    if (size < 0) return damaged("its size");
     // Sector 0 follows the header's sector.
     const uint64_t whole = static_cast<uint64_t>(size) / sector_size_;
     sectors_ = static_cast<uint32_t>(std::min<uint64_t>(whole > 0 ? whole - 1 : 0, past_last_sector));
-    std::string why = read_sector_table(header);
-    if (why.empty()) why = find_workbook_stream(header);
-    if (why.empty()) why = check_records();
-    return why;
+    t_xls_structure found = read_sector_table(header);
+    if (found.kind == t_kind::readable) found = find_workbook_stream(header);
+    if (found.kind == t_kind::readable) found = check_records();
+    return found;
 }
 
 }  // namespace
 
-std::string xls_damage(std::FILE* file) {
-    return t_xls_structure(file).damage();
+t_xls_structure xls_structure(std::FILE* file) {
+    return t_structure_check(file).check();
 }

@@ -1,11 +1,15 @@
 // Damaged XLS files into a grid. libfreexl follows a file's sector chains and records only as far
-// as they go and says nothing where they end early, so the reader checks the file's structure
-// first: a damaged file cannot be read and says so, and never reads as a sheet cut short or empty.
-// Every damaged file is made here from one that xlwt writes.
+// as they go and says nothing where they end early, and trusts the records it keeps to stand where
+// the format puts them, so the reader checks the file's structure first, as libfreexl reads it: a
+// damaged file cannot be read and says so, and never reads as a sheet cut short or empty; an
+// oddity libfreexl reads right is read; a sound file libfreexl cannot read says why. Every file
+// is made here from one that xlwt writes.
 
 #include "platform/grid.h"
 #include "platform/grid_excel.h"
 #include "platform/sheet_reader.h"
+#include "platform/workbook_reader/workbook_parsing.h"
+#include "platform/workbook_wire.h"
 
 #include "tests/platform/spreadsheet_test_support.h"
 
@@ -19,8 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using xls_import = workbook_import_fixture;
 
 constexpr uint32_t end_of_chain = 0xFFFFFFFE;
 
@@ -85,6 +87,30 @@ public:
         ADD_FAILURE() << "no sheet listed";
         return 0;
     }
+    qsizetype workbook_size() const { return u32(sector_at(directory()) + 128 + 120); }
+    // The workbook stream, and the same sectors given new bytes (no more than it holds; zeros after).
+    QByteArray stream() const {
+        QByteArray bytes_of_stream;
+        for (const uint32_t s : workbook_sectors())
+            bytes_of_stream += bytes.mid(sector_at(s), sector_size());
+        return bytes_of_stream.left(workbook_size());
+    }
+    void set_stream(QByteArray stream_bytes) {
+        ASSERT_LE(stream_bytes.size(), workbook_size());
+        stream_bytes.append(QByteArray(workbook_size() - stream_bytes.size(), '\0'));
+        const std::vector<uint32_t> chain = workbook_sectors();
+        for (size_t i = 0; i < chain.size(); ++i)
+            bytes.replace(sector_at(chain[i]), sector_size(),
+                          stream_bytes.mid(qsizetype(i) * sector_size(), sector_size())
+                              .leftJustified(sector_size(), '\0'));
+    }
+    // A sector of the given bytes after the last, which the table ends a chain at.
+    uint32_t append_sector(const QByteArray& content) {
+        const auto added = static_cast<uint32_t>(sectors());
+        bytes.append(content.leftJustified(sector_size(), '\0').left(sector_size()));
+        set_u32(table_entry(added), end_of_chain);
+        return added;
+    }
     // The file's sector that holds the workbook stream's byte at `offset`.
     uint32_t stream_sector(qsizetype offset) const { return workbook_sectors()[offset / sector_size()]; }
     void fill_sector(int64_t sector, char byte) {
@@ -102,6 +128,70 @@ private:
     qsizetype sector_size_;
 };
 
+// The workbook stream's records, which a test moves, repeats or cuts, up to where xlwt's padding
+// of zeros begins.
+struct t_record {
+    uint16_t type = 0;
+    QByteArray data;
+};
+constexpr uint16_t bof_type = 0x0809;
+constexpr uint16_t eof_type = 0x000A;
+constexpr uint16_t sheet_type = 0x0085;
+constexpr uint16_t dimensions_type = 0x0200;
+
+std::vector<t_record> records_of(const QByteArray& stream) {
+    std::vector<t_record> records;
+    for (qsizetype at = 0; at + 4 <= stream.size();) {
+        uint16_t type = 0;
+        uint16_t size = 0;
+        std::memcpy(&type, stream.constData() + at, 2);
+        std::memcpy(&size, stream.constData() + at + 2, 2);
+        if (type == 0 && size == 0) break;
+        records.push_back({type, stream.mid(at + 4, size)});
+        at += 4 + size;
+    }
+    return records;
+}
+
+// The records as a stream, each sheet's place in the list of sheets where its BOF now stands.
+QByteArray stream_of(std::vector<t_record> records) {
+    std::vector<uint32_t> begun;
+    uint32_t at = 0;
+    int depth = 0;
+    for (const t_record& r : records) {
+        if (r.type == bof_type && depth++ == 0 && at > 0) begun.push_back(at);
+        if (r.type == eof_type) --depth;
+        at += 4 + static_cast<uint32_t>(r.data.size());
+    }
+    size_t sheet = 0;
+    for (t_record& r : records)
+        if (r.type == sheet_type && sheet < begun.size()) std::memcpy(r.data.data(), &begun[sheet++], 4);
+    QByteArray stream;
+    for (const t_record& r : records) {
+        const auto size = static_cast<uint16_t>(r.data.size());
+        stream.append(reinterpret_cast<const char*>(&r.type), 2);
+        stream.append(reinterpret_cast<const char*>(&size), 2);
+        stream.append(r.data);
+    }
+    return stream;
+}
+
+// Where the `nth` record of the type stands (from 0), or -1.
+qsizetype record_index(const std::vector<t_record>& records, uint16_t type, int nth = 0) {
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i].type == type && nth-- == 0) return static_cast<qsizetype>(i);
+    ADD_FAILURE() << "no record " << type;
+    return -1;
+}
+
+// What the reader child's parsing makes of the file here, in the test's own process where the
+// sanitizers watch it: empty when it reads, else why not.
+std::string read_here(const QString& path) {
+    t_wire_writer out([](const char*, size_t) { return true; });
+    const t_file_result read = read_workbook_cells(path.toStdString(), out);
+    return read ? std::string() : read.reason;
+}
+
 bool reads_no_value(const t_sheet_texts& sheet) {
     return std::all_of(sheet.cells.begin(), sheet.cells.end(), [](const QString& t) { return t.isEmpty(); });
 }
@@ -115,6 +205,19 @@ QJsonArray first_sheet_cells() {
     }
     return cells;
 }
+
+class xls_import : public workbook_import_fixture {
+protected:
+    // The file is refused for the reason, by the reader and by its parsing here, and the grid is
+    // as it was.
+    void expect_refused(const QString& path, const std::string& reason) {
+        std::string said;
+        EXPECT_EQ(import_grid_from_excel(*grid, path, &said), excel_unreadable);
+        EXPECT_EQ(said, reason);
+        expect_grid_untouched();
+        EXPECT_EQ(read_here(path), reason);
+    }
+};
 
 }  // namespace
 
@@ -156,10 +259,10 @@ TEST_F(xls_import, a_damaged_chain_sector_or_directory_cannot_be_read_and_says_d
          "the XLS file is damaged ("},
         {"the directory zeroed", [&](t_compound_file& f) { f.fill_sector(f.directory(), 0); },
          "the XLS file is damaged (it holds no workbook stream)"},
-        {"the directory's chain looping",
-         [&](t_compound_file& f) { f.set_u32(f.table_entry(f.directory()), f.directory()); },
+        {"the directory's sector past the file", [&](t_compound_file& f) { f.set_u32(48, 0x00FFFFFF); },
          "the XLS file is damaged (its directory)"},
-        {"the header's count of table sectors", [&](t_compound_file& f) { f.set_u32(44, 2); },
+        {"a sector the header lists for the table past the file",
+         [&](t_compound_file& f) { f.set_u32(80, 0x00FFFFFF); },
          "the XLS file is damaged (its sector table)"},
         {"the file cut in half", [&](t_compound_file& f) { f.bytes.truncate(f.bytes.size() / 2); },
          "the XLS file is damaged (its sector table)"},
@@ -260,4 +363,194 @@ TEST_F(xls_import, a_number_that_is_not_finite_is_no_value) {
     ASSERT_TRUE(write_bytes(file("not_finite.xls"), bytes));
     ASSERT_EQ(import_grid_from_excel(*grid, file("not_finite.xls")), excel_ok);
     EXPECT_EQ(data_rows(*grid), "x");
+}
+
+// The records libfreexl keeps, repeated or out of place, and records shorter than what libfreexl
+// reads of them: it would read an empty sheet, the wrong sizes, or free what is not its own (a
+// short second DIMENSIONS takes its size from the record before). Each is refused as damaged,
+// in the reader and in the parsing watched here, and the program goes on.
+TEST_F(xls_import, a_record_libfreexl_trusts_out_of_place_repeated_or_short_is_damaged) {
+    write_xls(file("whole.xls"), first_sheet_cells(), "Second");
+    const t_compound_file whole(file_bytes(file("whole.xls")));
+    const std::vector<t_record> records = records_of(whole.stream());
+    const qsizetype dimensions = record_index(records, dimensions_type);
+    const qsizetype first_sheet_end = record_index(records, eof_type, 1);
+    const qsizetype listed = record_index(records, sheet_type);
+    const qsizetype shared_texts = record_index(records, 0x00FC);
+    const qsizetype code_page = record_index(records, 0x0042);
+    const qsizetype number = record_index(records, 0x027E);
+    ASSERT_LT(listed, dimensions);
+    ASSERT_LT(dimensions, number);
+    ASSERT_LT(number, first_sheet_end);
+    auto inserted = [&](qsizetype at, std::vector<t_record> added) {
+        std::vector<t_record> changed = records;
+        changed.insert(changed.begin() + at, added.begin(), added.end());
+        return changed;
+    };
+    // A record libfreexl passes over, whose bytes a short DIMENSIONS after it would take for a
+    // sheet of a million rows and 256 columns.
+    QByteArray huge(12, '\0');
+    const uint32_t rows = 1 << 20;
+    const uint16_t columns = 256;
+    std::memcpy(huge.data() + 4, &rows, 4);
+    std::memcpy(huge.data() + 10, &columns, 2);
+    std::vector<t_record> moved = records;
+    const t_record size_record = moved[dimensions];
+    moved.erase(moved.begin() + dimensions);
+    moved.insert(moved.begin() + first_sheet_end - 1, size_record);
+    std::vector<t_record> short_cell = records;
+    short_cell[number].data.chop(2);
+
+    const struct {
+        const char* what;
+        std::vector<t_record> records;
+        const char* reason;
+    } cases[] = {
+        {"a short second DIMENSIONS after the first",
+         inserted(dimensions + 1, {{dimensions_type, QByteArray(2, '\0')}}), "a sheet's size given twice"},
+        {"a short second DIMENSIONS after the cells, taking its size from the record before",
+         inserted(first_sheet_end, {{0x00EF, huge}, {dimensions_type, QByteArray(2, '\0')}}),
+         "a sheet's size given twice"},
+        {"a second DIMENSIONS after the cells", inserted(first_sheet_end, {records[dimensions]}),
+         "a sheet's size given twice"},
+        {"the only DIMENSIONS after the cells", moved, "a sheet's size given after its cells"},
+        {"a BOUNDSHEET inside the first sheet", inserted(dimensions + 1, {records[listed]}),
+         "a record of the workbook's globals inside a sheet"},
+        {"a BOUNDSHEET at the first sheet's end", inserted(first_sheet_end, {records[listed]}),
+         "a record of the workbook's globals inside a sheet"},
+        {"a CODEPAGE inside the first sheet", inserted(dimensions + 1, {records[code_page]}),
+         "a record of the workbook's globals inside a sheet"},
+        {"the table of texts twice", inserted(shared_texts + 1, {records[shared_texts]}),
+         "its table of texts given twice"},
+        {"a number record cut short", short_cell, "a record shorter than what it holds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_compound_file damaged = whole;
+        damaged.set_stream(stream_of(c.records));
+        ASSERT_TRUE(write_bytes(file("damaged.xls"), damaged.bytes));
+        expect_refused(file("damaged.xls"), std::string("the XLS file is damaged (") + c.reason + ")");
+    }
+    // The records as they were, written back the same way, read whole.
+    t_compound_file same = whole;
+    same.set_stream(stream_of(records));
+    ASSERT_EQ(same.bytes, whole.bytes);
+    ASSERT_EQ(import_grid_from_excel(*grid, file("whole.xls")), excel_ok);
+    EXPECT_EQ(grid->cell_text(1, 30), "part 29");
+}
+
+// Oddities of the container libfreexl reads right, or never reads, change nothing: the file reads
+// the cells of the file without them.
+TEST_F(xls_import, a_container_oddity_libfreexl_reads_right_reads_the_same_cells) {
+    write_xls(file("whole.xls"), first_sheet_cells(), "Second");
+    const t_compound_file whole(file_bytes(file("whole.xls")));
+    const std::vector<uint32_t> chain = whole.workbook_sectors();
+    t_grid read;
+    ASSERT_EQ(import_grid_from_excel(read, file("whole.xls")), excel_ok);
+    ASSERT_EQ(read.cell_text(1, 30), "part 29");
+    const QString whole_rows = data_rows(read);
+    const qsizetype records_end = stream_of(records_of(whole.stream())).size();
+    ASSERT_LT(records_end + 64, whole.workbook_size()) << "xlwt pads the stream with zeros";
+
+    const struct {
+        const char* what;
+        std::function<void(t_compound_file&)> change;
+    } cases[] = {
+        // libfreexl takes a record longer than its buffer for the end of the workbook.
+        {"bytes other than zero after the last sheet's EOF",
+         [&](t_compound_file& f) {
+             QByteArray stream = f.stream();
+             stream.replace(records_end, 64, QByteArray(64, 'A'));
+             f.set_stream(stream);
+         }},
+        {
+            "the workbook's chain a sector longer than its size",
+            [&](t_compound_file& f) {
+                f.set_u32(f.table_entry(chain.back()), f.append_sector(QByteArray(512, 'x')));
+            },
+        },
+        {"the header's unused sector-table slots holding 0 instead of the free marker",
+         [&](t_compound_file& f) {
+             for (qsizetype slot = 1; slot < 109; ++slot)
+                 f.set_u32(76 + 4 * slot, 0);
+         }},
+        {"the header's count of sector-table sectors above those listed",
+         [&](t_compound_file& f) { f.set_u32(44, 2); }},
+        // libfreexl reads the directory's first sector only.
+        {"the directory's chain looping",
+         [&](t_compound_file& f) { f.set_u32(f.table_entry(f.directory()), f.directory()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_compound_file odd = whole;
+        c.change(odd);
+        ASSERT_NE(odd.bytes, whole.bytes);
+        ASSERT_TRUE(write_bytes(file("odd.xls"), odd.bytes));
+        std::string reason;
+        ASSERT_EQ(import_grid_from_excel(*grid, file("odd.xls"), &reason), excel_ok) << reason;
+        EXPECT_EQ(grid->cell_text(1, 30), "part 29");
+        EXPECT_EQ(data_rows(*grid), whole_rows);
+        EXPECT_EQ(read_here(file("odd.xls")), "");
+    }
+}
+
+// A sound file libfreexl cannot read is not called damaged: it cannot be read, and says why.
+TEST_F(xls_import, a_sound_file_libfreexl_cannot_read_says_why) {
+    write_xls(file("whole.xls"), first_sheet_cells(), "Second");
+    const t_compound_file whole(file_bytes(file("whole.xls")));
+    ASSERT_EQ(whole.workbook_size(), 4096) << "xlwt writes no smaller workbook stream";
+    QJsonArray long_text = first_sheet_cells();
+    long_text.append(QJsonObject{{"row", 30}, {"col", 0}, {"kind", "text"}, {"value", QString(32767, u'x')}});
+    write_xls(file("long_text.xls"), long_text);
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;
+    } cases[] = {
+        // The format keeps a stream of 4,096 bytes in sectors of its own; libfreexl looks for it
+        // among the small streams.
+        {"a workbook stream of 4,096 bytes beside a table of small streams",
+         [&] {
+             t_compound_file f = whole;
+             QByteArray small_table(512, '\xFF');
+             const uint32_t end = end_of_chain;
+             std::memcpy(small_table.data(), &end, 4);
+             f.set_u32(60, f.append_sector(small_table));
+             f.set_u32(64, 1);
+             const uint32_t container = f.append_sector(QByteArray(512, '\0'));
+             f.set_u32(f.sector_at(f.directory()) + 116, container);  // the root entry's stream
+             f.set_u32(f.sector_at(f.directory()) + 120, 64);
+             return f.bytes;
+         }(),
+         "libfreexl does not read a workbook stream of exactly 4096 bytes beside small streams"},
+        {"a text of 32,767 characters", file_bytes(file("long_text.xls")),
+         "libfreexl does not read a text of 32767 characters"},
+        {"the Mac Roman code page",
+         [&] {
+             QByteArray bytes = whole.bytes;
+             const QByteArray unicode_page("\x42\x00\x02\x00\xB0\x04", 6);
+             EXPECT_EQ(bytes.count(unicode_page), 1);
+             return bytes.replace(unicode_page, QByteArray("\x42\x00\x02\x00\x10\x27", 6));
+         }(),
+         "libfreexl does not read its code page, Mac Roman"},
+        // As the format has a chart drawn on a sheet.
+        {"a chart inside the first sheet",
+         [&] {
+             std::vector<t_record> records = records_of(whole.stream());
+             const qsizetype first_sheet_end = record_index(records, eof_type, 1);
+             const QByteArray chart_bof("\x00\x06\x20\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00",
+                                        16);
+             records.insert(records.begin() + first_sheet_end, {{bof_type, chart_bof}, {eof_type, {}}});
+             t_compound_file f = whole;
+             f.set_stream(stream_of(records));
+             return f.bytes;
+         }(),
+         "libfreexl does not read a chart or other part inside a sheet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(write_bytes(file("sound.xls"), c.bytes));
+        expect_refused(file("sound.xls"), std::string("not a readable XLS file (") + c.reason + ")");
+    }
 }
