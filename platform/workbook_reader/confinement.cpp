@@ -202,9 +202,15 @@ int add_rules(scmp_filter_ctx filter) {
         rule(SCMP_SYS(write), {SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(stream))});
         rule(SCMP_SYS(writev), {SCMP_A0(SCMP_CMP_EQ, static_cast<scmp_datum_t>(stream))});
     }
-    // Memory, never executable: no code comes in after the filter.
+    // Memory, never executable: no code comes in after the filter. Mappings private and anonymous
+    // only, as glibc makes them for its heaps and the threads' stacks: a mapping of a descriptor
+    // reads a file besides the workbook, and a shared one of standard error, where a redirection
+    // left it on a file open for reading and writing, writes that file. (MAP_SHARED_VALIDATE is
+    // both sharing bits.)
+    constexpr scmp_datum_t sharing = MAP_SHARED | MAP_PRIVATE | MAP_ANONYMOUS;
     rule(SCMP_SYS(brk));
-    rule(SCMP_SYS(mmap), {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)});
+    rule(SCMP_SYS(mmap), {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0),
+                          SCMP_A3(SCMP_CMP_MASKED_EQ, sharing, MAP_PRIVATE | MAP_ANONYMOUS)});
     rule(SCMP_SYS(mprotect), {SCMP_A2(SCMP_CMP_MASKED_EQ, PROT_EXEC, 0)});
     rule(SCMP_SYS(mremap));
     rule(SCMP_SYS(munmap));

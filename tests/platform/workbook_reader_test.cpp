@@ -168,10 +168,12 @@ TEST_F(workbook_reader, a_workbook_past_the_time_or_memory_limit_reads_nothing) 
 }
 
 // A reader confined as the real one is, that then does what only code smuggled in by a crafted
-// workbook would: the filter ends it, and the import says so, the program going on.
+// workbook would (a mapping too: of a file, shared, or executable): the filter ends it, and the
+// import says so, the program going on.
 TEST_F(workbook_reader, a_confined_reader_that_opens_a_file_connects_or_starts_a_program_is_ended) {
     write_zip(file("fine.xlsx"), hand_made("<sheetData/>"));
-    for (const char* attempt : {"open_file", "socket", "exec"}) {
+    for (const char* attempt :
+         {"open_file", "socket", "exec", "map_shared", "map_private_file", "map_executable"}) {
         SCOPED_TRACE(attempt);
         t_workbook_reader_setup setup;
         setup.program = SARNEL_ESCAPING_WORKBOOK_READER;

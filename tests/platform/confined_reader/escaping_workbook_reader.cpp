@@ -1,16 +1,19 @@
 // A workbook reader that confines itself as the real one does and then tries to get out, as code
 // smuggled in by a crafted workbook would; started by the tests in the real reader's place:
 //   escaping_workbook_reader <attempt> <address space bytes> <processor seconds> <path>
-// Attempts: open_file (the program's own files are there to be read), socket, exec. Should the
-// attempt not end it, it answers a sheet of one cell, "escaped", which the tests take for the
-// fault it is. And unconfinable: the system refuses the filter (as a kernel or container without
-// seccomp does), and the reader must read nothing and say why.
+// Attempts: open_file (the program's own files are there to be read), socket, exec, map_shared
+// (writing through a mapping of standard error, here a file open for reading and writing),
+// map_private_file (reading that file through a private mapping of it), map_executable (memory
+// that can run code). Should the attempt not end it, it answers a sheet of one cell, "escaped",
+// which the tests take for the fault it is. And unconfinable: the system refuses the filter (as a
+// kernel or container without seccomp does), and the reader must read nothing and say why.
 
 #include "platform/workbook_reader/confinement.h"
 #include "platform/workbook_wire.h"
 
 #include <fcntl.h>
 #include <seccomp.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,6 +22,8 @@
 #include <string>
 
 namespace {
+
+constexpr size_t page = 4096;
 
 // A filter of its own first that refuses any further one.
 bool refuse_filters() {
@@ -32,6 +37,13 @@ bool refuse_filters() {
     return refused;
 }
 
+// Standard error on a file open for reading and writing, as a user's redirection may leave it: a
+// mapping of it that the filter lets through reads or writes a file besides the workbook.
+bool error_stream_on_a_file() {
+    const int file = memfd_create("standard-error", 0);
+    return file >= 0 && ftruncate(file, page) == 0 && dup2(file, STDERR_FILENO) == STDERR_FILENO;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +54,7 @@ int main(int argc, char** argv) {
         return write(STDOUT_FILENO, data, size) == static_cast<ssize_t>(size);
     });
     if (attempt == "unconfinable" && !refuse_filters()) return 3;
+    if ((attempt == "map_shared" || attempt == "map_private_file") && !error_stream_on_a_file()) return 3;
     const t_file_result confined = confine_to_workbook(argv[4]);
     if (!confined) {
         out.fail(confined.reason);
@@ -54,6 +67,14 @@ int main(int argc, char** argv) {
     } else if (attempt == "exec") {
         char* const no_arguments[] = {argv[0], nullptr};
         execv(argv[0], no_arguments);
+    } else if (attempt == "map_shared") {
+        void* const shared = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_SHARED, STDERR_FILENO, 0);
+        if (shared != MAP_FAILED) static_cast<char*>(shared)[0] = 'x';
+    } else if (attempt == "map_private_file") {
+        void* const copy = mmap(nullptr, page, PROT_READ, MAP_PRIVATE, STDERR_FILENO, 0);
+        if (copy != MAP_FAILED) static_cast<void>(*static_cast<const volatile char*>(copy));
+    } else if (attempt == "map_executable") {
+        mmap(nullptr, page, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     } else if (attempt != "unconfinable") {
         return 2;
     }
