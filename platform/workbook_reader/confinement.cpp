@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <iconv.h>
+#include <malloc.h>
 #include <sched.h>
 #include <seccomp.h>
 #include <sys/mman.h>
@@ -242,11 +243,21 @@ int add_rules(scmp_filter_ctx filter) {
     return error;
 }
 
+// glibc gives a thread that takes memory a heap of its own, and gives back the free top of that
+// heap once it passes the trim threshold, reading /proc/sys/vm/overcommit_memory the first time to
+// know how: an open the filter ends the reader for, on a valid workbook. Whether the top ever gets
+// there depends on the thresholds the program's rule for freed memory sets, which are not the
+// confinement's to rely on. With one heap for every thread there is no such heap to give back.
+bool one_heap_for_every_thread() {
+    return mallopt(M_ARENA_MAX, 1) == 1;
+}
+
 t_file_result set_filter() {
     auto cannot = [](const char* what, int error) {
         return t_file_result::failure(std::string("the workbook reader cannot confine itself: ") + what +
                                       " (" + std::strerror(error) + ")");
     };
+    if (!one_heap_for_every_thread()) return cannot("no heap shared by its threads", EINVAL);
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return cannot("no new privileges", errno);
     const scmp_filter_ctx filter = seccomp_init(SCMP_ACT_KILL_PROCESS);
     if (filter == nullptr) return cannot("no system-call filter", EINVAL);

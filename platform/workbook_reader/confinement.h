@@ -12,8 +12,10 @@
 #include <string>
 
 // Opens the workbook at `path`, makes ready the character-set converters its format may ask for,
-// then sets no-new-privileges and the system-call filter. Afterwards an fopen of exactly `path`
-// (the reader's own, libfreexl's, minizip's) reads through the descriptor opened here, and
-// iconv_open gives the converters made ready and refuses any other as glibc refuses a character
-// set it does not know. On failure nothing is read: the reason, to be the reader's answer.
+// has every thread take its memory from the one heap glibc starts with (so it is called before the
+// reader starts a thread), then sets no-new-privileges and the system-call filter. Afterwards an
+// fopen of exactly `path` (the reader's own, libfreexl's, minizip's) reads through the descriptor
+// opened here, and iconv_open gives the converters made ready and refuses any other as glibc
+// refuses a character set it does not know. On failure nothing is read: the reason, to be the
+// reader's answer.
 t_file_result confine_to_workbook(const std::string& path);

@@ -186,6 +186,21 @@ TEST_F(workbook_reader, a_confined_reader_that_opens_a_file_connects_or_starts_a
     }
 }
 
+// glibc gives back the free top of a thread's heap, and reads a file of the system first to know
+// how, once the top passes a threshold that the program's rule for freed memory happens to set out
+// of reach. A reader without that rule whose inflation thread frees that much reads its workbook.
+TEST_F(workbook_reader, a_confined_reader_whose_inflation_thread_frees_much_reads_its_workbook) {
+    write_zip(file("fine.xlsx"),
+              hand_made("<sheetData><row><c><v>1</v></c><c t=\"s\"><v>0</v></c></row></sheetData>"));
+    t_workbook_reader_setup setup;
+    setup.program = SARNEL_ESCAPING_WORKBOOK_READER;
+    setup.arguments = {"free_in_inflation_thread"};
+    set_workbook_reader_setup_for_tests(setup);
+    std::string reason;
+    ASSERT_EQ(import_grid_from_excel(*grid, file("fine.xlsx"), &reason), excel_ok) << reason;
+    EXPECT_EQ(data_rows(*grid), "1|zero");
+}
+
 // Where the system will not have the filter, the reader reads nothing unconfined.
 TEST_F(workbook_reader, a_reader_that_cannot_confine_itself_reads_nothing_and_says_why) {
     write_zip(file("fine.xlsx"), hand_made("<sheetData><row><c><v>1</v></c></row></sheetData>"));

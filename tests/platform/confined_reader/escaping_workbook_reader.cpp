@@ -6,20 +6,30 @@
 // map_private_file (reading that file through a private mapping of it), map_executable (memory
 // that can run code). Should the attempt not end it, it answers a sheet of one cell, "escaped",
 // which the tests take for the fault it is. And unconfinable: the system refuses the filter (as a
-// kernel or container without seccomp does), and the reader must read nothing and say why.
+// kernel or container without seccomp does), and the reader must read nothing and say why. And
+// free_in_inflation_thread: the reader reads the workbook as the real one does, but without the
+// program's rule for freed memory, while its inflation thread takes and frees enough of its own
+// for glibc to give memory back: the filter must not end it for that.
 
 #include "platform/workbook_reader/confinement.h"
+#include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_wire.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <minizip/unzip.h>
 #include <seccomp.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -44,7 +54,33 @@ bool error_stream_on_a_file() {
     return file >= 0 && ftruncate(file, page) == 0 && dup2(file, STDERR_FILENO) == STDERR_FILENO;
 }
 
+using t_read_entry = int (*)(unzFile, voidp, unsigned);
+t_read_entry next_read_entry = nullptr;
+std::thread::id main_thread;
+std::atomic<bool> free_in_inflation_thread{false};
+
+// 16 MiB in blocks of 64 KiB, each below the size glibc maps on its own, so they come from the
+// heap of the thread and, freed, leave its top free past the threshold at which glibc gives that
+// back.
+void take_and_free_heap_blocks() {
+    std::vector<char*> blocks;
+    for (int i = 0; i < 256; ++i) {
+        blocks.push_back(static_cast<char*>(std::malloc(64 << 10)));
+        if (blocks.back() != nullptr) blocks.back()[0] = 1;
+    }
+    for (char* block : blocks)
+        std::free(block);
+}
+
 }  // namespace
+
+// The parsing's inflation thread reads every block of an entry through this: the first call in a
+// thread other than the reader's own frees there first.
+int unzReadCurrentFile(unzFile file, voidp into, unsigned size) {
+    if (std::this_thread::get_id() != main_thread && free_in_inflation_thread.exchange(false))
+        take_and_free_heap_blocks();
+    return next_read_entry(file, into, size);
+}
 
 int main(int argc, char** argv) {
     if (argc != 5) return 2;
@@ -55,10 +91,23 @@ int main(int argc, char** argv) {
     });
     if (attempt == "unconfinable" && !refuse_filters()) return 3;
     if ((attempt == "map_shared" || attempt == "map_private_file") && !error_stream_on_a_file()) return 3;
+    main_thread = std::this_thread::get_id();
+    next_read_entry = reinterpret_cast<t_read_entry>(dlsym(RTLD_NEXT, "unzReadCurrentFile"));
+    if (next_read_entry == nullptr) return 3;
     const t_file_result confined = confine_to_workbook(argv[4]);
     if (!confined) {
         out.fail(confined.reason);
         return 1;
+    }
+    if (attempt == "free_in_inflation_thread") {
+        free_in_inflation_thread = true;
+        const t_file_result read = read_workbook_cells(argv[4], out);
+        if (!read) {
+            out.fail(read.reason);
+            return 1;
+        }
+        // A reading whose inflation thread never freed has shown nothing.
+        return free_in_inflation_thread ? 3 : out.end() ? 0 : 1;
     }
     if (attempt == "open_file") {
         open(argv[0], O_RDONLY);
