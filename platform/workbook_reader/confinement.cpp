@@ -1,6 +1,7 @@
 #include "platform/workbook_reader/confinement.h"
 
 #include "platform/workbook_reader/workbook_parsing.h"
+#include "platform/workbook_reader/xls_code_pages.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -144,11 +145,10 @@ std::vector<std::string> xml_character_sets() {
 
 // The sets libfreexl asks for, spelled as it does: one for each code page an XLS may name.
 std::vector<std::string> xls_character_sets() {
-    std::vector<std::string> sets{"UTF-16LE", "ASCII", "MacRoman"};
-    for (const int page :
-         {437, 720, 737, 775, 850, 852, 855,  857,  858,  860,  861,  862,  863,  864,  865,  866,
-          869, 874, 932, 936, 949, 950, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 1361})
-        sets.push_back("CP" + std::to_string(page));
+    std::vector<std::string> sets;
+    for (const t_xls_code_page& known : libfreexl_code_pages())
+        if (std::find(sets.begin(), sets.end(), known.character_set) == sets.end())
+            sets.push_back(known.character_set);
     return sets;
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/workbook_reader/xls_structure.h"
 
+#include "platform/workbook_reader/xls_code_pages.h"
 #include "platform/workbook_reader/xls_shared_texts.h"
 
 #include <iconv.h>
@@ -66,33 +67,12 @@ uint32_t u32_at(const unsigned char* p) {
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
-// The character set libfreexl asks iconv for when a workbook names `page`, spelled as it does; null
-// for a page it does not know.
+// The character set libfreexl asks iconv for when a workbook names `page`; null for a page it
+// does not know.
 const char* libfreexl_character_set(uint16_t page) {
-    static constexpr uint16_t numbered[] = {437,  720,  737,  775,  850,  852,  855,  857,  858,  860, 861,
-                                            862,  863,  864,  865,  866,  869,  874,  932,  936,  949, 950,
-                                            1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258, 1361};
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> spelled;
-        for (const uint16_t n : numbered)
-            spelled.push_back("CP" + std::to_string(n));
-        return spelled;
-    }();
-    switch (page) {
-        case 367:
-            return "ASCII";
-        case 1200:
-            return "UTF-16LE";
-        case 0x8001:
-            return "CP1252";
-        case 10000:
-        case 0x8000:
-            return "MacRoman";
-        default:
-            break;
-    }
-    const auto at = std::find(std::begin(numbered), std::end(numbered), page);
-    return at == std::end(numbered) ? nullptr : names[static_cast<size_t>(at - std::begin(numbered))].c_str();
+    for (const t_xls_code_page& known : libfreexl_code_pages())
+        if (known.page == page) return known.character_set.c_str();
+    return nullptr;
 }
 
 // Why libfreexl cannot read text in the code page, or empty when it can: it opens a converter for
