@@ -279,7 +279,7 @@ private:
     static void on_finished_1d(void* user);
     static void on_heuristic_done_1d(void* user);
     static void on_stock_length_done_1d(void* user);
-    // Passes a stop on to the optimiser and lets the caller's events run.
+    // Lets the caller's events run and passes a stop on to the optimiser.
     void relay_progress_1d();
 
     // The nesting path of run: for each material with a true-shape part or sheet, its true-shape
@@ -298,7 +298,7 @@ private:
     // The plain progress function of a nesting run: it takes no argument and acts on the engine
     // whose nesting run is in progress.
     static void progress_any_plain();
-    // Passes a stop on; lets the caller's events run only on the thread that called run.
+    // Lets the caller's events run, only on the thread that called run, and passes a stop on.
     void relay_progress_any();
     // Result sheet i of the nesting optimiser into layout.
     void convert_sheet_any(t_solution_any& layout, int32_t i);
@@ -306,4 +306,13 @@ private:
     int32_t first_layout_of_group_any_ = 0;
     // The thread that called run: the only one on which progress_callback is called.
     std::thread::id run_thread_;
+
+    // What every optimiser's progress call does: the caller's events run first (on the thread
+    // that called run), then a stop is passed on, so that a Stop clicked among those events
+    // reaches the optimiser at this call rather than at its next, which may be far off.
+    template <class Optimiser>
+    void relay_progress(Optimiser& optimiser) {
+        if (progress_callback && std::this_thread::get_id() == run_thread_) progress_callback();
+        if (stop_flag != 0) optimiser.stop_optimization();
+    }
 };

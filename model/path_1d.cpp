@@ -155,8 +155,7 @@ void t_cutting_engine::set_group_1d(const t_parts_fractional_or_true_shape_array
 }
 
 void t_cutting_engine::relay_progress_1d() {
-    if (stop_flag != 0) engine_1d->stop_optimization();
-    if (progress_callback) progress_callback();
+    relay_progress(*engine_1d);
 }
 
 void t_cutting_engine::on_progress_1d(void* user) {

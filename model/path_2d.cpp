@@ -188,9 +188,7 @@ void t_cutting_engine::set_group_2d(const t_parts_fractional_or_true_shape_array
 
 void t_cutting_engine::on_progress_2d(void* user) {
     t_cutting_engine& e = *static_cast<t_cutting_engine*>(user);
-    // The caller's events run first, so a Stop clicked there reaches the optimiser at once.
-    if (e.progress_callback) e.progress_callback();
-    if (e.stop_flag != 0) e.engine_2d->stop_optimization();
+    e.relay_progress(*e.engine_2d);
 }
 
 void t_cutting_engine::on_finished_2d(void* user) {

@@ -280,9 +280,7 @@ void t_cutting_engine::set_group_any(const t_parts_fractional_or_true_shape_arra
 }
 
 void t_cutting_engine::relay_progress_any() {
-    if (stop_flag != 0) engine_any->stop_optimization();
-    // The caller's function drives its windows: never from a worker thread.
-    if (progress_callback && std::this_thread::get_id() == run_thread_) progress_callback();
+    relay_progress(*engine_any);
 }
 
 void t_cutting_engine::on_progress_any(void* user) {

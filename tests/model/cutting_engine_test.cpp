@@ -231,22 +231,25 @@ TEST_F(engine_run, stop_ends_the_optimiser_and_still_converts_and_counts) {
     struct t_case {
         int32_t stop_at;
         bool finds_patterns;
+        // Calls after the one that asks for the stop.
+        int32_t calls_after;
     };
     // The sheet path, which finds no group, calls once per part and once at its end. Then call 1
     // of the linear path is its grouping loop's, calls 2 to 4 come as the group is scaled and
     // handed over, and the optimiser's own follow, the first ones between the sorts of its
-    // records. At level 1 the example job's first heuristic has a result by call 18, not yet by
+    // records. At level 1 the example job's first heuristic has a result by call 19, not yet by
     // call 3.
-    for (const t_case c : {t_case{3, false}, t_case{18, true}}) {
+    // A stop asked for in one of the optimiser's calls reaches it in that call; then the grouping
+    // loop calls once more and ends, and one call follows the statistics. One asked for before
+    // the optimiser starts reaches it at its first call.
+    for (const t_case c : {t_case{3, false, 3}, t_case{19, true, 2}}) {
         SCOPED_TRACE(c.stop_at);
         SetUp();
         use_example_job();
         const int32_t sheet_path_calls = engine.parts.count() + 1;
         probe.stop_at = sheet_path_calls + c.stop_at;
         const t_error_with_info result = run();
-        // The optimiser's next callback passes the stop on, the grouping loop ends, and one
-        // progress call follows the statistics.
-        EXPECT_LE(probe.calls, probe.stop_at + 3);
+        EXPECT_EQ(probe.calls, probe.stop_at + c.calls_after);
         EXPECT_EQ(result.code, engine.placed_pieces_1d < engine.parts.count_pieces() ? run_code_not_all_placed
                                                                                      : run_code_success);
         EXPECT_EQ(engine.results_1d.count > 0, c.finds_patterns);
@@ -257,7 +260,8 @@ TEST_F(engine_run, stop_ends_the_optimiser_and_still_converts_and_counts) {
     SetUp();
     use_example_job();
     run();
-    EXPECT_GT(probe.calls, engine.parts.count() + 1 + 18 + 3) << "an unstopped run goes on well past the stop";
+    EXPECT_GT(probe.calls, engine.parts.count() + 1 + 19 + 3)
+        << "an unstopped run goes on well past the stop";
 }
 
 TEST_F(engine_run, groups_are_material_and_width) {
