@@ -152,8 +152,8 @@ void TApplegate1D::run(t_solution_global_1d& solution, const t_part_1d_int_array
     work.max_garbage_waste = max_garbage_waste;
     work.min_reused_waste = min_reused_waste;
     work.max_price_table_bytes = context.single_bar.max_table_bytes;
-    work.progress = context.progress;
-    work.stop = &context.idle;
+    work.poll.progress = context.progress;
+    work.poll.stop = &context.idle;
     work.build_groups(demand, stock);
 
     // The first pass after which nothing is left to cut may still be followed by another on the
@@ -161,9 +161,7 @@ void TApplegate1D::run(t_solution_global_1d& solution, const t_part_1d_int_array
     int32_t passes_cut_out = 0;
     while (work.part_count() > 0 && work.stock_count() > 0) {
         // Each pass searches and cuts thousands of bars on a large job.
-        if (context.idle) break;
-        context.progress();
-        if (context.idle) break;
+        if (work.poll.stopped() || work.poll.call()) break;
         work.clear_patterns();
         if (work.waste_limits_set() || !work.quick_patterns()) work.generate_columns();
         // Values cut short by a stop are no plan to cut.

@@ -18,8 +18,9 @@ struct t_random_generator;
 // to a bar-by-bar heuristic (waste limits set) or to first fit into open bars (none set).
 //
 // Only square-cut pieces belong here: patterns know lengths, not angles. context.progress is called
-// before each pass, before the residue and before each program of column generation; a stop
-// (context.idle) ends the run with the bars of the passes before, without the residue.
+// before each pass, before the residue, before each program of column generation and after every
+// so much work of a pass (t_work_poll_1d); a stop (context.idle) ends the run with the bars of the
+// passes before, without the residue.
 class TApplegate1D {
 public:
     // Cuts demand from stock into solution, which the caller has reset with its four counts: bars

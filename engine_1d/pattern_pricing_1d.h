@@ -6,6 +6,7 @@
 
 class TActivity;
 class t_pattern_work_1d;
+class t_work_poll_1d;
 
 // The pricing step of column generation: given the dual price of each part group, a pattern
 // worth more than its stock group's price, or none.
@@ -24,13 +25,15 @@ struct t_price_table_1d {
     int64_t capacity = 0;  // totals the arrays hold
 
     // Ready for the totals 0..length with only 0 reached. False, with nothing allocated for it,
-    // when the tables would take more than max_bytes or cannot be had.
-    bool prepare(int32_t length, int64_t max_bytes);
+    // when the tables would take more than max_bytes or cannot be had, or when a stop is asked
+    // for in poll, which counts the totals it clears or marks (a new table is then let go).
+    bool prepare(int32_t length, int64_t max_bytes, t_work_poll_1d& poll);
 };
 
 // Tries the stock groups from the last to the first: the greedy pricing on each when no waste
 // limit is set, then, when none succeeded or a limit is set, the exact pricing on each. The first
-// success is the new pattern, of that stock group; null when none succeeds.
+// success is the new pattern, of that stock group; null when none succeeds, or at a stop asked for
+// in work.poll, which the pricing calls as it goes.
 std::unique_ptr<TActivity> price_pattern(t_pattern_work_1d& work, std::span<const double> duals);
 
 // Fills stock group s with the part groups in falling order of dual per unit of length, each

@@ -7,6 +7,7 @@
 
 #include "engine_1d/activity.h"
 #include "engine_1d/int_solver.h"
+#include "engine_1d/simplex.h"
 
 namespace {
 
@@ -53,40 +54,23 @@ void take_counts_as_values(const std::vector<TActivity*>& patterns, const std::v
         patterns[j]->value = static_cast<double>(counts[j]);
 }
 
-// Asks for progress every so many steps of a search, which at a high level may run long on its
-// own; says once a stop has been asked for.
-class t_search_poll {
-public:
-    explicit t_search_poll(const t_pattern_work_1d& work) : work_(work) {}
-
-    bool stopped() {
-        if (stopped_ || ++steps_ < poll_steps) return stopped_;
-        steps_ = 0;
-        work_.progress();
-        stopped_ = work_.stop && *work_.stop;
-        return stopped_;
-    }
-
-private:
-    static constexpr int32_t poll_steps = 1 << 15;
-    const t_pattern_work_1d& work_;
-    int32_t steps_ = 0;
-    bool stopped_ = false;
-};
+// The work of one step of the searches, which at a high level may run long on their own: a
+// progress call every 32768 steps.
+constexpr int64_t search_step_units = t_work_poll_1d::units_per_call >> 15;
 
 // Depth-first over the patterns in list order for the cheapest counts that cover every demand.
 // A pattern's count runs from what the groups it holds last still need up to what any of its
 // groups still needs.
 class t_cover_search {
 public:
-    t_cover_search(const t_pattern_work_1d& work, std::vector<TActivity*> patterns)
+    t_cover_search(const t_pattern_work_1d& work, t_work_poll_1d& poll, std::vector<TActivity*> patterns)
         : work_(work),
           patterns_(std::move(patterns)),
           shares_(shares_of(patterns_)),
           closing_(patterns_.size()),
           covered_(static_cast<std::size_t>(work.part_count()), 0),
           count_(patterns_.size(), 0),
-          poll_(work) {
+          poll_(poll) {
         for (std::size_t k = 0; k < work.last_pattern_of.size(); ++k) {
             const int32_t last = work.last_pattern_of[k];
             if (last >= 0 && static_cast<std::size_t>(last) < patterns_.size())
@@ -103,7 +87,7 @@ private:
     std::vector<std::vector<int32_t>> closing_;  // per pattern: the part groups it holds last
     std::vector<int64_t> covered_;
     std::vector<int64_t> count_;
-    t_search_poll poll_;
+    t_work_poll_1d& poll_;
     double best_ = no_cost;
 
     int64_t need(int32_t k) const {
@@ -117,7 +101,7 @@ private:
     }
 
     void visit(std::size_t d, double cost) {
-        if (poll_.stopped()) return;
+        if (poll_.spent(search_step_units)) return;
         if (all_covered()) {
             if (cost <= best_ - 1e-6) {
                 best_ = cost;
@@ -151,14 +135,15 @@ private:
 // tie; stops after leaf_limit leaves.
 class t_pattern_search {
 public:
-    t_pattern_search(const t_pattern_work_1d& work, std::vector<TActivity*> patterns, int64_t leaf_limit)
+    t_pattern_search(const t_pattern_work_1d& work, t_work_poll_1d& poll, std::vector<TActivity*> patterns,
+                     int64_t leaf_limit)
         : work_(work),
           patterns_(std::move(patterns)),
           shares_(shares_of(patterns_)),
           covered_(static_cast<std::size_t>(work.part_count()), 0),
           stock_used_(static_cast<std::size_t>(work.stock_count()), 0),
           count_(patterns_.size(), 0),
-          poll_(work),
+          poll_(poll),
           leaf_limit_(leaf_limit) {}
 
     // True when the search ended before the leaf limit.
@@ -174,7 +159,7 @@ private:
     std::vector<int64_t> covered_;
     std::vector<int64_t> stock_used_;
     std::vector<int64_t> count_;
-    t_search_poll poll_;
+    t_work_poll_1d& poll_;
     int64_t leaf_limit_;
     int64_t leaves_ = 0;
     bool stopped_ = false;
@@ -197,7 +182,7 @@ private:
     void visit(std::size_t d, double cost, double placed) {
         if (stopped_) return;
         // A stop ends the search as its leaf limit does.
-        if (poll_.stopped()) {
+        if (poll_.spent(search_step_units)) {
             stopped_ = true;
             return;
         }
@@ -277,9 +262,21 @@ std::vector<TActivity*> t_pattern_work_1d::pattern_array() const {
 
 void t_pattern_work_1d::enumerate_patterns() {
     const int32_t m = part_count();
+    too_many_patterns = false;
     last_pattern_of.assign(static_cast<std::size_t>(std::max(m, 0)), -1);
     if (m == 0) return;
     const auto& groups = parts.entries;
+    // The fillings are kept by the groups they hold, and become patterns of m counts each only
+    // once they are known to be few enough: past the limit a job with thousands of lengths would
+    // otherwise make a thousand patterns of thousands of counts, only to drop them.
+    struct t_filling {
+        int32_t stock_group;
+        std::size_t first_share;  // into held; up to the next filling's
+        int64_t used;
+    };
+    std::vector<t_filling> fillings;
+    std::vector<t_share> held;
+    const auto listed = [&] { return patterns.count + static_cast<int64_t>(fillings.size()); };
     // space[g]: what is left of the bar for groups g onwards.
     std::vector<int64_t> space(static_cast<std::size_t>(m), 0);
     std::vector<int32_t> counts(static_cast<std::size_t>(m), 0);
@@ -287,30 +284,27 @@ void t_pattern_work_1d::enumerate_patterns() {
         const auto i = static_cast<std::size_t>(g);
         return pieces_that_fit(space[i], groups[i].length, groups[i].count);
     };
-    for (int32_t s = 0; s < stock_count() && patterns.count < pattern_limit; ++s) {
-        const int64_t length = stock.entries[static_cast<std::size_t>(s)].length;
-        space[0] = length;
+    for (int32_t s = 0; s < stock_count() && listed() < pattern_limit; ++s) {
+        space[0] = stock.entries[static_cast<std::size_t>(s)].length;
         // Walks the assignments in order without recursion (one level per part group would be too
         // deep for a job with many lengths), and stops as soon as the list is past the limit.
         int32_t from = 0;  // groups from here on start again at no piece
-        while (patterns.count <= pattern_limit) {
+        while (listed() <= pattern_limit) {
             for (int32_t g = from; g < m - 1; ++g) {
                 counts[static_cast<std::size_t>(g)] = 0;
                 space[static_cast<std::size_t>(g) + 1] = space[static_cast<std::size_t>(g)];
             }
             counts[static_cast<std::size_t>(m) - 1] = static_cast<int32_t>(most(m - 1));
 
-            TActivity* pattern = add_pattern(s);
-            pattern->counts = counts;
-            int64_t used = 0;
+            t_filling filling{s, held.size(), 0};
             for (int32_t k = 0; k < m; ++k) {
                 const int32_t c = counts[static_cast<std::size_t>(k)];
                 if (c == 0) continue;
-                used += int64_t{c} * groups[static_cast<std::size_t>(k)].length;
-                last_pattern_of[static_cast<std::size_t>(k)] = patterns.count - 1;
+                held.push_back({k, c});
+                filling.used += int64_t{c} * groups[static_cast<std::size_t>(k)].length;
             }
-            pattern->used_length = static_cast<double>(used);
-            pattern->remaining_length = static_cast<double>(length - used);
+            fillings.push_back(filling);
+            if (poll.spent(m)) return;
 
             // The next assignment: one more piece of the deepest group before the last that can
             // still take one.
@@ -324,15 +318,35 @@ void t_pattern_work_1d::enumerate_patterns() {
             from = g + 1;
         }
     }
+    if (listed() > pattern_limit) {
+        too_many_patterns = true;
+        return;
+    }
+
+    for (std::size_t f = 0; f < fillings.size(); ++f) {
+        const t_filling& filling = fillings[f];
+        const std::size_t end = f + 1 < fillings.size() ? fillings[f + 1].first_share : held.size();
+        TActivity* pattern = add_pattern(filling.stock_group);
+        for (std::size_t h = filling.first_share; h < end; ++h) {
+            const auto k = static_cast<std::size_t>(held[h].group);
+            pattern->counts[k] = held[h].count;
+            last_pattern_of[k] = patterns.count - 1;
+        }
+        pattern->used_length = static_cast<double>(filling.used);
+        pattern->remaining_length = static_cast<double>(
+            stock.entries[static_cast<std::size_t>(filling.stock_group)].length - filling.used);
+        if (poll.spent(m)) return;
+    }
 }
 
 bool t_pattern_work_1d::quick_patterns() {
     enumerate_patterns();
-    if (patterns.count > pattern_limit) return false;
+    if (too_many_patterns) return false;
     // The cover search tries, for each pattern, every count up to the most it can be of use.
     const int64_t combinations = int64_t{level} * 100000;
     int64_t product = 1;
     for (const TActivity* pattern : pattern_array()) {
+        if (poll.spent(pattern->number_of_counts())) return false;
         int64_t most = 0;
         for (std::size_t k = 0; k < pattern->counts.size(); ++k)
             if (pattern->counts[k] > 0)
@@ -345,19 +359,21 @@ bool t_pattern_work_1d::quick_patterns() {
 }
 
 void t_pattern_work_1d::search_cover() {
-    t_cover_search(*this, pattern_array()).run();
+    t_cover_search(*this, poll, pattern_array()).run();
 }
 
 bool t_pattern_work_1d::search_patterns() {
-    return t_pattern_search(*this, pattern_array(), int64_t{level} * 10000).run();
+    return t_pattern_search(*this, poll, pattern_array(), int64_t{level} * 10000).run();
 }
 
 void t_pattern_work_1d::initial_patterns() {
     const int32_t m = part_count();
     for (int32_t i = 0; i < m; ++i) {
         const auto& group = parts.entries[static_cast<std::size_t>(i)];
+        if (poll.spent(m)) return;
         int32_t chosen = -1;
         for (int32_t s = 0; s < stock_count(); ++s) {
+            if (poll.spent(1)) return;
             const int32_t length = stock.entries[static_cast<std::size_t>(s)].length;
             // The leftover as the cut bar will show it: after the piece and its kerf.
             const double leftover = static_cast<double>(length) - group.length - blade_width;
@@ -390,9 +406,15 @@ void t_pattern_work_1d::initial_patterns() {
 }
 
 void t_pattern_work_1d::generate_columns() {
+    // A step stopped before has answered the stop already.
+    if (poll.stopped()) return;
+    const int32_t m = part_count();
     bool generating = true;
-    if (patterns.count > pattern_limit || waste_limits_set()) {
+    if (too_many_patterns || waste_limits_set()) {
         clear_patterns();
+        // The program over the starting patterns, m of them with m counts each, could not be
+        // solved: the pass cuts nothing, as after a program that failed.
+        if (!simplex_rows_within_reach(m, 0)) return;
         initial_patterns();
     } else {
         if (search_patterns()) return;
@@ -401,7 +423,6 @@ void t_pattern_work_1d::generate_columns() {
     }
     if (patterns.count == 0) return;
 
-    const int32_t m = part_count();
     std::vector<double> demands;
     for (const t_part_1d_merged_entry& e : parts.entries)
         demands.push_back(e.count);
@@ -411,14 +432,12 @@ void t_pattern_work_1d::generate_columns() {
         costs.push_back(stock.entries[static_cast<std::size_t>(pattern->stock_group)].price);
 
     TIntSolver solver;
+    solver.simplex.poll = &poll;
     std::vector<double> duals;
     std::vector<double> solved;  // the values of the last program solved
     int32_t appended = 0;
     while (true) {
-        // A search stopped above has answered the stop already.
-        if (stop && *stop) return;
-        progress();
-        if (stop && *stop) return;
+        if (poll.stopped() || poll.call()) return;
         for (TActivity* pattern : columns)
             pattern->value = 0.0;
         if (!solver.solve(patterns, m, costs, demands, 1, duals)) {

@@ -5,7 +5,7 @@
 
 #include "engine_1d/pattern_pricing_1d.h"
 #include "engine_1d/records_1d.h"
-#include "foundation/callback.h"
+#include "engine_1d/work_poll_1d.h"
 #include "foundation/lists.h"
 
 class TActivity;
@@ -46,11 +46,11 @@ public:
     // Exact pricing is given up for a stock group whose tables would pass this.
     int64_t max_price_table_bytes = int64_t{256} << 20;
     t_price_table_1d price_table;
-    // Called before each program of column generation and every so many steps of the pattern
-    // searches, which may take long on a large job or at a high level. When stop then points at a
-    // set flag, generation or the search ends there. Both may stay unset.
-    t_callback progress;
-    const uint8_t* stop = nullptr;
+    // Asked for progress before each program of column generation and as the work of a pass is
+    // done (the enumeration, the searches, the programs, the pricing), which on a large job or at
+    // a high level may take long. A stop seen there ends the step under way; the values are then
+    // no plan to cut.
+    t_work_poll_1d poll;
 
     t_pattern_work_1d() = default;
     ~t_pattern_work_1d();
@@ -73,11 +73,14 @@ public:
     // The patterns in list order.
     std::vector<TActivity*> pattern_array() const;
 
-    // Every way to fill each stock group, group after group, until the list holds more than
-    // pattern_limit patterns (it then stops at once): part groups in order, each taking 0 up to
-    // as many pieces as fit and are still demanded, the last one as many as it can. Patterns with
-    // no piece are included. Fills last_pattern_of.
+    // Every way to fill each stock group, group after group, as patterns added to the list: part
+    // groups in order, each taking 0 up to as many pieces as fit and are still demanded, the last
+    // one as many as it can. Patterns with no piece are included. Fills last_pattern_of. Once the
+    // list would hold more than pattern_limit patterns it stops at once, sets too_many_patterns
+    // and adds none (last_pattern_of then says none).
     void enumerate_patterns();
+    // The last enumeration stopped past pattern_limit.
+    bool too_many_patterns = false;
 
     // Without waste limits: enumerates the patterns and, when they are few enough for the cover
     // search to be cheap (product of the patterns' useful count ranges within level x 100000),

@@ -1,6 +1,7 @@
 #include "engine_1d/simplex.h"
 
 #include "engine_1d/activity.h"
+#include "engine_1d/work_poll_1d.h"
 #include "foundation/lists.h"
 #include "foundation/numeric.h"
 
@@ -110,9 +111,11 @@ bool TSimplex::build(const t_list_single_link& columns, int32_t m, std::span<con
         if (!column || column->number_of_counts() < m) return false;
         if (is_free(fixed_values, j)) ++n;
     }
+    if (!simplex_rows_within_reach(m, j - n)) return false;
 
     const int32_t width = n + 2 * m;
     tableau.resize(m, width);
+    if (stopped_after(int64_t{m} * width)) return false;
     objective_row.resize(1, width);
     other_row.resize(1, width);
     right_hand_side.resize(m + 2, 1);
@@ -142,6 +145,7 @@ bool TSimplex::build(const t_list_single_link& columns, int32_t m, std::span<con
             for (int32_t k = 0; k < m; ++k)
                 rhs[k] -= counts[k] * held;
         }
+        if (stopped_after(m)) return false;
     }
 
     double total = 0.0;
@@ -165,7 +169,7 @@ bool TSimplex::run_phases(int32_t list_columns, int32_t n, t_simplex_solution& s
     const int32_t m = tableau.rows;
     double* const rhs = right_hand_side.row(0);
 
-    run_phase(1);
+    if (!run_phase(1)) return false;
 
     if (!equal_eps(rhs[m + 1], 0.0, eps)) return false;
     // Artificial columns past this bound may not stay basic into phase 2.
@@ -179,7 +183,7 @@ bool TSimplex::run_phases(int32_t list_columns, int32_t n, t_simplex_solution& s
     std::swap(objective_row, other_row);
     rhs[m + 1] = rhs[m];
 
-    run_phase(2);
+    if (!run_phase(2)) return false;
 
     solution.duals.assign(static_cast<std::size_t>(m), 0.0);
     solution.basic_values.assign(static_cast<std::size_t>(m), 0.0);
@@ -194,9 +198,18 @@ bool TSimplex::run_phases(int32_t list_columns, int32_t n, t_simplex_solution& s
     return true;
 }
 
-void TSimplex::run_phase(int phase) {
-    for (int32_t pivots = 0; pivots < simplex_pivot_limit; ++pivots)
-        if (!iterate(phase)) return;
+bool TSimplex::run_phase(int phase) {
+    // A pivot works on every entry of the tableau and the two cost rows.
+    const int64_t pivot_units = (int64_t{tableau.rows} + 2) * objective_row.columns;
+    for (int32_t pivots = 0; pivots < simplex_pivot_limit; ++pivots) {
+        if (!iterate(phase)) break;
+        if (stopped_after(pivot_units)) return false;
+    }
+    return true;
+}
+
+bool TSimplex::stopped_after(int64_t units) {
+    return poll && poll->spent(units);
 }
 
 bool TSimplex::iterate(int phase) {

@@ -8,9 +8,18 @@
 #include <vector>
 
 class t_list_single_link;
+class t_work_poll_1d;
 
 // Pivots each phase of the simplex may make; a phase that needs more ends early, without error.
 inline constexpr int32_t simplex_pivot_limit = 201;
+
+// Phase 1 starts with an artificial column basic in every row, and of them only the first
+// held_columns + 1 may still be basic when it ends (see run_phases): every other one needs a pivot
+// of its own to leave. A program of more rows than the pivot limit allows for fails whatever its
+// columns, so it need not be built, nor anything made that only such a program would use.
+inline bool simplex_rows_within_reach(int64_t rows, int64_t held_columns) {
+    return rows - held_columns - 1 <= simplex_pivot_limit;
+}
 
 // What a solved program hands back.
 struct t_simplex_solution {
@@ -44,6 +53,9 @@ public:
     // 1 x m: the column basic in each row.
     t_matrix_int basis;
     std::string version;
+    // Counts the work of building and pivoting and asks for progress as it goes; a stop seen there
+    // fails the solve. None when null.
+    t_work_poll_1d* poll = nullptr;
 
     TSimplex();
 
@@ -51,7 +63,8 @@ public:
     // costs: one per column of the list; demands: one per row; fixed_values: empty (all free) or
     // one per column, a negative value marking a free column, any other the value it is held at.
     // Every column needs at least m counts. Returns true on success and fills `solution`;
-    // on failure (inputs that do not fit, no feasible solution) `solution` is left untouched.
+    // on failure (inputs that do not fit, more rows than simplex_rows_within_reach allows, no
+    // feasible solution, a stop) `solution` is left untouched.
     bool solve(const t_list_single_link& columns, int32_t m, std::span<const double> costs,
                std::span<const double> demands, std::span<const int32_t> fixed_values,
                t_simplex_solution& solution);
@@ -62,7 +75,10 @@ private:
                std::vector<int32_t>& column_map);
     bool run_phases(int32_t list_columns, int32_t n, t_simplex_solution& solution,
                     std::vector<int32_t>& column_map);
-    void run_phase(int phase);
+    // False when stopped.
+    bool run_phase(int phase);
+    // Counts units of work; true when the solve is to end at a stop.
+    bool stopped_after(int64_t units);
     bool iterate(int phase);
     void pivot(int32_t r, int32_t c);
 };

@@ -194,6 +194,98 @@ TEST_F(applegate, column_generation_asks_for_progress_and_ends_at_a_stop) {
     EXPECT_EQ(solution.bar_count(), 0);
 }
 
+// Counts the progress calls of a run and asks for a stop at one of them.
+class applegate_calls : public applegate {
+public:
+    int calls = 0;
+    int stop_at = 0;  // 0: never
+
+    void SetUp() override {
+        applegate::SetUp();
+        context.progress = {[](void* user) {
+                                auto& t = *static_cast<applegate_calls*>(user);
+                                if (++t.calls == t.stop_at) t.context.idle = 1;
+                            },
+                            this};
+    }
+
+    // The run's calls, with a stop asked for at call stop_at.
+    int cut_with_stop_at(int at, const t_part_1d_int_array& pieces, const t_stock_1d_int_array& stock,
+                         int32_t garbage, int32_t reused) {
+        context.idle = 0;
+        calls = 0;
+        stop_at = at;
+        cut(pieces, stock, 2, garbage, reused);
+        return calls;
+    }
+
+    // Each bar's pieces and then its stock record.
+    std::vector<list> plan() const {
+        std::vector<list> bars;
+        for (int32_t b = 0; b < solution.bar_count(); ++b) {
+            bars.push_back(bar_pieces(solution, b));
+            bars.back().push_back(solution.bar_at(b)->stock_index);
+        }
+        return bars;
+    }
+};
+
+struct t_limits_case {
+    const char* name;
+    int32_t garbage;
+    int32_t reused;
+};
+
+constexpr t_limits_case limits_cases[] = {{"no waste limits", 0, 0}, {"waste limits", 20, 300}};
+
+TEST_F(applegate_calls, a_stop_at_any_call_of_the_pattern_program_ends_it_there) {
+    // Column generation on three stock lengths.
+    std::vector<std::pair<int32_t, int32_t>> groups;
+    for (int32_t length = 1700; length >= 300; length -= 97)
+        groups.push_back({length, 3});
+    const auto pieces = job_pieces(repeated_lengths(groups));
+    const auto stock = job_stock(repeated_lengths({{4000, 60}, {5000, 60}, {6000, 60}}));
+    for (const t_limits_case& c : limits_cases) {
+        SCOPED_TRACE(c.name);
+        const t_callback counting = context.progress;
+        context.progress = {};
+        context.idle = 0;
+        cut(pieces, stock, 2, c.garbage, c.reused);
+        const std::vector<list> unwatched = plan();
+        EXPECT_EQ(check_solution(pieces, stock, 2), pieces.count());
+
+        // Progress calls change nothing of the plan.
+        context.progress = counting;
+        const int all = cut_with_stop_at(0, pieces, stock, c.garbage, c.reused);
+        EXPECT_EQ(plan(), unwatched);
+        ASSERT_GT(all, 20);
+
+        // A stop asked for at any call ends the run before it calls again.
+        for (int at = 1; at <= all; at += all / 7) {
+            SCOPED_TRACE(at);
+            EXPECT_EQ(cut_with_stop_at(at, pieces, stock, c.garbage, c.reused), at);
+        }
+    }
+}
+
+TEST_F(applegate_calls, a_stop_inside_a_program_of_many_rows_ends_the_run_at_that_call) {
+    // 150 lengths: each program of the first pass (over one starting pattern per length, then the
+    // columns generated) pivots about once a row, and from the run's third call on nearly every
+    // call comes from inside one of them, between pivots.
+    std::vector<std::pair<int32_t, int32_t>> groups;
+    for (int32_t length = 2999; groups.size() < 150; length -= 13)
+        groups.push_back({length, 2});
+    const auto pieces = job_pieces(repeated_lengths(groups));
+    const auto stock = job_stock(repeated_lengths({{6000, 300}}));
+    for (const t_limits_case& c : limits_cases) {
+        SCOPED_TRACE(c.name);
+        for (int at = 1; at <= 40; at += 3) {
+            SCOPED_TRACE(at);
+            EXPECT_EQ(cut_with_stop_at(at, pieces, stock, c.garbage, c.reused), at);
+        }
+    }
+}
+
 TEST_F(applegate, capped_exact_pricing_still_places_a_small_job) {
     // No pattern can be priced, so the starting patterns of one piece each are cut as they are.
     context.single_bar.max_table_bytes = 1000;

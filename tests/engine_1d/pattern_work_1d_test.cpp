@@ -8,6 +8,7 @@
 
 #include "engine_1d/activity.h"
 #include "engine_1d/pattern_pricing_1d.h"
+#include "engine_1d/simplex.h"
 #include "heuristic_jobs.h"
 
 namespace {
@@ -71,11 +72,22 @@ TEST_F(pattern_work, enumeration_stops_at_once_past_the_limit) {
     const auto start = std::chrono::steady_clock::now();
     work.enumerate_patterns();
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(work.patterns.count, t_pattern_work_1d::pattern_limit + 1);
+    EXPECT_TRUE(work.too_many_patterns);
+    // None is made of the fillings found, which would be dropped.
+    EXPECT_EQ(work.patterns.count, 0);
+    EXPECT_EQ(work.last_pattern_of, list(parts.size(), -1));
     EXPECT_LT(seconds, 5.0);
-    for (const TActivity* p : work.pattern_array())
-        EXPECT_EQ(p->stock_group, 0);  // the second stock group is never started
     EXPECT_FALSE(work.quick_patterns());
+}
+
+TEST_F(pattern_work, enumeration_at_the_limit_is_not_past_it) {
+    // A stock group is started only while fewer than pattern_limit patterns are listed. The last
+    // part group (1000, on no bar) takes what fits, the first 0 up to as many as fit: a bar of 4
+    // has 5 fillings, one of 994 brings the list to the limit, and the bar of 5 is never started.
+    build({{1, 994}, {1000, 1}}, {{4, 1}, {994, 1}, {5, 1}});
+    work.enumerate_patterns();
+    EXPECT_FALSE(work.too_many_patterns);
+    EXPECT_EQ(work.patterns.count, t_pattern_work_1d::pattern_limit);
 }
 
 TEST_F(pattern_work, cover_search_takes_the_cheapest_cover) {
@@ -148,12 +160,12 @@ TEST(pattern_searches, ask_for_progress_and_end_at_a_stop) {
             work.enumerate_patterns();
             t_poll poll;
             poll.stop_at = stop_at;
-            work.progress = {[](void* user) {
-                                 auto& p = *static_cast<t_poll*>(user);
-                                 if (++p.calls == p.stop_at) p.stop = 1;
-                             },
-                             &poll};
-            work.stop = &poll.stop;
+            work.poll.progress = {[](void* user) {
+                                      auto& p = *static_cast<t_poll*>(user);
+                                      if (++p.calls == p.stop_at) p.stop = 1;
+                                  },
+                                  &poll};
+            work.poll.stop = &poll.stop;
             const bool ended_within_limits = c.run(work);
             if (stop_at == 0) {
                 EXPECT_GT(poll.calls, 1) << "a long search asks for progress as it goes";
@@ -188,6 +200,25 @@ TEST_F(pattern_work, starting_patterns_hold_one_piece_under_waste_limits) {
     for (const TActivity* p : work.pattern_array())
         groups.push_back(p->stock_group);
     EXPECT_EQ(groups, (list{1, 0}));
+}
+
+TEST_F(pattern_work, no_starting_patterns_for_a_program_past_the_reach_of_the_pivot_limit) {
+    // With waste limits every pass starts from one pattern per part group, m of them with m counts
+    // each, for a program of m rows: past the reach of the pivot limit it could not be solved.
+    for (const int32_t lengths : {simplex_pivot_limit + 1, simplex_pivot_limit + 2}) {
+        SCOPED_TRACE(lengths);
+        runs parts;
+        for (int32_t k = 0; k < lengths; ++k)
+            parts.push_back({3000 - k, 1});
+        build(parts, {{6000, lengths}}, 0, 10, 100);
+        work.generate_columns();
+        EXPECT_EQ(work.patterns.count, simplex_rows_within_reach(lengths, 0) ? lengths : 0);
+        // Either way the pass has nothing to cut: one-piece patterns, one per row, want a pivot
+        // each there too.
+        for (const double value : values())
+            EXPECT_EQ(value, 0.0);
+        work.clear_patterns();
+    }
 }
 
 class pattern_pricing : public pattern_work {};

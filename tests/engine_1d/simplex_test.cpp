@@ -1,10 +1,12 @@
 #include "engine_1d/simplex.h"
 
 #include "engine_1d/matrix.h"
+#include "engine_1d/work_poll_1d.h"
 #include "tests/engine_1d/lp_program.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -185,6 +187,77 @@ TEST(simplex, phase_2_ends_early_at_the_pivot_limit) {
     lp_program large = staircase_program(150);
     ASSERT_TRUE(solve(large, s));
     EXPECT_DOUBLE_EQ(s.objective, 51 * 6.0 + 99 * 3 * 4.0);
+}
+
+TEST(simplex, a_program_past_the_reach_of_the_pivot_limit_is_never_built) {
+    struct t_case {
+        const char* name;
+        int32_t rows;
+        int32_t held;  // the first columns, each held at 1
+        bool built;
+    };
+    // Phase 1 must take out of the basis every artificial column but held + 1: one pivot each.
+    // Every case fails (each row wants a pivot of its own); only those within reach cost a tableau.
+    const t_case cases[] = {
+        {"a row more than the limit has pivots", simplex_pivot_limit + 1, 0, true},
+        {"two rows more", simplex_pivot_limit + 2, 0, false},
+        {"two rows more, one column held", simplex_pivot_limit + 2, 1, true},
+        {"three rows more, one column held", simplex_pivot_limit + 3, 1, false},
+    };
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(simplex_rows_within_reach(c.rows, c.held), c.built);
+        lp_program p = diagonal_program(c.rows);
+        std::vector<int32_t> fixed(static_cast<std::size_t>(c.rows), -1);
+        std::fill_n(fixed.begin(), c.held, 1);
+        t_simplex_solution s;
+        TSimplex simplex;
+        EXPECT_FALSE(simplex.solve(p.list, p.rows(), p.costs, p.demands, fixed, s));
+        EXPECT_EQ(simplex.tableau.rows, c.built ? c.rows : 0);
+        EXPECT_EQ(simplex.tableau.empty(), !c.built);
+    }
+}
+
+TEST(simplex, asks_for_progress_as_it_pivots_and_a_stop_fails_the_solve) {
+    struct t_calls {
+        uint8_t stop = 0;
+        int32_t calls = 0;
+        int32_t stop_at = 0;  // 0: never
+    };
+    // 150 rows: every phase pivots until its limit, each pivot on 150 rows of 750 entries.
+    lp_program p = staircase_program(150);
+    t_simplex_solution plain;
+    ASSERT_TRUE(solve(p, plain));
+    for (const int32_t stop_at : {0, 1, 5}) {
+        SCOPED_TRACE(stop_at);
+        t_calls calls;
+        calls.stop_at = stop_at;
+        t_work_poll_1d poll;
+        poll.progress = {[](void* user) {
+                             auto& c = *static_cast<t_calls*>(user);
+                             if (++c.calls == c.stop_at) c.stop = 1;
+                         },
+                         &calls};
+        poll.stop = &calls.stop;
+        TSimplex simplex;
+        simplex.poll = &poll;
+        t_simplex_solution s;
+        s.objective = 42.0;
+        const bool solved = simplex.solve(p.list, p.rows(), p.costs, p.demands, {}, s);
+        if (stop_at == 0) {
+            // Far more than one call's worth of work, and the same solution as without the calls.
+            EXPECT_GT(calls.calls, 20);
+            ASSERT_TRUE(solved);
+            EXPECT_EQ(s.objective, plain.objective);
+            EXPECT_EQ(s.duals, plain.duals);
+            EXPECT_EQ(s.basis, plain.basis);
+            EXPECT_EQ(s.basic_values, plain.basic_values);
+        } else {
+            EXPECT_FALSE(solved);
+            EXPECT_EQ(calls.calls, stop_at) << "no call after the stop";
+            EXPECT_EQ(s.objective, 42.0);
+        }
+    }
 }
 
 TEST(simplex, one_simplex_serves_programs_of_every_size_in_turn) {
