@@ -55,20 +55,27 @@ void reduce_groups(t_pattern_work_1d& work, bool stock_ran_out) {
 void hand_over_residue(const t_pattern_work_1d& work, t_solution_global_1d& solution,
                        const t_part_1d_int_array& demand, const t_stock_1d_int_array& stock,
                        t_heuristic_context_1d& context, t_random_generator& random) {
-    t_part_1d_int_array pieces;
-    for (const t_part_1d_merged_entry& e : work.parts.entries)
-        for (int32_t i = 0; i < e.count; ++i)
-            pieces.records.push_back(demand[e.first_index + i]);
-    t_stock_1d_int_array records;
-    for (const t_stock_1d_merged_entry& e : work.stock.entries)
-        for (int32_t i = 0; i < e.count; ++i)
-            records.records.push_back(stock[e.first_index + i]);
-    if (pieces.empty() || records.empty()) return;
-    // Copying, sorting and opening a bar on tens of thousands of records take a moment each. The
-    // residue is cut also after a stop, without further calls.
-    const auto step = [&context] {
-        if (!context.idle) context.progress();
+    // Copying, sorting and opening a bar on hundreds of thousands of records take a moment each.
+    // The residue is cut also after a stop, without further calls.
+    const t_callback step = context.progress_until_stop();
+    constexpr int32_t records_per_step = 1 << 16;
+    int32_t copied = 0;
+    const auto copy = [&](auto& to, const auto& from, const auto& groups) {
+        std::size_t count = 0;
+        for (const auto& e : groups)
+            count += static_cast<std::size_t>(std::max(e.count, 0));
+        to.records.reserve(count);
+        for (const auto& e : groups)
+            for (int32_t i = 0; i < e.count; ++i) {
+                to.records.push_back(from[e.first_index + i]);
+                if (++copied % records_per_step == 0) step();
+            }
     };
+    t_part_1d_int_array pieces;
+    copy(pieces, demand, work.parts.entries);
+    t_stock_1d_int_array records;
+    copy(records, stock, work.stock.entries);
+    if (pieces.empty() || records.empty()) return;
     step();
     sort_stock_by_priority_and_unit_price(records.records, 1e-6);
     step();
@@ -78,7 +85,8 @@ void hand_over_residue(const t_pattern_work_1d& work, t_solution_global_1d& solu
     if (work.waste_limits_set())
         pick_stock_least_leftover(context, residue, pieces, records, 1000000000, random);
     else
-        first_fit_open_bars(residue, pieces, records, context.max_pieces_per_bar, work.blade_width);
+        first_fit_open_bars(residue, pieces, records, context.max_pieces_per_bar, work.blade_width,
+                            context.progress_until_stop());
     merge_solution_1d(solution, residue);
 }
 

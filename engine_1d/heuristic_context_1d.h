@@ -47,6 +47,10 @@ struct t_heuristic_context_1d {
     int32_t width = 0;  // profile width
     int32_t blade_width = 0;
     double tolerance = 1e-5;
+
+    // progress for the steps that run to their end even after a stop (copying, sorting,
+    // packing): it calls nothing once a stop was asked for, since a stop is answered at once.
+    t_callback progress_until_stop();
 };
 
 // Bookkeeping of a solution under construction. The solution's index arrays are indexed by the

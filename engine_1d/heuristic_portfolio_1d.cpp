@@ -146,7 +146,8 @@ void run_stage(t_optimizer_global_1d& optimizer, const t_stage& stage, const t_p
             enumerate_stock_orders(optimizer, solution, pieces, ordering);
             break;
         case t_heuristic::first_fit:
-            first_fit_open_bars(solution, pieces, ordering, optimizer.max_pieces_per_bar, optimizer.blade_width);
+            first_fit_open_bars(solution, pieces, ordering, optimizer.max_pieces_per_bar,
+                                optimizer.blade_width, optimizer.progress_until_stop());
             break;
         case t_heuristic::best_fit:
             best_fit_open_bars(optimizer, solution, pieces, ordering);
@@ -219,7 +220,8 @@ void run_heuristic_portfolio(t_optimizer_global_1d& optimizer, t_solution_global
     // job does not end with nothing cut.
     if (f.big && !f.limits && f.max_pieces > 0) {
         trial.reset();
-        first_fit_open_bars(trial, pieces, o1, f.max_pieces, optimizer.blade_width);
+        first_fit_open_bars(trial, pieces, o1, f.max_pieces, optimizer.blade_width,
+                            optimizer.progress_until_stop());
         keep_if_better(optimizer, best, trial);
     }
     if (optimizer.idle) return;

@@ -28,10 +28,15 @@ using t_open_bars = std::vector<t_open_bar>;
 
 enum class t_fit_rule { first, best };
 
+// Pieces packed, or bars opened or closed, between two progress calls.
+constexpr int32_t records_per_progress = 1 << 13;
+
 // One empty bar per record, its whole length left over, counted into the solution's totals.
-void open_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& ordering, t_open_bars& bars) {
+void open_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& ordering, t_open_bars& bars,
+               t_callback progress) {
     bars.resize(ordering.records.size());
     for (std::size_t b = 0; b < bars.size(); ++b) {
+        if (b % records_per_progress == records_per_progress - 1) progress();
         const t_stock_1d_int& record = ordering.records[b];
         t_open_bar& bar = bars[b];
         bar.leftover = record.length;
@@ -159,11 +164,13 @@ void put_piece(t_solution_global_1d& solution, t_open_bar& bar, const t_stock_1d
 }
 
 // The bars that received pieces go to the solution in their order; the others leave the totals.
-void close_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& ordering, t_open_bars& bars) {
+void close_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& ordering, t_open_bars& bars,
+                t_callback progress) {
     std::fill(solution.stock_bar_index.begin(), solution.stock_bar_index.end(), -1);
     solution.placed_length = 0;
     solution.stock_length_used = 0;
     for (std::size_t b = 0; b < bars.size(); ++b) {
+        if (b % records_per_progress == records_per_progress - 1) progress();
         const t_stock_1d_int& record = ordering.records[b];
         t_open_bar& open = bars[b];
         if (open.pieces.empty()) {
@@ -192,9 +199,9 @@ void close_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& orde
 
 void pack_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& pieces,
                     const t_stock_1d_int_array& ordering, int32_t max_pieces_per_bar, int32_t blade_width,
-                    t_fit_rule rule) {
+                    t_fit_rule rule, t_callback progress) {
     t_open_bars bars;
-    open_bars(solution, ordering, bars);
+    open_bars(solution, ordering, bars, progress);
     std::optional<t_room_tree> rooms;
     std::optional<t_best_fit_bars> best;
     if (rule == t_fit_rule::first)
@@ -203,7 +210,9 @@ void pack_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& p
         best.emplace(bars, max_pieces_per_bar);
     const auto count = static_cast<int32_t>(bars.size());
     int32_t highest = -1;
+    int32_t packed = 0;
     for (const t_part_1d_int& piece : pieces.records) {
+        if (++packed % records_per_progress == 0) progress();
         if (!piece_unplaced(solution, piece)) continue;
         int32_t b = -1;
         if (rooms) {
@@ -224,19 +233,19 @@ void pack_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& p
         if (best) best->changed(b, before);
         highest = std::max(highest, b);
     }
-    close_bars(solution, ordering, bars);
+    close_bars(solution, ordering, bars, progress);
 }
 
 }  // namespace
 
 void first_fit_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& pieces,
                          const t_stock_1d_int_array& ordering, int32_t max_pieces_per_bar,
-                         int32_t blade_width) {
-    pack_open_bars(solution, pieces, ordering, max_pieces_per_bar, blade_width, t_fit_rule::first);
+                         int32_t blade_width, t_callback progress) {
+    pack_open_bars(solution, pieces, ordering, max_pieces_per_bar, blade_width, t_fit_rule::first, progress);
 }
 
 void best_fit_open_bars(const t_heuristic_context_1d& context, t_solution_global_1d& solution,
                         const t_part_1d_int_array& pieces, const t_stock_1d_int_array& ordering) {
     pack_open_bars(solution, pieces, ordering, context.max_pieces_per_bar, context.blade_width,
-                   t_fit_rule::best);
+                   t_fit_rule::best, {});
 }

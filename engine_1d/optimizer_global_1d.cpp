@@ -149,14 +149,6 @@ void t_optimizer_global_1d::stop() {
     stop_requested = 1;
 }
 
-t_callback t_optimizer_global_1d::preparation_progress() {
-    return {[](void* self) {
-                auto& optimizer = *static_cast<t_optimizer_global_1d*>(self);
-                if (!optimizer.idle) optimizer.progress();
-            },
-            this};
-}
-
 void t_optimizer_global_1d::begin_run(t_callback on_progress, t_callback on_heuristic_done) {
     running = 1;
     progress = on_progress;
@@ -187,7 +179,7 @@ void t_optimizer_global_1d::optimize_global_1d(t_callback on_progress, t_callbac
     random.seed(random_seed);
 
     // Sorting tens of thousands of records takes a moment each time: progress after each sort.
-    const t_callback step = preparation_progress();
+    const t_callback step = progress_until_stop();
     t_part_1d_int_array pieces = demand;
     if (pieces.count() >= 2) {
         sort_parts_by_length(pieces.records);

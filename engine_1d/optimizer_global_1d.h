@@ -69,9 +69,6 @@ public:
     void stop();
 
 private:
-    // The progress callback for the steps of the preparation; none once a stop was asked for, which
-    // is answered at once.
-    t_callback preparation_progress();
     void begin_run(t_callback on_progress, t_callback on_heuristic_done);
     void finish_run(t_callback on_finished, bool reset_search);
     void run_stock_groups(const t_part_1d_int_array& pieces, const t_stock_orderings_1d& orderings,

@@ -48,6 +48,48 @@ TEST(open_bars, first_fit_drops_the_bars_left_empty) {
     EXPECT_EQ(solution.bars_with_leftover, 2);
 }
 
+TEST(open_bars, first_fit_asks_for_progress_as_it_goes_and_packs_the_same) {
+    // 30,000 pieces on 20,000 bars: each takes a while to open, fill and close.
+    t_random_generator random;
+    random.seed(3);
+    std::vector<int32_t> lengths;
+    for (int32_t i = 0; i < 30000; ++i)
+        lengths.push_back(static_cast<int32_t>(random.next_in_range(200, 3001)));
+    const auto pieces = job_pieces(lengths);
+    const auto stock = job_stock(std::vector<int32_t>(20000, 6000));
+    t_solution_global_1d quiet;
+    reset_for(quiet, pieces.count(), stock.count());
+    first_fit_open_bars(quiet, pieces, stock, 0, 3);
+
+    // A context whose progress counts: the packing calls it as it opens, fills and closes the
+    // bars, and packs as without it; once a stop was asked for it calls nothing, and still packs
+    // to the end.
+    struct t_watch {
+        t_heuristic_context_1d context;
+        int calls = 0;
+    } watch;
+    watch.context.progress = {[](void* user) {
+                                  auto& w = *static_cast<t_watch*>(user);
+                                  ++w.calls;
+                              },
+                              &watch};
+    t_solution_global_1d watched;
+    reset_for(watched, pieces.count(), stock.count());
+    first_fit_open_bars(watched, pieces, stock, 0, 3, watch.context.progress_until_stop());
+    EXPECT_GE(watch.calls, 4) << "opening, packing and closing each call";
+    EXPECT_EQ(watched.piece_stock_index, quiet.piece_stock_index);
+    EXPECT_EQ(watched.stock_bar_index, quiet.stock_bar_index);
+    EXPECT_EQ(watched.total_leftover, quiet.total_leftover);
+
+    watch.calls = 0;
+    watch.context.idle = 1;
+    t_solution_global_1d stopped;
+    reset_for(stopped, pieces.count(), stock.count());
+    first_fit_open_bars(stopped, pieces, stock, 0, 3, watch.context.progress_until_stop());
+    EXPECT_EQ(watch.calls, 0);
+    EXPECT_EQ(stopped.piece_stock_index, quiet.piece_stock_index);
+}
+
 TEST(open_bars, piece_limit_leaves_pieces_unplaced) {
     const auto pieces = job_pieces({100, 100, 100});
     const auto stock = job_stock({1000, 1000});
