@@ -1,13 +1,18 @@
 // Speed and memory of a whole run through the cutting engine: notation checks, grouping, scaling,
 // the 1D optimiser, the conversion into patterns and the statistics. Run by hand from a Release
 // build:
-//   build/release/bench/engine/bench_engine [level] [seed]
+//   build/release/bench/engine/bench_engine [level] [seed] [all|workshop|lengths|stop]
 //
-// Jobs: the example job of a first start (blade 3, useful leftovers from 500), and generated
-// workshop jobs of 20,000 pieces: in one material as 100 rows, and in 3 materials once as 300 rows
-// with quantities and once as one row per piece (as an imported list may come); and the last once
-// more with 40,000 pieces. Each job runs in a child process so that its peak resident size is its
-// own. Every result is checked: each demanded piece cut exactly once.
+// Jobs ("workshop"): the example job of a first start (blade 3, useful leftovers from 500), and
+// generated workshop jobs of 20,000 pieces: in one material as 100 rows, and in 3 materials once
+// as 300 rows with quantities and once as one row per piece (as an imported list may come); and
+// the last once more with 40,000 pieces.
+// Jobs of many lengths ("lengths"): one profile of 1,000, 5,000, 10,000 and 20,000 distinct
+// lengths of 10 pieces each, on 5 stock lengths, as many bars of each as there are lengths (about
+// twice what the job takes). The pattern heuristic's covering program has a row and a starting
+// pattern per length of a group: a run must neither go quiet nor grow with the square of them.
+// Each job runs in a child process so that its peak resident size is its own. Every result is
+// checked: each demanded piece cut exactly once.
 //
 // "gap ms" is the longest time without a progress call, counted from the start of the run to its
 // end, so it is how long a click on Stop may wait at worst; "cpu gap" is the same in the processor
@@ -15,6 +20,15 @@
 // processor time, the figure to set against another build's on such a machine. The fingerprint
 // is a hash of the patterns (stock, quantity, pieces and their places): equal fingerprints for a
 // level and seed mean the same plan bit for bit.
+//
+// Stop ("stop"): a job is run twice, then again with Stop clicked at each eighth of the second
+// run's time; the click is taken at the next progress call, as the progress window lets its events
+// run there, which passes the stop on to the optimiser, and the run then ends. "taken ms" is the
+// time from the click to that call, "ended ms" to the run's return (what runs to its end after a
+// stop included: the preparation's sorts, the leftover step, the conversion and statistics of what
+// was found), worst and mean of the clicks taken before the run ended. The jobs: 5,000 lengths as
+// above, and 200 lengths of 10 pieces, whose time goes to the pattern program: every pass solves
+// programs of 200 rows and generates columns for them.
 
 #include <algorithm>
 #include <chrono>
@@ -140,22 +154,128 @@ void bench(const char* name, int32_t level, int32_t seed, Fill fill) {
     run_in_child([&] { bench_case(name, level, seed, fill); });
 }
 
+// One profile of `lengths` distinct lengths, drawn from 200 to 3000 mm in tenths of a millimetre,
+// `each` pieces of every one; stock of 5000, 5500, 6000, 6500 and 7000 mm, priced by length, as
+// many bars of each as there are lengths.
+void distinct_lengths_job(t_cutting_engine& e, int32_t lengths, uint32_t each) {
+    constexpr int32_t shortest = 2000;  // tenths of a millimetre
+    constexpr int32_t choices = 28000;
+    std::vector<int32_t> grid(choices);
+    for (int32_t i = 0; i < choices; ++i)
+        grid[static_cast<std::size_t>(i)] = shortest + i;
+    t_random_generator random;
+    random.seed(lengths);
+    for (int32_t t = 0; t < lengths && t < choices; ++t) {
+        const auto pick = static_cast<std::size_t>(random.next_in_range(static_cast<uint32_t>(t), choices));
+        std::swap(grid[static_cast<std::size_t>(t)], grid[pick]);
+        add_part(e, 0, each, "pipe 40");
+        e.parts.items.back().length.assign_double(grid[static_cast<std::size_t>(t)] / 10.0);
+    }
+    for (int32_t length = 5000; length <= 7000; length += 500)
+        add_bar(e, length, static_cast<uint32_t>(lengths), "pipe 40", length / 100.0);
+}
+
+// Milliseconds since a time point.
+double ms_since(t_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(t_clock::now() - start).count();
+}
+
+// A run of the job with Stop clicked at click_ms after its start (never when negative): the
+// progress function takes the click at its first call after it and asks the engine to stop.
+struct t_stopped_run {
+    double taken_ms = -1.0;  // from the click to the call that took it; -1 when the run ended first
+    double ended_ms = 0.0;   // from the click (or the start) to the run's return
+};
+
+template <class Fill>
+t_stopped_run run_with_stop(int32_t level, int32_t seed, Fill fill, double click_ms) {
+    auto engine = std::make_unique<t_cutting_engine>();
+    t_bars_type_array materials;
+    fill(*engine);
+    prepare_workshop_run(*engine, materials, level, seed);
+    t_stopped_run r;
+    t_cutting_engine& e = *engine;
+    const auto start = t_clock::now();
+    e.run(
+        [&] {
+            if (click_ms < 0.0 || r.taken_ms >= 0.0) return;
+            const double now = ms_since(start);
+            if (now < click_ms) return;
+            r.taken_ms = now - click_ms;
+            e.stop();
+        },
+        0, 0);
+    r.ended_ms = ms_since(start) - std::max(click_ms, 0.0);
+    return r;
+}
+
+template <class Fill>
+void bench_stop(const char* name, int32_t level, int32_t seed, Fill fill) {
+    run_in_child([&] {
+        // The second run, as the clicked ones, finds the memory of the first ready.
+        run_with_stop(level, seed, fill, -1.0);
+        const double whole_ms = run_with_stop(level, seed, fill, -1.0).ended_ms;
+        double worst_taken = 0.0;
+        double worst_ended = 0.0;
+        double taken_sum = 0.0;
+        double ended_sum = 0.0;
+        int32_t clicks = 0;
+        for (int32_t eighth = 1; eighth < 8; ++eighth) {
+            const t_stopped_run r = run_with_stop(level, seed, fill, whole_ms * eighth / 8.0);
+            // A click the run ended before was never taken.
+            if (r.taken_ms < 0.0) continue;
+            ++clicks;
+            worst_taken = std::max(worst_taken, r.taken_ms);
+            worst_ended = std::max(worst_ended, r.ended_ms);
+            taken_sum += r.taken_ms;
+            ended_sum += r.ended_ms;
+        }
+        const double mean_taken = clicks > 0 ? taken_sum / clicks : 0.0;
+        const double mean_ended = clicks > 0 ? ended_sum / clicks : 0.0;
+        std::printf("%-28s %10.1f %6d %9.1f %9.1f %9.1f %9.1f\n", name, whole_ms, clicks, worst_taken,
+                    mean_taken, worst_ended, mean_ended);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int32_t level = argc > 1 ? std::atoi(argv[1]) : 100;
     const int32_t seed = argc > 2 ? std::atoi(argv[2]) : 1;
+    const std::string jobs = argc > 3 ? argv[3] : "all";
+    const bool all = jobs == "all";
     std::printf("cutting engine, level %d, seed %d\n", level, seed);
-    std::printf("%-28s %6s %7s %6s %8s %6s %10s %10s %9s %9s %9s %9s %9s %-16s %s\n", "job", "rows", "pieces",
-                "kinds", "bars", "used%", "run ms", "run cpu ms", "stats ms", "progress", "gap ms", "cpu gap",
-                "peak MiB", "fingerprint", "check");
-    std::fflush(stdout);
-    bench("example job", level, seed, [](t_cutting_engine& e) { e.load_example_job(); });
-    bench("20k pieces, 1 x 100 rows", level, seed,
-          [](t_cutting_engine& e) { workshop_job(e, 100, false, 1); });
-    bench("20k pieces, 3 x 100 rows", level, seed, [](t_cutting_engine& e) { workshop_job(e, 100, false); });
-    bench("20k pieces, a row each", level, seed, [](t_cutting_engine& e) { workshop_job(e, 100, true); });
-    bench("40k pieces, a row each", level, seed,
-          [](t_cutting_engine& e) { workshop_job(e, 100, true, 3, 2); });
+    if (all || jobs == "workshop" || jobs == "lengths") {
+        std::printf("%-28s %6s %7s %6s %8s %6s %10s %10s %9s %9s %9s %9s %9s %-16s %s\n", "job", "rows",
+                    "pieces", "kinds", "bars", "used%", "run ms", "run cpu ms", "stats ms", "progress",
+                    "gap ms", "cpu gap", "peak MiB", "fingerprint", "check");
+        std::fflush(stdout);
+    }
+    if (all || jobs == "workshop") {
+        bench("example job", level, seed, [](t_cutting_engine& e) { e.load_example_job(); });
+        bench("20k pieces, 1 x 100 rows", level, seed,
+              [](t_cutting_engine& e) { workshop_job(e, 100, false, 1); });
+        bench("20k pieces, 3 x 100 rows", level, seed,
+              [](t_cutting_engine& e) { workshop_job(e, 100, false); });
+        bench("20k pieces, a row each", level, seed, [](t_cutting_engine& e) { workshop_job(e, 100, true); });
+        bench("40k pieces, a row each", level, seed,
+              [](t_cutting_engine& e) { workshop_job(e, 100, true, 3, 2); });
+    }
+    if (all || jobs == "lengths") {
+        for (const int32_t lengths : {1000, 5000, 10000, 20000}) {
+            const std::string name = std::to_string(lengths / 1000) + "k lengths x 10";
+            bench(name.c_str(), level, seed,
+                  [lengths](t_cutting_engine& e) { distinct_lengths_job(e, lengths, 10); });
+        }
+    }
+    if (all || jobs == "stop") {
+        std::printf("\n%-28s %10s %6s %9s %9s %9s %9s\n", "Stop clicked", "run ms", "clicks", "taken ms",
+                    "mean", "ended ms", "mean");
+        std::fflush(stdout);
+        bench_stop("5k lengths x 10", level, seed,
+                   [](t_cutting_engine& e) { distinct_lengths_job(e, 5000, 10); });
+        bench_stop("200 lengths x 10", level, seed,
+                   [](t_cutting_engine& e) { distinct_lengths_job(e, 200, 10); });
+    }
     return 0;
 }
