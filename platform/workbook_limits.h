@@ -28,9 +28,9 @@ struct t_workbook_limits {
     // The elements of one part: a full sheet has a few per cell.
     int64_t part_elements = 8 * sheet_max_cells;
     // Bytes of one token of a part's XML, in UTF-8: a tag with its attribute values, a comment, a
-    // processing instruction, a CDATA section, the text between two tags. The XML parser holds a
-    // token whole and, as pieces of it come, looks it over again from its start; no text of a
-    // workbook's cell comes near this (a cell holds at most 32,767 characters).
+    // processing instruction, a CDATA section, the text between two tags. The reader holds a token
+    // whole until it ends, and hands it to the XML parser then; no text of a workbook's cell comes
+    // near this (a cell holds at most 32,767 characters).
     int64_t token_bytes = int64_t{1} << 20;
     // The rows of a sheet and the shared strings are parsed in pieces of about this many bytes of
     // XML, cut between two rows or strings; a row four times as long is cut between its cells.
@@ -38,4 +38,14 @@ struct t_workbook_limits {
     // A piece that cannot be cut within this many bytes is refused: no cell of a workbook comes
     // near it.
     int64_t piece_cap_bytes = int64_t{16} << 20;
+    // Bytes of a part's XML, in UTF-8, outside the element that holds the many (a sheet's rows,
+    // the shared strings): all of a part without one, such as the workbook's list of sheets. What
+    // stands there a workbook keeps few of (a sheet's merged ranges, its formats by condition),
+    // and expat parses it several times as slowly as pugixml the pieces: 32 MiB of tags of
+    // thousands of attributes take it a second.
+    int64_t outside_bytes = int64_t{32} << 20;
+    // Different names of elements and attributes there. Expat keeps every name it meets in tables
+    // of its own, and a name new to tables of millions costs it microseconds; a workbook's
+    // vocabulary is a few hundred names.
+    int64_t outside_names = 4096;
 };

@@ -40,11 +40,9 @@ t_markup_scanner::t_found t_markup_scanner::too_long() {
         case t_markup::cdata:
             return broken(limit + " in one CDATA section");
         case t_markup::instruction:
-            return broken(limit + " in one processing instruction");
-        case t_markup::declaration:
             break;
     }
-    return broken(limit + " in one declaration");
+    return broken(limit + " in one processing instruction");
 }
 
 bool t_markup_scanner::find_end(std::string_view end) {
@@ -86,19 +84,23 @@ t_markup_scanner::t_found t_markup_scanner::scan_start_tag() {
             continue;
         }
         if (!ends_within_bound(at_)) return too_long();
+        const size_t tag = token_;
         token_ended();
-        const bool empty = i > markup_ + 1 && text[i - 1] == '/';
+        const bool empty = i > tag + 1 && text[i - 1] == '/';
         if (inside_ && !elements_.add()) return broken(elements_.refusal());
         if (empty) return t_found::more;
+        // The name: up to a blank, or the tag's end.
+        auto name = [&] {
+            const size_t end = std::min(text_.find_first_of(" \t\r\n/>", tag + 1), i);
+            return text_.substr(tag + 1, end - tag - 1);
+        };
         if (!inside_) {
             if (++depth_ != content_depth_ || content_name_.empty()) return t_found::more;
-            const size_t name_end = std::min(text_.find_first_of(" \t\r\n/>", markup_ + 1), i);
-            const std::string name = text_.substr(markup_ + 1, name_end - markup_ - 1);
-            return local_name(name.c_str()) == content_name_ ? t_found::content_opens : t_found::more;
+            return local_name(name().c_str()) == content_name_ ? t_found::content_opens : t_found::more;
         }
         if (content_depth_ + ++depth_ > xml_max_depth) return broken(deeper_than_allowed());
         if (depth_ == 1) {
-            child_tag_.assign(text_, markup_, at_ - markup_);
+            child_name_ = name();
             child_content_ = at_;
         }
         return t_found::more;
@@ -120,14 +122,19 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
                 const size_t i = static_cast<size_t>(static_cast<const char*>(found) - text);
                 at_ = i;
                 if (!ends_within_bound(i)) return too_long();
-                token_ = static_cast<int64_t>(i);
+                token_ = i;
                 // A piece long enough ends before the markup, between two of the content's
-                // children or, in a child four times as long, between two of the child's.
+                // children or, where it holds four times as much of one child, between two of the
+                // child's. What the next piece repeats of the child, its name, is at most a quarter
+                // of what this piece holds of it: however long the child's start tag and however
+                // many its children, they are parsed once.
                 if (inside_) {
                     const auto bytes = static_cast<size_t>(limits_.piece_bytes);
                     if (depth_ == 0 && i >= bytes && i > 0) return t_found::cut;
-                    if (depth_ == 1 && cut_in_children_ && i >= 4 * bytes && i > child_content_)
-                        return t_found::cut_in_child;
+                    if (depth_ == 1 && cut_in_children_) {
+                        const size_t repeated = 2 * child_name_.size() + 5;  // "</name>", "<name>"
+                        if (i - child_content_ >= 4 * std::max(bytes, repeated)) return t_found::cut_in_child;
+                    }
                 }
                 const std::string_view rest(text + i, size - i);
                 // What the markup is, its first bytes tell, once they have come.
@@ -150,14 +157,12 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
                     in_ = t_markup::cdata;
                     at_ = i + 9;
                 } else if (rest[1] == '!') {
-                    // Outside, a document type, which expat refuses; inside, no XML at all.
-                    if (inside_) return broken("not well-formed (invalid token)");
-                    in_ = t_markup::declaration;
-                    at_ = i + 2;
+                    // A document type, or no XML at all.
+                    return broken(rest.substr(0, 9) == "<!DOCTYPE" ? document_type_refusal
+                                                                   : "not well-formed (invalid token)");
                 } else {
                     in_ = t_markup::start_tag;
                     quote_ = 0;
-                    markup_ = i;
                     at_ = i + 1;
                 }
                 break;
@@ -167,8 +172,7 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
                 if (found != t_found::more) return found;
                 break;
             }
-            case t_markup::end_tag:
-            case t_markup::declaration: {
+            case t_markup::end_tag: {
                 const void* close = std::memchr(text + at_, '>', size - at_);
                 if (close == nullptr) {
                     at_ = size;
@@ -176,7 +180,7 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
                 }
                 at_ = static_cast<size_t>(static_cast<const char*>(close) - text) + 1;
                 if (!ends_within_bound(at_)) return too_long();
-                if (in_ == t_markup::end_tag && depth_ > 0) --depth_;
+                if (depth_ > 0) --depth_;
                 token_ended();
                 break;
             }
@@ -194,7 +198,7 @@ t_markup_scanner::t_found t_markup_scanner::scan(bool last) {
 }
 
 void t_markup_scanner::open_content() {
-    token_ -= static_cast<int64_t>(at_);
+    token_ = 0;
     text_.erase(0, at_);
     at_ = 0;
     inside_ = true;
@@ -208,18 +212,15 @@ bool t_markup_scanner::take_piece(std::string& piece, bool cut_in_child) {
     text_.assign(piece, size);
     piece.resize(size);
     const bool resumed = resumed_;
+    at_ = 0;
     if (cut_in_child) {
         // The child goes on in the next piece: closed here, begun again there.
-        const size_t name_end = child_tag_.find_first_of(" \t\r\n/>");
-        piece += "</" + child_tag_.substr(1, name_end - 1) + ">";
-        text_.insert(0, child_tag_);
-        token_ -= static_cast<int64_t>(size - child_tag_.size());
-        at_ = child_tag_.size();
-        child_content_ = child_tag_.size();
-    } else {
-        token_ -= static_cast<int64_t>(size);
-        at_ = 0;
+        piece += "</" + child_name_ + ">";
+        text_.insert(0, "<" + child_name_ + ">");
+        at_ = child_name_.size() + 2;
+        child_content_ = at_;
     }
+    token_ = at_;
     resumed_ = cut_in_child;
     return resumed;
 }
@@ -233,10 +234,9 @@ void t_markup_scanner::close_content() {
 }
 
 size_t t_markup_scanner::drop_handed() {
-    const size_t keep_from = in_ == t_markup::start_tag ? markup_ : at_;
-    token_ -= static_cast<int64_t>(keep_from);
-    text_.erase(0, keep_from);
-    at_ -= keep_from;
-    if (in_ == t_markup::start_tag) markup_ = 0;
-    return keep_from;
+    const size_t handed = token_;
+    text_.erase(0, handed);
+    at_ -= handed;
+    token_ = 0;
+    return handed;
 }

@@ -83,11 +83,27 @@ void t_xml_part::stop(std::string reason) {
     if (parser_ != nullptr) XML_StopParser(static_cast<XML_Parser>(parser_), XML_FALSE);
 }
 
+// False once the names met pass their count: expat has the name in its tables by now, but a tag
+// holds at most a token's bytes of names, and the part ends with it.
+bool t_xml_part::name_known(const char* name) {
+    if (names_.find(std::string_view(name)) != names_.end()) return true;
+    if (static_cast<int64_t>(names_.size()) >= limits_.outside_names) {
+        stop("more than " + std::to_string(limits_.outside_names) +
+             " different names of elements and attributes");
+        return false;
+    }
+    names_.emplace(name);
+    return true;
+}
+
 void t_xml_part::on_start(void* self, const char* name, const char** attributes) {
     auto* part = static_cast<t_xml_part*>(self);
     if (part->stopped()) return;
     if (++part->depth_ > xml_max_depth) return part->stop(deeper_than_allowed());
     if (!part->elements_.add()) return part->stop(part->elements_.refusal());
+    if (!part->name_known(name)) return;
+    for (const char** a = attributes; a[0] != nullptr; a += 2)
+        if (!part->name_known(a[0])) return;
     part->start(local_name(name), attributes);
 }
 
@@ -98,10 +114,10 @@ void t_xml_part::on_end(void* self, const char* name) {
     --part->depth_;
 }
 
-// A workbook has no use for a document type, and its entities are how a small part becomes a
-// large text.
+// The scan refuses a document type before expat sees it; should one reach expat all the same, its
+// entities go no further.
 void t_xml_part::on_doctype(void* self, const char*, const char*, const char*, int) {
-    static_cast<t_xml_part*>(self)->stop("a document type declaration");
+    static_cast<t_xml_part*>(self)->stop(document_type_refusal);
 }
 
 namespace {
@@ -170,7 +186,8 @@ private:
     bool started_ = false;
     std::string failure_;
 
-    size_t fed_ = 0;  // outside the content: bytes of the scanner's text expat has
+    size_t fed_ = 0;           // outside the content: bytes of the scanner's text expat has
+    int64_t expat_bytes_ = 0;  // bytes of the part expat has had
     std::string piece_;
     pugi::xml_document tree_;
     size_t lines_ = 0;      // in what went into pieces, which expat does not count
@@ -188,6 +205,10 @@ bool t_xml_part::t_stream::part_failed() {
 
 bool t_xml_part::t_stream::to_expat(size_t size, bool last) {
     const std::string& text = scanner_.text();
+    expat_bytes_ += static_cast<int64_t>(size - fed_);
+    if (expat_bytes_ > part_.limits_.outside_bytes)
+        return fail("more than " + workbook_size_text(part_.limits_.outside_bytes) + " of XML" +
+                    (part_.content_name_.empty() ? "" : " outside " + part_.content_name_));
     if (XML_Parse(parser_, text.data() + fed_, static_cast<int>(size - fed_), last) != XML_STATUS_OK) {
         if (part_failed()) return false;
         return fail(expat_error(parser_, lines_));
@@ -262,9 +283,9 @@ bool t_xml_part::t_stream::add(const char* data, size_t size, bool last) {
         if (static_cast<int64_t>(text.size()) > part_.limits_.piece_cap_bytes) return fail(uncut());
         return true;
     }
-    // Outside, expat has all that was scanned; a start tag being scanned stays whole in the
-    // scanner's text, since its name may open the content.
-    if (!to_expat(last ? text.size() : scanner_.at(), last)) return false;
+    // Outside, expat has every token that was scanned whole; the one open stays in the scanner's
+    // text until it is.
+    if (!to_expat(last ? text.size() : scanner_.handed_end(), last)) return false;
     fed_ -= scanner_.drop_handed();
     return true;
 }
@@ -291,6 +312,7 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
     parser_ = parser.get();
     depth_ = 0;
     elements_.reset();
+    names_.clear();
     reason_.clear();
     XML_SetUserData(parser.get(), this);
     XML_SetElementHandler(parser.get(), &on_start, &on_end);

@@ -5,8 +5,8 @@
 // of the element that holds the many (a sheet's rows, the shared strings) is cut into pieces of
 // whole elements instead, each parsed by pugixml and handed over as a tree: pugixml parses them
 // about three times as fast as expat. Every part is scanned on its way (markup_scanner.h), which
-// holds each of its tokens to a bound: expat looks a token over again from its start whenever
-// more of it comes.
+// holds each of its tokens to a bound and hands expat whole tokens only: expat would look a token
+// over again from its start whenever more of it came.
 
 #include "foundation/file_result.h"
 #include "platform/workbook_limits.h"
@@ -15,8 +15,10 @@
 #include <minizip/unzip.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace pugi {
 class xml_node;
@@ -77,6 +79,7 @@ private:
     class t_stream;
     friend class t_stream;
     static void on_start(void* self, const char* name, const char** attributes);
+    bool name_known(const char* name);
     static void on_end(void* self, const char* name);
     static void on_doctype(void* self, const char*, const char*, const char*, int);
 
@@ -87,5 +90,11 @@ private:
     bool cut_in_children_ = false;
     int depth_ = 0;
     t_element_count elements_;
+    // The names of the elements and attributes expat has met.
+    struct t_name_hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_set<std::string, t_name_hash, std::equal_to<>> names_;
     std::string reason_;
 };

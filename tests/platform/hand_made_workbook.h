@@ -79,7 +79,8 @@ inline void write_zip(const std::string& path, const t_entries& entries, const t
             ASSERT_TRUE(write(content, content.size()));
         } else {
             ASSERT_TRUE(write(long_entry.head, long_entry.head.size()));
-            const std::string block = repeated(long_entry.fill, size_t{1} << 20);
+            const std::string block =
+                repeated(long_entry.fill, std::max(size_t{1} << 20, long_entry.fill.size()));
             for (uint64_t left = long_entry.fill_bytes; left > 0;) {
                 const size_t size = static_cast<size_t>(std::min<uint64_t>(left, block.size()));
                 ASSERT_TRUE(write(block, size));

@@ -157,12 +157,14 @@ TEST_F(workbook_parsing, every_cut_of_a_workbook_is_read_or_refused_with_a_whole
 // The rows and the shared strings are parsed in pieces cut between elements: cut anywhere, as
 // small pieces cut them, they read as in one piece, whatever markup holds what looks like a cut.
 TEST_F(workbook_parsing, rows_and_strings_read_the_same_in_pieces_of_any_size) {
+    // A row cut between its cells goes on in the next piece by its name: one with a prefix too.
     std::string long_rows;
     for (int r = 4; r <= 6; ++r) {
-        long_rows += "<row r=\"" + std::to_string(r) + "\">";
+        const std::string row = r == 5 ? "x:row" : "row";
+        long_rows += "<" + row + " r=\"" + std::to_string(r) + "\"" + (r == 5 ? " xmlns:x=\"u\"" : "") + ">";
         for (int c = 0; c < 30; ++c)
             long_rows += "<c t=\"inlineStr\"><is><t>" + std::to_string(r * 100 + c) + "</t></is></c>";
-        long_rows += "</row>\r\n";
+        long_rows += "</" + row + ">\r\n";
     }
     const std::string sheet =
         "<dimension ref=\"A1:AD6\"/>\r\n<sheetData>\r\n  <!-- </row></sheetData> <row r=\"9\"> -->\r\n"
@@ -184,7 +186,7 @@ TEST_F(workbook_parsing, rows_and_strings_read_the_same_in_pieces_of_any_size) {
     const std::vector<std::string> records = records_of(whole.answer);
     for (const char* line :
          {"S zero", "S one", "S <si>two</si>", "T 0 0 </row></sheetData><c>", "N 0 1 1.500000", "R 0 2 2",
-          "T 1 0 rich ", "T 1 1 a & B", "T 3 0 400", "T 5 29 629"})
+          "T 1 0 rich ", "T 1 1 a & B", "T 3 0 400", "T 4 29 529", "T 5 29 629"})
         EXPECT_NE(std::find(records.begin(), records.end(), line), records.end()) << line;
     EXPECT_EQ(whole.cells, 3 + 2 + 3 * 30);
 
@@ -376,3 +378,122 @@ TEST_F(workbook_parsing, a_token_of_200_mib_is_refused_in_every_part) {
 }
 
 }  // namespace
+
+// Every construct of XML made long or repeated, each in one part or another, in UTF-8 or UTF-16:
+// the reader child reads the workbook or refuses it with a reason. Two of them had run the reader
+// to its processor limit: a document type whose literal holds 80 MiB of tags, and a row's start
+// tag of a megabyte before thousands of cells. (bench_workbook_reader gives the reader's processor
+// time on each construct in every part.)
+TEST_F(workbook_parsing, a_crafted_part_of_every_construct_of_xml_is_read_or_refused) {
+    const uint64_t mib = uint64_t{1} << 20;
+    const std::string name_of_a_mib(mib - 16, 'n');
+    auto attributes = [](const char* name, int count, const char* value) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::string(" ") + name + std::to_string(i) + "=\"" + value + "\"";
+        return text;
+    };
+    auto nested = [](int depth) {
+        return repeated("<a>", 3 * size_t(depth)) + repeated("</a>", 4 * size_t(depth));
+    };
+    std::string names_of_5000;
+    for (int i = 0; i < 5000; ++i)
+        names_of_5000 += "<n" + std::to_string(i) + "/>";
+    const std::string row_prefix(mib - 16, 'p');
+    // Where the construct goes: before the root, right after the root's start tag (in the shared
+    // strings among them, in a sheet before its rows), or among a sheet's rows.
+    enum t_where { prolog, in_root, among_rows };
+    const struct {
+        const char* what;
+        size_t part;  // of hand_made(): the workbook, its relationships, the strings, the sheet
+        t_where where;
+        std::string head;
+        std::string fill;  // repeated to about `bytes`
+        uint64_t bytes;
+        std::string tail;
+        bool utf16;
+        std::string reason;  // empty: the workbook reads, its cell "zero" last in column A
+        int32_t rows = 1;
+        int32_t columns = 1;
+    } cases[] = {
+        {"a document type whose literal holds 80 MiB of tags", 0, prolog,
+         "<?xml version=\"1.0\"?><!DOCTYPE workbook SYSTEM \"", "<a/>", 80 * mib, "\">", false,
+         "xl/workbook.xml: a document type declaration"},
+        {"a document type's internal subset", 1, prolog, "<!DOCTYPE Relationships [", "<!ENTITY a \"<b/>\">",
+         16 * mib, "]>", true, "xl/_rels/workbook.xml.rels: a document type declaration"},
+        {"an XML declaration of 1 MiB", 3, prolog, "<?xml version=\"1.0\"", " ", mib - 64, "?>", true, ""},
+        {"element names of 1 MiB", 0, in_root, "", "<" + name_of_a_mib + "/>", 24 * mib, "", false, ""},
+        {"attribute names of 1 MiB", 2, in_root, "", "<x " + name_of_a_mib + "=\"\"/>", 48 * mib, "", true,
+         ""},
+        {"tags of 2,000 attributes", 3, in_root, "", "<x" + attributes("a", 2000, "v") + "/>", 24 * mib, "",
+         false, ""},
+        {"tags of 1,500 namespace declarations", 1, in_root, "",
+         "<p0:x" + attributes("xmlns:p", 1500, "u") + "/>", 24 * mib, "", false, ""},
+        {"a tag of 100,000 attributes", 0, in_root, "", "<x" + attributes("a", 100'000, "") + "/>", 1, "",
+         false, "xl/workbook.xml: more than 4096 different names of elements and attributes"},
+        {"elements of 5,000 names", 1, in_root, "", names_of_5000, 1, "", true,
+         "xl/_rels/workbook.xml.rels: more than 4096 different names of elements and attributes"},
+        {"character references", 3, among_rows, "", "<x>" + repeated("&#65;&#x42;", 11 * 6000) + "</x>",
+         64 * mib, "", false, ""},
+        {"character references of 1 MiB", 0, in_root, "", "<x>&#" + std::string(mib - 16, '0') + "65;</x>",
+         24 * mib, "", false, ""},
+        {"entity references", 2, in_root, "",
+         "<x>" + repeated("&amp;&lt;&gt;&quot;&apos;", 25 * 3000) + "</x>", 48 * mib, "", true, ""},
+        {"an undefined entity", 1, in_root, "", "<x>&nope;</x>", 1, "", false,
+         "xl/_rels/workbook.xml.rels: undefined entity at line 1"},
+        {"elements nested 100 deep", 0, in_root, "", nested(99), 24 * mib, "", true, ""},
+        {"elements nested 100 deep among the rows", 3, among_rows, "", nested(98), 64 * mib, "", false, ""},
+        {"comments of 1 MiB", 1, in_root, "", "<!--" + std::string(mib - 8, 'c') + "-->", 24 * mib, "", true,
+         ""},
+        {"processing instructions of 1 MiB", 3, in_root, "", "<?x " + std::string(mib - 8, 'i') + "?>",
+         24 * mib, "", false, ""},
+        {"CDATA sections of 1 MiB", 2, in_root, "", "<x><![CDATA[" + std::string(mib - 32, 'c') + "]]></x>",
+         64 * mib, "", false, ""},
+        {"texts of 1 MiB", 0, in_root, "", "<x>" + std::string(mib - 8, 't') + "</x>", 24 * mib, "", false,
+         ""},
+        {"a tag of 1 MiB before 1,000,000 elements", 0, in_root,
+         "<x a=\"" + std::string(mib - 16, 'v') + "\">", "<y/>", 4 * 1'000'000, "</x>", false, ""},
+        {"a row's start tag of 1 MB before 80,000 cells", 3, among_rows,
+         "<row a=\"" + std::string(1'000'000, 'x') + "\">", "<c/>", 4 * 80'000, "</row>", false,
+         "xl/worksheets/sheet1.xml: a cell past the last column"},
+        {"rows whose start tags of 1 MB come before 16,384 cells each", 3, among_rows, "",
+         "<row a=\"" + std::string(1'000'000, 'x') + "\">" + repeated("<c><v>1</v></c>", 15 * 16'384) +
+             "</row>",
+         5 * mib, "", false, "", 5, 16'384},
+        {"a row's name of 1 MiB before 16,384 cells", 3, among_rows, "<" + row_prefix + ":row>",
+         "<c><v>1</v></c>", 15 * 16'384, "</" + row_prefix + ":row>", true, "", 2, 16'384},
+        {"a row of cells whose tags are 1 MiB", 3, among_rows, "<row>",
+         "<c a=\"" + std::string(mib - 32, 'v') + "\"><v>1</v></c>", 200 * mib, "</row>", false, "", 2, 200},
+        {"tags past 32 MiB outside the rows", 3, in_root, "", "<x/>", 40 * mib, "", true,
+         "xl/worksheets/sheet1.xml: more than 32 MiB of XML outside sheetData"},
+    };
+    const t_entries entries = hand_made("<sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData>");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto& [name, content] = entries[c.part];
+        const size_t at = c.where == prolog       ? 0
+                          : c.where == among_rows ? content.find("<sheetData>") + 11
+                                                  : content.find('>') + 1;
+        auto encoded = [&](const std::string& text, bool first) {
+            return c.utf16 ? utf16(text, first) : text;
+        };
+        t_long_entry entry{name, encoded(content.substr(0, at) + c.head, true), encoded(c.fill, false), 0,
+                           encoded(c.tail + content.substr(at), false)};
+        entry.fill_bytes = std::max<uint64_t>(1, c.bytes / c.fill.size()) * entry.fill.size();
+        write_zip(file("crafted.xlsx").toStdString(), entries, entry);
+        t_sheet_texts sheet;
+        const t_sheet_read_result read = read_first_sheet(file("crafted.xlsx"), sheet);
+        if (!c.reason.empty()) {
+            EXPECT_FALSE(read.ok);
+            EXPECT_EQ(read.reason, c.reason);
+            continue;
+        }
+        ASSERT_TRUE(read.ok) << read.reason;
+        ASSERT_EQ(sheet.rows, c.rows);
+        ASSERT_EQ(sheet.columns, c.columns);
+        EXPECT_EQ(sheet.at(c.rows - 1, 0), "zero");
+        if (c.rows > 1) {
+            EXPECT_EQ(sheet.at(0, c.columns - 1), "1");
+        }
+    }
+}
