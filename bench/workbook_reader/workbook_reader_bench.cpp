@@ -8,14 +8,24 @@
 //            UTF-8 and in UTF-16 (expat alone would look such a token over until the processor
 //            limit ends the reader). Each must be refused quickly, the program's peak staying
 //            small; the reader's processor time is given, a token's well under a second.
+//   crafted  every construct of XML made long or repeated, in each part (a sheet's before its rows
+//            and among them), in UTF-8 and in UTF-16: a document type's literal and internal
+//            subset, a long XML declaration, element and attribute names of 1 MiB, tags of
+//            thousands of attributes or namespace declarations and of 100,000, elements of 5,000
+//            names, character and entity references, elements nested 100 deep, comments,
+//            instructions, CDATA sections and texts of 1 MiB, a tag of 1 MiB before many children,
+//            rows whose start tag or name is 1 MiB long before a row of cells; and the two
+//            workbooks that had run the reader to its processor limit. Each is read or refused;
+//            the reader's processor time is given, each well under 2 s.
 //   sheet    a sheet of rows by columns (defaults: 200,000 x 10, the 2,000,000 cells a sheet may
 //            hold), the 10,000 x 10 sheet of bench_platform_spreadsheets, and a sheet of one cell,
 //            which is what starting the reader costs; best of the rounds.
 //
 // Each case runs in a child process of its own, so its peak resident size is its own; the reader
-// is then run alone on the same file for its peak, its time and its processor time.
+// is then run alone on the same file for its peak, its time and its processor time (but for the
+// crafted parts, whose processor time the run through the program gives).
 //
-//   bench_workbook_reader [bombs|sheets|all] [rows [columns]]   defaults: all 200000 10
+//   bench_workbook_reader [bombs|crafted|sheets|all] [rows [columns]]   defaults: all 200000 10
 
 #include "bench/support/bench_workbook.h"
 #include "bench/support/child_case.h"
@@ -40,6 +50,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,6 +75,7 @@ struct t_bomb {
     std::string tail;
     uint64_t bytes = uint64_t{250} << 20;  // of the piece repeated
     bool utf16 = false;                    // the part in UTF-16 after a byte order mark
+    int level = 9;                         // of deflate
 };
 
 // The parts of a workbook of one sheet, each without its end tag, and the end tag.
@@ -118,6 +131,120 @@ std::vector<t_bomb> bombs() {
     return all;
 }
 
+std::string repeated_text(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+// Every construct of XML made long or repeated, in each part, in UTF-8 and UTF-16: each made when
+// its turn comes, since the constructs of a MiB in every part would be hundreds of MiB.
+std::vector<std::function<t_bomb()>> crafted() {
+    const uint64_t mib = uint64_t{1} << 20;
+    auto attributes = [](const char* name, int count, const char* value) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::string(" ") + name + std::to_string(i) + "=\"" + value + "\"";
+        return text;
+    };
+    std::string names_of_5000;
+    for (int i = 0; i < 5000; ++i)
+        names_of_5000 += "<n" + std::to_string(i) + "/>";
+    std::string nested;
+    for (int i = 0; i < 98; ++i)
+        nested = "<a>" + nested + "</a>";
+    std::string cells_of_a_row;
+    for (int i = 0; i < 16384; ++i)
+        cells_of_a_row += "<c><v>1</v></c>";
+    const std::string long_name(mib - 16, 'n');
+    const std::string row_prefix(mib - 16, 'p');
+    struct t_construct {
+        const char* name;
+        bool prolog;  // before the root; else after its start tag (in a sheet, before or among the rows)
+        std::string head;
+        std::string piece;
+        uint64_t bytes;
+        std::string tail;
+    };
+    const auto constructs = std::make_shared<const std::vector<t_construct>>(std::vector<t_construct>{
+        {"a document type's literal of tags", true, "<!DOCTYPE x SYSTEM \"", "<a/>", 80 * mib, "\">"},
+        {"a document type's internal subset", true, "<!DOCTYPE x [", "<!ENTITY a \"b\">", 80 * mib, "]>"},
+        {"an XML declaration of 1 MiB", true, "<?xml version=\"1.0\"", " ", mib - 64, "?>"},
+        {"element names of 1 MiB", false, "", "<" + long_name + "/>", 200 * mib, ""},
+        {"attribute names of 1 MiB", false, "", "<x " + long_name + "=\"\"/>", 200 * mib, ""},
+        {"attribute values of 1 MiB", false, "", "<x a=\"" + long_name + "\"/>", 200 * mib, ""},
+        {"tags of 1,000 attributes", false, "", "<x" + attributes("a", 1000, "") + "/>", 200 * mib, ""},
+        {"tags of 800 namespace declarations", false, "", "<p0:x" + attributes("xmlns:p", 800, "u") + "/>",
+         200 * mib, ""},
+        // These two deflate poorly: their names repeat farther apart than deflate looks back.
+        {"tags of 100,000 attributes", false, "", "<x" + attributes("a", 100'000, "") + "/>", 32 * mib, ""},
+        {"elements of 5,000 names", false, "", names_of_5000, 32 * mib, ""},
+        {"character references", false, "", "<x>" + repeated_text("&#65;&#x42;", 6000) + "</x>", 200 * mib,
+         ""},
+        {"character references of 1 MiB", false, "", "<x>&#" + std::string(mib - 16, '0') + "65;</x>",
+         200 * mib, ""},
+        {"entity references", false, "", "<x>" + repeated_text("&amp;&lt;&gt;&quot;&apos;", 3000) + "</x>",
+         200 * mib, ""},
+        {"elements nested 100 deep", false, "", nested, 200 * mib, ""},
+        {"comments of 1 MiB", false, "", "<!--" + std::string(mib - 8, 'c') + "-->", 200 * mib, ""},
+        {"instructions of 1 MiB", false, "", "<?x " + std::string(mib - 8, 'i') + "?>", 200 * mib, ""},
+        {"CDATA sections of 1 MiB", false, "", "<x><![CDATA[" + std::string(mib - 32, 'c') + "]]></x>",
+         200 * mib, ""},
+        {"texts of 1 MiB", false, "", "<x>" + std::string(mib - 8, 't') + "</x>", 200 * mib, ""},
+        {"a tag of 1 MiB before 10 M children", false, "<x a=\"" + std::string(mib - 16, 'v') + "\">", "<y/>",
+         40 * mib, "</x>"},
+        {"rows of a 1 MiB start tag before 16,384 cells", false, "",
+         "<row a=\"" + std::string(mib - 16, 'v') + "\">" + cells_of_a_row + "</row>", 200 * mib, ""},
+        {"a row's name of 1 MiB before 16,384 cells", false, "<" + row_prefix + ":row>", "<c><v>1</v></c>",
+         15 * 16384, "</" + row_prefix + ":row>"},
+    });
+    std::vector<std::pair<std::string, std::pair<std::string, std::string>>> places;
+    for (const auto& [part, text] : plain_parts())
+        places.push_back({part, text});
+    // A sheet before its rows too.
+    places.push_back({sheet_part, {std::string("<worksheet ") + main_ns + ">", "<sheetData/></worksheet>"}});
+    std::vector<std::function<t_bomb()>> all;
+    for (size_t c = 0; c < constructs->size(); ++c)
+        for (size_t p = 0; p < places.size(); ++p) {
+            if ((*constructs)[c].prolog && p == places.size() - 1) continue;
+            for (const bool utf16 : {false, true})
+                all.push_back([constructs, c, p, place = places[p], utf16] {
+                    const t_construct& construct = (*constructs)[c];
+                    const auto& [part, text] = place;
+                    const std::string short_name = part.substr(part.rfind('/') + 1) + (p == 3 ? " rows" : "");
+                    return t_bomb{std::string(construct.name) + ", " + short_name + (utf16 ? ", UTF-16" : ""),
+                                  p == 4 ? sheet_part : plain_parts()[p].first,
+                                  construct.prolog ? construct.head : text.first + construct.head,
+                                  construct.piece,
+                                  construct.prolog ? construct.tail + text.first + text.second
+                                                   : construct.tail + text.second,
+                                  construct.bytes,
+                                  utf16,
+                                  Z_BEST_SPEED};
+                });
+        }
+    // As they came: a workbook's document type whose literal holds 10 million tags, and a row's
+    // start tag of 1,000,000 characters before 80,000 cells.
+    all.push_back([] {
+        return t_bomb{"the document type of 10 M tags",
+                      workbook_part,
+                      "<?xml version=\"1.0\"?><!DOCTYPE workbook SYSTEM \"",
+                      "<a/>",
+                      "\">" + plain_parts()[0].second.first + plain_parts()[0].second.second,
+                      4 * 10'000'000};
+    });
+    all.push_back([] {
+        return t_bomb{"the row's tag before 80,000 cells",
+                      sheet_part,
+                      plain_parts()[3].second.first + "<row a=\"" + std::string(1'000'000, 'x') + "\">",
+                      "<c/>",
+                      "</row>" + plain_parts()[3].second.second,
+                      4 * 80'000};
+    });
+    return all;
+}
+
 // The ASCII text in UTF-16, little-endian.
 std::string utf16_of(const std::string& text) {
     std::string bytes;
@@ -150,14 +277,18 @@ bool make_bomb(const std::string& path, const t_bomb& bomb) {
         const std::string head = (bomb.utf16 ? "\xFF\xFE" : "") + encoded(bomb.head);
         const std::string piece = encoded(bomb.piece);
         const std::string tail = encoded(bomb.tail);
-        ok = zipOpenNewFileInZip64(zip, part, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 9, 1) ==
-                 ZIP_OK &&
+        ok = zipOpenNewFileInZip64(zip, part, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   bomb.level, 1) == ZIP_OK &&
              zipWriteInFileInZip(zip, head.data(), static_cast<unsigned>(head.size())) == ZIP_OK;
         std::string block;
-        while (block.size() + piece.size() <= (1u << 20))
+        do
             block += piece;
-        for (uint64_t written = 0; ok && written + block.size() <= bomb.bytes; written += block.size())
+        while (block.size() + piece.size() <= (1u << 20));
+        uint64_t written = 0;
+        for (; ok && written + block.size() <= bomb.bytes; written += block.size())
             ok = zipWriteInFileInZip(zip, block.data(), static_cast<unsigned>(block.size())) == ZIP_OK;
+        for (; ok && written + piece.size() <= bomb.bytes; written += piece.size())
+            ok = zipWriteInFileInZip(zip, piece.data(), static_cast<unsigned>(piece.size())) == ZIP_OK;
         ok = ok && zipWriteInFileInZip(zip, tail.data(), static_cast<unsigned>(tail.size())) == ZIP_OK &&
              zipCloseFileInZip(zip) == ZIP_OK;
     }
@@ -212,11 +343,11 @@ t_reader_alone reader_alone(const QString& path, int runs) {
 
 void print_reader_alone(const QString& path, int runs) {
     const t_reader_alone alone = reader_alone(path, runs);
-    std::printf("    the reader alone: peak %ld MiB, best of %d %7.1f ms, processor %7.1f ms\n", alone.peak_mib,
-                runs, alone.best_ms, alone.best_cpu_ms);
+    std::printf("    the reader alone: peak %ld MiB, best of %d %7.1f ms, processor %7.1f ms\n",
+                alone.peak_mib, runs, alone.best_ms, alone.best_cpu_ms);
 }
 
-void bomb_case(const QString& path, const char* name) {
+void bomb_case(const QString& path, const char* kind, const char* name) {
     int argc = 1;
     char program[] = "bench";
     char* argv[] = {program, nullptr};
@@ -232,10 +363,11 @@ void bomb_case(const QString& path, const char* name) {
     rusage reader{};
     getrusage(RUSAGE_CHILDREN, &reader);
     std::printf(
-        "bomb %-36s (%4.0f KB)   %s in %7.1f ms, reader processor %.3f s   peak %4ld MiB (Qt alone %ld)\n"
+        "%s %-36s (%4.0f KB)   %s in %7.1f ms, reader processor %.3f s   peak %4ld MiB (Qt alone %ld)\n"
         "    %s\n",
-        name, static_cast<double>(QFileInfo(path).size()) / 1024.0, read == excel_ok ? "READ" : "refused",
-        took, seconds_of(reader.ru_utime) + seconds_of(reader.ru_stime), peak_mib(), base, reason.c_str());
+        kind, name, static_cast<double>(QFileInfo(path).size()) / 1024.0,
+        read == excel_ok ? "READ" : "refused", took,
+        seconds_of(reader.ru_utime) + seconds_of(reader.ru_stime), peak_mib(), base, reason.c_str());
 }
 
 void sheet_case(const QString& path, int rows, int columns, int rounds) {
@@ -276,25 +408,39 @@ int main(int argc, char** argv) {
     const int rows = argc > 2 ? std::atoi(argv[2]) : 200000;
     const int columns = argc > 3 ? std::atoi(argv[3]) : 10;
     if (argc <= 1)
-        std::printf("usage: %s [bombs|sheets|all] [rows [columns]]   (defaults all 200000 10)\n", argv[0]);
+        std::printf("usage: %s [bombs|crafted|sheets|all] [rows [columns]]   (defaults all 200000 10)\n",
+                    argv[0]);
     if (rows <= 0 || columns <= 0) return 1;
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
     bool ok = true;
-    if (which == "bombs" || which == "all") {
-        for (const t_bomb& bomb : bombs()) {
+    // Each workbook is made and read in child processes of their own; `alone`: the reader is run
+    // alone on it too.
+    auto run_bombs = [&](const char* kind, const std::vector<std::function<t_bomb()>>& makers, bool alone) {
+        for (const auto& make : makers) {
+            const t_bomb bomb = make();
             const QString path = dir.filePath("bomb.xlsx");
             QFile::remove(path);
             if (!run_in_child([&] {
                     if (!make_bomb(path.toStdString(), bomb)) _exit(2);
                 }))
-                return 2;
-            ok = run_in_child([&] { bomb_case(path, bomb.name.c_str()); }) && ok;
-            print_reader_alone(path, 1);
+                return false;
+            ok = run_in_child([&] { bomb_case(path, kind, bomb.name.c_str()); }) && ok;
+            if (alone) print_reader_alone(path, 1);
         }
+        return true;
+    };
+    if (which == "bombs" || which == "all") {
+        std::vector<std::function<t_bomb()>> makers;
+        for (const t_bomb& bomb : bombs())
+            makers.push_back([bomb] { return bomb; });
+        if (!run_bombs("bomb", makers, true)) return 2;
     }
+    if ((which == "crafted" || which == "all") && !run_bombs("crafted", crafted(), false)) return 2;
     if (which == "sheets" || which == "all") {
-        const struct { int rows, columns, rounds; } sheets[] = {{rows, columns, 3}, {10000, 10, 9}, {1, 1, 9}};
+        const struct {
+            int rows, columns, rounds;
+        } sheets[] = {{rows, columns, 3}, {10000, 10, 9}, {1, 1, 9}};
         for (const auto& s : sheets) {
             const QString path = dir.filePath(QStringLiteral("sheet_%1.xlsx").arg(s.rows));
             if (!run_in_child([&] {
