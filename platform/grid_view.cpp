@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -291,6 +292,25 @@ void t_grid_header::open_editor(int col) {
 
 void t_grid_list_editor::wheelEvent(QWheelEvent* event) {
     event->ignore();
+}
+
+void t_grid_list_editor::showPopup() {
+    QComboBox::showPopup();
+    // Qt opens the list of a list with free typing as narrow as the editor, which is the cell:
+    // "copper" would read "c…r". The frame and a scroll bar the list shows come on top.
+    QAbstractItemView* list = view();
+    QWidget* popup = list->window();
+    if (popup == window() || !popup->isVisible()) return;
+    const int around = popup->width() - list->viewport()->width();
+    const int wanted = list->sizeHintForColumn(0) + around;
+    if (wanted <= popup->width()) return;
+    QRect placed = popup->geometry();
+    placed.setWidth(wanted);
+    const QRect screen = popup->screen()->availableGeometry();
+    if (placed.width() > screen.width()) placed.setWidth(screen.width());
+    if (placed.right() > screen.right()) placed.moveRight(screen.right());
+    if (placed.left() < screen.left()) placed.moveLeft(screen.left());
+    popup->setGeometry(placed);
 }
 
 // ---------------------------------------------------------------------------------------------

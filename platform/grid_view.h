@@ -74,12 +74,14 @@ private:
 // The drop-down list that edits a cell: the wheel over it picks nothing, since a pick ends the
 // edit at once and a wheel turned to scroll the grid would commit an item nobody chose. The wheel
 // goes on to the grid, which scrolls; over the open list it scrolls the list.
+// The open list is as wide as its widest item, however narrow the cell, and stays on the screen.
 class t_grid_list_editor final : public QComboBox {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(t_grid_list_editor)
 
 public:
     explicit t_grid_list_editor(QWidget* parent) : QComboBox(parent) {}
+    void showPopup() override;
 
 protected:
     void wheelEvent(QWheelEvent* event) override;

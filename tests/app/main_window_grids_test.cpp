@@ -16,8 +16,10 @@
 #include "tests/support/png_output.h"
 #include "tests/support/wheel.h"
 #include "texts/languages.h"
+#include "windows/material_combo.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -375,6 +378,36 @@ TEST_F(main_window_grids, a_material_typed_joins_the_material_list_once_and_edit
         EXPECT_EQ(grid->on_get_edit_control(col, 0).type, t_grid_editor::kind::text) << "header";
         EXPECT_EQ(grid->on_get_edit_control(1, 1).type, t_grid_editor::kind::text) << "length";
     }
+}
+
+// The open Material list shows its longest name whole, though the column is narrow.
+TEST_F(main_window_grids, the_open_material_list_shows_its_longest_name_whole) {
+    Tf_main_window& w = show();
+    const QString longest = "Aluminium tube 40 x 2 anodised";
+    for (const char* name : {"copper", "Aluminium tube 40 x 2 anodised", "Brass"})
+        add_material_to_combo(*w.cb_sheets_bars_types, name);
+    t_grid& grid = *w.sgParts;
+    const int material = parts_layout().material.index;
+    grid.user_resize_column(material, 40);  // as narrow as the column goes
+    ASSERT_TRUE(grid.user_edit_cell(material, 1, "copper"));
+    grid.focus_cell(material, 1);
+    grid.set_selection({material, 1, material, 1});
+    QTest::keyClick(grid.view(), Qt::Key_F2);
+    settle();
+    QPointer<QComboBox> editor = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor && grid.is_editing());
+    QTest::mouseClick(editor, Qt::LeftButton, {}, QPoint(editor->width() - 4, editor->height() / 2));
+    settle();
+    QAbstractItemView* list = editor->view();
+    ASSERT_TRUE(list->isVisible());
+    const QFontMetrics metrics(list->font());
+    EXPECT_LT(editor->width(), metrics.horizontalAdvance(longest)) << "a narrow column";
+    EXPECT_GE(list->viewport()->width(), metrics.horizontalAdvance(longest));
+    EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0));
+    save_png_with_popup(w, *list->window(), "material_list_open");
+    editor->hidePopup();
+    press(grid, Qt::Key_Escape);
+    EXPECT_EQ(grid.cell_text(material, 1), "copper");
 }
 
 // A wheel turned over an open Material editor picks no material: a material nobody chose would

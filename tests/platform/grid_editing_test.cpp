@@ -5,13 +5,16 @@
 #include "tests/platform/grid_test_support.h"
 #include "tests/support/wheel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -19,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +44,24 @@ protected:
         grid->focus_cell(col, row);
         QTest::keyClick(view(), Qt::Key_F2);
         return QApplication::focusWidget();
+    }
+    // Opens a cell's list editor with its list as the user does: a header cell's opens on a click,
+    // its list open; another cell's with F2, its list then on a click on its arrow. Null when no
+    // list editor opened.
+    QComboBox* open_list(int col, int row) {
+        QComboBox* combo = nullptr;
+        if (row == 0) {
+            QHeaderView* header = view()->horizontalHeader();
+            const int x = header->sectionViewportPosition(col) + header->sectionSize(col) / 2;
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+            combo = header->viewport()->findChild<QComboBox*>();
+        } else {
+            combo = qobject_cast<QComboBox*>(open_editor(col, row));
+            if (combo)
+                QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 4, combo->height() / 2));
+        }
+        QCoreApplication::processEvents();
+        return combo;
     }
     // Enter ends an edit through a queued call, as the user's next event would find it.
     static void press(QWidget* target, Qt::Key key) {
@@ -98,6 +120,69 @@ TEST_F(grid_editing, an_edit_keeps_no_character_xml_cannot_hold) {
     press(editor, Qt::Key_Return);
     EXPECT_FALSE(grid->is_editing());
     EXPECT_EQ(grid->cell_text(1, 1), "a\uFFFDb\uFFFD");
+}
+
+// However narrow its cell, a list opened from a grid is as wide as its widest item, so that item
+// reads whole; near the screen's right end it opens leftwards and stays on the screen. The lists
+// of the cells, with free typing or not, and of the header row alike.
+TEST_F(grid_editing, a_list_opened_from_a_grid_shows_its_widest_item_whole) {
+    const QString widest = "Aluminium tube 40 x 2 anodised";
+    bool free_text = true;
+    grid->on_get_edit_control = [&](int, int) {
+        return t_grid_editor{t_grid_editor::kind::list, QStringList{"", "copper", widest, "Steel"},
+                             free_text};
+    };
+    t_grid_options o = grid->options();
+    o.fixed_row_editing = true;
+    grid->set_options(o);
+    grid->set_column_width(2, 30);
+    const QRect screen = grid->screen()->availableGeometry();
+
+    const struct {
+        const char* what;
+        int row;
+        bool free_text;
+    } lists[] = {
+        {"a cell's list with free typing", 1, true},
+        {"a cell's list", 1, false},
+        {"the header row's list", 0, false},
+    };
+    const auto text = [](const QRect& r) {
+        return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    for (const bool at_right_end : {false, true}) {
+        grid->move(screen.left() + 20, screen.top() + 20);
+        QCoreApplication::processEvents();
+        if (at_right_end) {
+            // The cell's right end a few pixels from the screen's.
+            const int cell_right =
+                view()->viewport()->mapToGlobal(QPoint(view()->columnViewportPosition(2) + 30, 0)).x();
+            grid->move(grid->x() + screen.right() - 8 - cell_right, grid->y());
+            QCoreApplication::processEvents();
+        }
+        for (const auto& c : lists) {
+            SCOPED_TRACE(std::string(c.what) + (at_right_end ? " at the screen's right end" : ""));
+            free_text = c.free_text;
+            const QPointer<QComboBox> combo = open_list(2, c.row);
+            ASSERT_TRUE(combo && combo->view()->isVisible());
+            QAbstractItemView* list = combo->view();
+            const QWidget* popup = list->window();
+            EXPECT_LT(combo->width(), QFontMetrics(list->font()).horizontalAdvance(widest))
+                << "a narrow cell";
+            EXPECT_GE(list->viewport()->width(), QFontMetrics(list->font()).horizontalAdvance(widest));
+            EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << "margins and all";
+            EXPECT_TRUE(screen.contains(popup->geometry()))
+                << "list " << text(popup->geometry()) << " on the screen " << text(screen);
+            if (at_right_end) {
+                EXPECT_LE(popup->geometry().left(), combo->mapToGlobal(QPoint(0, 0)).x() - 100)
+                    << "opened leftwards";
+            }
+            combo->hidePopup();
+            press(combo, Qt::Key_Escape);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_FALSE(combo) << "the editor closed";
+        }
+    }
 }
 
 TEST_F(grid_editing, escape_leaves_the_cell_as_it_was_without_an_event) {
@@ -218,7 +303,6 @@ TEST_F(grid_editing, the_wheel_over_a_list_editor_picks_nothing) {
     grid->set_options(o);
     grid->set_row_count(60);
     QScrollBar* grid_bar = view()->verticalScrollBar();
-    QHeaderView* header = view()->horizontalHeader();
 
     struct t_case {
         const char* name;
@@ -231,19 +315,7 @@ TEST_F(grid_editing, the_wheel_over_a_list_editor_picks_nothing) {
         free_text = c.free_text;
         grid->set_cell_text(2, c.row, "1005");
         grid_bar->setValue(0);
-        QPointer<QComboBox> combo;
-        if (c.row == 0) {
-            // The header row's editor opens on a click, its list open.
-            const int x = header->sectionViewportPosition(2) + header->sectionSize(2) / 2;
-            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
-            combo = header->viewport()->findChild<QComboBox*>();
-        } else {
-            // A cell's editor opens closed; a click on its arrow opens the list.
-            combo = qobject_cast<QComboBox*>(open_editor(2, c.row));
-            ASSERT_TRUE(combo);
-            QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 4, combo->height() / 2));
-        }
-        QCoreApplication::processEvents();
+        const QPointer<QComboBox> combo = open_list(2, c.row);
         ASSERT_TRUE(combo && combo->view()->isVisible()) << "the list opens, its editor open";
         QScrollBar* list_bar = combo->view()->verticalScrollBar();
         const int list_top = list_bar->value();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLayout>
+#include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -39,4 +40,24 @@ inline QString save_png(QWidget& widget, const QString& name) {
     widget.ensurePolished();
     if (widget.layout()) widget.layout()->activate();
     return save_png(widget.grab().toImage(), name);
+}
+
+// The window with a pop-up open over it (a drop-down list, a menu), as the screen shows the two:
+// each draws apart, so the pop-up is drawn on the window's picture where it stands, the picture
+// grown to hold it.
+inline QString save_png_with_popup(QWidget& window, QWidget& popup, const QString& name) {
+    window.ensurePolished();
+    if (window.layout()) window.layout()->activate();
+    const QImage under = window.grab().toImage();
+    const QImage over = popup.grab().toImage();
+    const QPoint at = popup.mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
+    const QRect whole = QRect(QPoint(0, 0), under.size()).united(QRect(at, over.size()));
+    QImage picture(whole.size(), QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    {
+        QPainter painter(&picture);
+        painter.drawImage(-whole.topLeft(), under);
+        painter.drawImage(at - whole.topLeft(), over);
+    }
+    return save_png(picture, name);
 }
