@@ -376,10 +376,13 @@ void t_grid_delegate::setModelData(QWidget*, QAbstractItemModel*, const QModelIn
 }
 
 QString t_grid_delegate::editor_text(const QWidget* editor) {
-    if (auto* combo = qobject_cast<const QComboBox*>(editor)) return combo->currentText();
-    // A paste into the editor brings what the clipboard holds.
-    if (auto* line = qobject_cast<const QLineEdit*>(editor)) return xml_safe_text(line->text());
-    return {};
+    QString text;
+    if (auto* combo = qobject_cast<const QComboBox*>(editor))
+        text = combo->currentText();
+    else if (auto* line = qobject_cast<const QLineEdit*>(editor))
+        text = line->text();
+    // A paste into the editor, a line or the free text of a list, brings what the clipboard holds.
+    return xml_safe_text(std::move(text));
 }
 
 bool t_grid_delegate::editor_is_list(const QWidget* editor) {

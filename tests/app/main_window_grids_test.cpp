@@ -13,6 +13,7 @@
 #include "platform/grid.h"
 #include "settings/app_settings.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/edit_menu.h"
 #include "tests/support/png_output.h"
 #include "tests/support/wheel.h"
 #include "texts/languages.h"
@@ -31,6 +32,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
@@ -377,6 +379,35 @@ TEST_F(main_window_grids, a_material_typed_joins_the_material_list_once_and_edit
         EXPECT_EQ(editor.items.size(), w.cb_sheets_bars_types->count());
         EXPECT_EQ(grid->on_get_edit_control(col, 0).type, t_grid_editor::kind::text) << "header";
         EXPECT_EQ(grid->on_get_edit_control(1, 1).type, t_grid_editor::kind::text) << "length";
+    }
+}
+
+// A control character pasted into the Material editor (its free text) enters as U+FFFD, as in any
+// other cell: the parts, stock and materials files are XML, which cannot hold it.
+TEST_F(main_window_grids, a_control_character_pasted_as_a_material_enters_as_a_replacement_character) {
+    Tf_main_window& w = show();
+    const QString pasted = QString("Cu") + QChar(1) + "Zn" + QChar(0x1B);
+    const QString entered = QString("Cu") + QChar(0xFFFD) + "Zn" + QChar(0xFFFD);
+    for (t_grid* grid : {w.sgParts, w.sgStock}) {
+        SCOPED_TRACE(grid == w.sgParts ? "parts" : "stock");
+        const int material =
+            grid == w.sgParts ? parts_layout().material.index : stock_layout().material.index;
+        w.activateWindow();  // the last edit menu was the active window offscreen
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        grid->focus_cell(material, 1);
+        grid->set_selection({material, 1, material, 1});
+        QTest::keyClick(grid->view(), Qt::Key_F2);
+        settle();
+        auto* editor = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && editor->isEditable() && grid->is_editing());
+        editor->lineEdit()->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        ASSERT_TRUE(paste_from_edit_menu(*editor->lineEdit()));
+        press(*grid, Qt::Key_Return);
+        EXPECT_FALSE(grid->is_editing());
+        EXPECT_EQ(grid->cell_text(material, 1), entered);
+        EXPECT_GE(w.cb_sheets_bars_types->findText(entered), 0) << "the material list has it as entered";
+        EXPECT_EQ(w.cb_sheets_bars_types->findText(pasted), -1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/grid.h"
 
 #include "tests/platform/grid_test_support.h"
+#include "tests/support/edit_menu.h"
 #include "tests/support/wheel.h"
 
 #include <QAbstractItemView>
@@ -112,14 +113,53 @@ TEST_F(grid_editing, refused_edit_keeps_the_editor_and_the_old_value) {
     EXPECT_EQ(grid->cell_text(1, 1), "good");
 }
 
-// A paste into the editor may bring what the program's XML files cannot hold.
+// A paste into the editor may bring what the program's XML files cannot hold: each such character
+// enters as U+FFFD, from a line editor and from the free text of a list alike, in the cells and in
+// the header row.
 TEST_F(grid_editing, an_edit_keeps_no_character_xml_cannot_hold) {
-    auto* editor = qobject_cast<QLineEdit*>(open_editor(1, 1));
-    ASSERT_NE(editor, nullptr);
-    editor->setText(QString("a") + QChar(1) + "b" + QChar(0xFFFF));
-    press(editor, Qt::Key_Return);
-    EXPECT_FALSE(grid->is_editing());
-    EXPECT_EQ(grid->cell_text(1, 1), "a\uFFFDb\uFFFD");
+    const QString pasted = QString("a") + QChar(1) + "b" + QChar(0xFFFF);
+    t_grid_editor kind;
+    grid->on_get_edit_control = [&](int, int) { return kind; };
+    t_grid_options o = grid->options();
+    o.fixed_row_editing = true;
+    grid->set_options(o);
+    const t_grid_editor line;
+    const t_grid_editor list{t_grid_editor::kind::list, QStringList{"", "Steel"}, true};
+    const struct {
+        const char* what;
+        t_grid_editor editor;
+        int row;
+    } cases[] = {
+        {"a line editor", line, 1},
+        {"a list with free typing", list, 1},
+        {"the header row's list with free typing", list, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kind = c.editor;
+        grid->set_cell_text(2, c.row, "old");
+        grid->activateWindow();  // the last case's menu was the active window offscreen
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+        QWidget* editor = nullptr;
+        if (c.row == 0) {
+            QComboBox* list = open_list(2, 0);
+            ASSERT_NE(list, nullptr);
+            list->hidePopup();
+            editor = list;
+        } else {
+            editor = open_editor(2, c.row);
+        }
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        auto* field = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(editor);
+        ASSERT_NE(field, nullptr);
+        field->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        ASSERT_TRUE(paste_from_edit_menu(*field));
+        ASSERT_EQ(field->text(), pasted) << "the field holds what was pasted until the edit ends";
+        press(field, Qt::Key_Return);
+        EXPECT_FALSE(grid->is_editing());
+        EXPECT_EQ(grid->cell_text(2, c.row), "a\uFFFDb\uFFFD");
+    }
 }
 
 // However narrow its cell, a list opened from a grid is as wide as its widest item, so that item
