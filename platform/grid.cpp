@@ -7,6 +7,7 @@
 #include "platform/text_bridge.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -758,20 +759,34 @@ int t_grid::text_width(const QString& text) const {
     return QFontMetrics(grid_font()).horizontalAdvance(text);
 }
 
-void t_grid::widen_to_header(int col) {
-    if (fixed_rows_ < 1 || col < 0 || col >= column_count()) return;
+int t_grid::drawn_text_width(const QString& text) const {
+    const QFontMetricsF metrics(grid_font());
+    return static_cast<int>(
+        std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
+}
+
+int t_grid::header_fit_width(int col) const {
+    if (col < 0 || col >= column_count()) return 0;
+    const t_grid_column& c = store_.column(col);
+    if (fixed_rows_ < 1) return c.width;
     int widest = 0;
     const QString caption = cell_text(col, 0);
-    const QStringList pieces = options_.word_wrap ? caption.split(QRegularExpression(QStringLiteral("\\s+")))
-                                                  : caption.split(u'\n');
+    const QStringList pieces =
+        options_.word_wrap ? caption.split(QRegularExpression(QStringLiteral("\\s+"))) : caption.split(u'\n');
     for (const QString& piece : pieces)
-        widest = std::max(widest, text_width(piece));
-    const int needed = widest + cell_margin_left + cell_margin_right;
-    t_grid_column& c = store_.column(col);
+        widest = std::max(widest, drawn_text_width(piece));
+    const int needed = widest + cell_margin_left + t_grid_painter::trail_width(*this, col, 0);
     // Measured from the given width each time, so a shorter caption in another language narrows
     // the column back; the given width itself stays as it was.
     int width = std::max(c.given_width, needed);
     if (c.max_width > 0) width = std::min(width, c.max_width);
+    return width;
+}
+
+void t_grid::widen_to_header(int col) {
+    if (fixed_rows_ < 1 || col < 0 || col >= column_count()) return;
+    const int width = header_fit_width(col);
+    t_grid_column& c = store_.column(col);
     if (width == c.width) return;
     c.width = width;
     apply_column(col);

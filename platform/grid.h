@@ -174,8 +174,12 @@ public:
     const t_grid_picture* cell_picture(int col, int row) const;
     // The pixels of a picture set as a pixmap; null for none or one that draws itself.
     const QPixmap* cell_image(int col, int row) const;
+    // The arrow of a cell that drops a list down, at its right end; the cell's text stays left of it.
     void set_cell_drop_down_glyph(int col, int row, bool shown) {
         set_cell_flag(col, row, t_grid_cell::drop_down_glyph, shown);
+    }
+    bool cell_has_drop_down_glyph(int col, int row) const {
+        return cell_flag(col, row, t_grid_cell::drop_down_glyph);
     }
 
     // Looks of the grid.
@@ -197,8 +201,11 @@ public:
     // the user gave.
     int given_column_width(int col) const;
     // Shows the column at its given width, or wider where its header caption (each line of it; each
-    // word of it when the grid wraps) needs the room; the given width stays.
+    // word of it when the grid wraps, and the arrow of a drop-down beside it) needs the room; the
+    // given width stays.
     void widen_to_header(int col);
+    // The width widen_to_header shows the column at.
+    int header_fit_width(int col) const;
     void set_column_width(int col, int width);
     void set_column_min_width(int col, int width);
     void set_column_max_width(int col, int width);  // 0: none
@@ -261,6 +268,9 @@ public:
 
     // Measures on the grid's font, for column widths taken from captions.
     int text_width(const QString& text) const;
+    // The pixels a text takes as drawn, which its room cuts: its advance, or further where a last
+    // letter's stroke reaches past it ("y").
+    int drawn_text_width(const QString& text) const;
     static constexpr int cell_margin_left = 2;
     static constexpr int cell_margin_right = 4;
 

@@ -67,9 +67,15 @@ void paint_check_box(QPainter& painter, const QRect& box, bool checked) {
     painter.restore();
 }
 
+constexpr int glyph_width = 8;
+constexpr int glyph_right_gap = 3;
+static_assert(t_grid_painter::drop_down_glyph_room >=
+                  glyph_width + glyph_right_gap + t_grid::cell_margin_right,
+              "a cell's text and its arrow as far apart as the text and a cell's end");
+
 void paint_drop_down_glyph(QPainter& painter, const QRect& cell) {
-    const int w = 8;
-    const int x = cell.right() - w - 3;
+    const int w = glyph_width;
+    const int x = cell.right() - w - glyph_right_gap;
     const int y = cell.center().y() - 2;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -80,6 +86,10 @@ void paint_drop_down_glyph(QPainter& painter, const QRect& cell) {
 }
 
 }  // namespace
+
+int t_grid_painter::trail_width(const t_grid& grid, int col, int row) {
+    return grid.cell_has_drop_down_glyph(col, row) ? drop_down_glyph_room : t_grid::cell_margin_right;
+}
 
 QFont t_grid_painter::pixel_font(const t_grid& grid) {
     QFont f = grid.grid_font();
@@ -125,12 +135,12 @@ void t_grid_painter::paint_cell(QPainter& painter, const QRect& r, const t_grid&
     if (!text.isEmpty()) {
         painter.setFont(cell_font(painter.font(), grid, col, row));
         painter.setPen(fore);
-        const QRect text_rect(x, r.top() + 1, r.right() - t_grid::cell_margin_right - x + 1, r.height() - 2);
+        const QRect text_rect(x, r.top() + 1, r.right() - trail_width(grid, col, row) - x + 1,
+                              r.height() - 2);
         painter.drawText(text_rect, text_flags(grid), text);
     }
     painter.restore();
-    const auto& cell = grid.store_.at(col, row);
-    if (cell.flags & t_grid_cell::drop_down_glyph) paint_drop_down_glyph(painter, r);
+    if (grid.cell_has_drop_down_glyph(col, row)) paint_drop_down_glyph(painter, r);
     if (state.current) {
         painter.save();
         painter.setPen(QPen(QColor(0x20, 0x20, 0x20), 1, Qt::DotLine));
@@ -171,7 +181,7 @@ int t_grid_painter::content_height(const t_grid& grid, int col, int row) {
     const QString text = shown_text(grid, col, row);
     if (!text.isEmpty()) {
         const QFontMetrics fm(cell_font(grid.grid_font(), grid, col, row));
-        const int used = lead_width(grid, col, row) + t_grid::cell_margin_right;
+        const int used = lead_width(grid, col, row) + trail_width(grid, col, row);
         const int width = std::max(grid.column_width(col) - used, 1);
         const QRect bounds = fm.boundingRect(QRect(0, 0, width, 100000), text_flags(grid), text);
         h = std::max(h, bounds.height() + 4);
@@ -210,7 +220,7 @@ std::vector<int> t_grid_painter::output_widths(const t_grid& grid) {
             for (const QString& piece : pieces)
                 text_width = std::max(text_width, fm.horizontalAdvance(piece));
             widest =
-                std::max(widest, lead + static_cast<int>(std::ceil(text_width)) + t_grid::cell_margin_right);
+                std::max(widest, lead + static_cast<int>(std::ceil(text_width)) + trail_width(grid, c, r));
         }
         widths[static_cast<size_t>(c)] = widest;
     }

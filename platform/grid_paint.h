@@ -19,6 +19,12 @@ public:
     };
 
     static constexpr int check_box_size = 13;
+    // What the arrow of a drop-down cell takes at the cell's right end, with the gap before it.
+    static constexpr int drop_down_glyph_room = 16;
+
+    // The room after a cell's text: the right margin, or the arrow of a drop-down cell, which the
+    // text never runs under.
+    static int trail_width(const t_grid& grid, int col, int row);
 
     static QRect check_box_rect(const QRect& cell);
     static void paint_cell(QPainter& painter, const QRect& cell_rect, const t_grid& grid, int col, int row,

@@ -180,17 +180,15 @@ void Tf_import_data_window::FormShow() {
         pgData.set_column_min_width(c, 10);
     // A column at least as wide as its field name and the arrow beside it, so the name reads whole.
     // The widths change under one bracket: each change alone would lay out every row again.
-    constexpr int glyph_room = 14;
-    std::vector<std::pair<int, int>> widened;
+    std::vector<int> widened;
     for (int c = 1; c < pgData.column_count(); ++c) {
         pgData.set_cell_drop_down_glyph(c, 0, true);
-        const int wanted = pgData.text_width(pgData.cell_text(c, 0)) + t_grid::cell_margin_left +
-                           t_grid::cell_margin_right + glyph_room;
-        if (pgData.column_width(c) < wanted) widened.emplace_back(c, wanted);
+        if (pgData.column_width(c) != pgData.header_fit_width(c)) widened.push_back(c);
     }
     if (!widened.empty()) {
         const t_grid_update_bracket bracket(pgData);
-        for (const auto& [c, width] : widened) pgData.set_column_width(c, width);
+        for (int c : widened)
+            pgData.widen_to_header(c);
     }
     pgData.set_column_check_boxes(0, true, true);
     // Only the rows a previous showing left unchecked are touched: a row the grid lays out anew
@@ -212,13 +210,17 @@ t_grid_editor Tf_import_data_window::pgDataGetEditControl(int, int row) const {
 void Tf_import_data_window::pgDataGetEditControlResult(int col, int row, QString& text) {
     if (row != 0 || col < 1) return;
     const QString old = pgData.cell_text(col, row);
-    if (text == old || text.isEmpty()) return;
-    for (int c = 0; c < pgData.column_count(); ++c) {
+    if (text == old) return;
+    for (int c = 0; c < pgData.column_count() && !text.isEmpty(); ++c) {
         if (c != col && pgData.cell_text(c, 0) == text) {
             pgData.set_cell_text(c, 0, old);
-            return;
+            pgData.widen_to_header(c);
+            break;
         }
     }
+    // The chosen name reads whole beside its arrow at once; the grid then stores the same text.
+    pgData.set_cell_text(col, 0, text);
+    pgData.widen_to_header(col);
 }
 
 void Tf_import_data_window::pgDataCheckBoxChanged(int, int, bool) {}

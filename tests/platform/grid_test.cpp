@@ -259,7 +259,7 @@ TEST_F(grid_columns, user_resize_under_the_minimum_or_refused_keeps_the_old_widt
 // one the program or the user gave, so a start in a language of long words does not change it.
 TEST_F(grid_columns, a_caption_widens_what_is_shown_and_the_layout_keeps_the_given_width) {
     const QString caption = QStringLiteral("Werkstückbezeichnung");
-    const int needed = grid->text_width(caption) + t_grid::cell_margin_left + t_grid::cell_margin_right;
+    const int needed = grid->drawn_text_width(caption) + t_grid::cell_margin_left + t_grid::cell_margin_right;
     ASSERT_GT(needed, 60);
     t_column_info entry{1, 60, true};
     apply_layout_width(*grid, entry);

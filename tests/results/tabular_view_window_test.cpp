@@ -258,8 +258,8 @@ TEST_F(tabular_view, the_layout_sets_widths_and_what_is_shown) {
     columns.height.width = 33;
     columns.index.width = 33;
     w.FormShow();
-    const int height_caption = w.g_pieces_1d->text_width("Height") + t_grid::cell_margin_left +
-                               t_grid::cell_margin_right;
+    const int height_caption =
+        w.g_pieces_1d->drawn_text_width("Height") + t_grid::cell_margin_left + t_grid::cell_margin_right;
     ASSERT_GT(height_caption, 33);
     EXPECT_EQ(w.g_pieces_1d->column_width(2), height_caption);
     EXPECT_EQ(w.g_pieces_1d->column_width(0), 33);

@@ -11,15 +11,20 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,6 +149,87 @@ TEST_F(import_window, a_field_is_chosen_by_clicking_the_header_and_the_list) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(quantity).center());
     QCoreApplication::processEvents();
     EXPECT_EQ(headers(), (QStringList{"#", "Label", "", "Quantity", "Material", "Length"}));
+}
+
+// The columns of a header cell's picture where it draws anything but its background (its grid lines
+// at the right and bottom ends aside): [first, last], or first > last for none.
+std::pair<int, int> ink_columns(const QImage& cell, const QColor& background) {
+    int first = cell.width();
+    int last = -1;
+    for (int y = 0; y < cell.height() - 1; ++y) {
+        for (int x = 0; x < cell.width() - 1; ++x) {
+            const QColor pixel = cell.pixelColor(x, y);
+            const int distance = std::abs(pixel.red() - background.red()) +
+                                 std::abs(pixel.green() - background.green()) +
+                                 std::abs(pixel.blue() - background.blue());
+            if (distance < 60) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    return {first, last};
+}
+
+// Every field, chosen for a narrow column by a click on its header and one on the list, reads whole
+// beside the column's arrow, in languages of longer words too: the name drawn alone ends before the
+// arrow drawn alone begins, and the header shows the name as drawn alone.
+TEST_F(import_window, a_chosen_field_reads_whole_beside_its_arrow) {
+    for (const char* language : {"English", "Deutsch", "Suomen"}) {
+        SCOPED_TRACE(language);
+        set_language(language);
+        const QStringList fields = parts_fields();
+        const qsizetype columns = fields.size() - 1;
+        make(QStringList(columns, QString()), {QStringList(columns, "1")});
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        t_grid& grid = window->pgData;
+        QTableView* view = grid.view();
+        QHeaderView* header = view->horizontalHeader();
+        for (int c = 1; c <= columns; ++c) {
+            view->scrollTo(view->model()->index(0, c));
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(c) + header->sectionSize(c) / 2,
+                                     header->height() / 2));
+            auto* combo = header->viewport()->findChild<QComboBox*>();
+            ASSERT_NE(combo, nullptr);
+            QAbstractItemView* list = combo->view();
+            ASSERT_TRUE(list->isVisible());
+            const QModelIndex item = list->model()->index(c, 0);
+            list->scrollTo(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_EQ(header->viewport()->findChildren<QComboBox*>().size(), 0) << "the pick closed the list";
+        }
+        ASSERT_EQ(headers(), QStringList{"#"} + fields.mid(1));
+
+        for (int c = 1; c <= columns; ++c) {
+            const QString name = grid.cell_text(c, 0);
+            SCOPED_TRACE(name.toStdString());
+            view->scrollTo(view->model()->index(0, c));
+            QCoreApplication::processEvents();
+            const QRect section(header->sectionViewportPosition(c), 0, header->sectionSize(c),
+                                header->height());
+            const auto picture = [&] { return header->viewport()->grab(section).toImage(); };
+            const QImage shown = picture();
+            grid.set_cell_drop_down_glyph(c, 0, false);
+            const QImage name_alone = picture();
+            grid.set_cell_drop_down_glyph(c, 0, true);
+            grid.set_cell_text(c, 0, "");
+            const QImage arrow_alone = picture();
+            grid.set_cell_text(c, 0, name);
+            const auto [name_first, name_last] = ink_columns(name_alone, grid.fixed_color());
+            const auto [arrow_first, arrow_last] = ink_columns(arrow_alone, grid.fixed_color());
+            ASSERT_LE(name_first, name_last) << "the name draws";
+            ASSERT_LE(arrow_first, arrow_last) << "the arrow draws";
+            EXPECT_LT(name_last, arrow_first) << "the name ends before the arrow";
+            EXPECT_EQ(shown.copy(0, 0, arrow_first, shown.height()),
+                      name_alone.copy(0, 0, arrow_first, name_alone.height()))
+                << "the header shows the name whole";
+        }
+        view->scrollTo(view->model()->index(0, 1));
+        save_png(*window, QString("import_data_window_fields_") + language);
+    }
 }
 
 // Each case: the headers from column 1, the rows, the rows left unchecked, and what OK says. A
