@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include "app/grid_column_widths.h"
 #include "app/main_window.h"
@@ -10,6 +11,7 @@
 #include "platform/exception_guard.h"
 #include "platform/message_dialogs.h"
 #include "platform/modal_window.h"
+#include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "platform/text_bridge.h"
 #include "settings/grid_column_layouts.h"
@@ -33,6 +35,8 @@ t_program::t_program(QStringList arguments) : arguments(std::move(arguments)) {}
 t_program::~t_program() = default;
 
 bool t_program::start() {
+    // Before any dialog can show: even the first message's buttons are Qt's.
+    qt_texts_ = install_qt_translations();
     app_data_path = app_data_folder();
     if (app_data_path.endsWith(u'/')) app_data_path.chop(1);
     working_folder_file_path.clear();

@@ -10,6 +10,7 @@
 #include "model/materials.h"
 #include "settings/app_settings.h"
 
+class QTranslator;
 class Tdm_model_cut_vcl;
 class Tf_about_window;
 class Tf_choose_lang_window;
@@ -29,7 +30,8 @@ public:
     t_program(const t_program&) = delete;
     t_program& operator=(const t_program&) = delete;
 
-    // Finds the working folder and loads what it holds, makes sure no other copy runs, makes the
+    // Puts Qt's own texts in the desktop's language (the program's own follow the one chosen in
+    // it), finds the working folder and loads what it holds, makes sure no other copy runs, makes the
     // windows, then either asks for the language and shows the example job (first run) or opens
     // the project the command line names, and shows the main window. False when the program must
     // end at once: nothing is saved then.
@@ -67,6 +69,7 @@ private:
 
     // Files that exist but would not load, reported once the lock is held.
     QStringList unreadable_;
+    std::unique_ptr<QTranslator> qt_texts_;
     std::unique_ptr<t_single_instance> single_instance_;
     std::unique_ptr<Tdm_model_cut_vcl> images_;
     std::unique_ptr<Tf_optimization_progress_window> progress_;

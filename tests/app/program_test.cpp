@@ -2,8 +2,13 @@
 // later starts, a project on the command line, a second copy, failed saves at exit.
 
 #include <QAction>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -12,8 +17,10 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "app/grid_column_widths.h"
 #include "app/main_window.h"
@@ -365,6 +372,83 @@ TEST_F(program, later_starts_keep_english_for_an_unknown_language_and_the_stored
             EXPECT_EQ(width, 70);
         close_window(p, false);
         p.shutdown();
+    }
+}
+
+// Qt's own texts (a message box's standard buttons, the file dialog's labels) follow the desktop's
+// language from the start on, as in every Qt program there; the program's own texts follow the
+// language chosen in it, whichever the desktop's is. Once the program has ended, Qt's texts are
+// its own again.
+// Qt reads the desktop's locale once in a process, so each desktop is a process of its own: this
+// test again, started as a session starts the program (LANG alone: no LC_ALL, which the tests'
+// launcher sets, LC_MESSAGES or LANGUAGE over it), told its case by SARNEL_DESKTOP_CASE.
+TEST_F(program, qts_own_texts_follow_the_desktops_language_and_the_programs_its_own) {
+    const QStringList english{"Yes", "No", "Cancel", "Look in:", "File name:"};
+    const struct {
+        const char* desktop;
+        const char* language;
+        const char* settings_menu;
+        QStringList qt;
+    } cases[] = {
+        {"de_DE.UTF-8", "English", "Settings", {"Ja", "Nein", "Abbrechen", "Suchen in:", "Dateiname:"}},
+        {"fi_FI.UTF-8", "Deutsch", "Einstellungen", {"Kyllä", "Ei", "Peru", "Lähde:", "Tiedostonimi:"}},
+        {"en_US.UTF-8", "Deutsch", "Einstellungen", english},
+        {"C.UTF-8", "English", "Settings", english},
+    };
+    const char* const case_variable = "SARNEL_DESKTOP_CASE";
+
+    if (qEnvironmentVariableIsSet(case_variable)) {
+        const auto& c = cases[qEnvironmentVariableIntValue(case_variable)];
+        const auto qt_texts = [] {
+            QMessageBox box(QMessageBox::Question, "", "",
+                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QStringList texts;
+            for (const QMessageBox::StandardButton b :
+                 {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                texts << box.button(b)->text().remove(u'&');
+            QFileDialog files;
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            for (const char* label : {"lookInLabel", "fileNameLabel"})
+                texts << files.findChild<QLabel*>(label)->text().remove(u'&');
+            return texts;
+        };
+        ASSERT_EQ(qt_texts(), english) << "before the start";
+        first_start();
+        QString settings_file = QString::fromUtf8(read(working() + "interface.xml"));
+        settings_file.replace(QRegularExpression("<language>[^<]*</language>"),
+                              QString("<language>%1</language>").arg(c.language));
+        write(working() + "interface.xml", settings_file.toUtf8());
+        {
+            t_program p({"sarnel1d"});
+            ASSERT_TRUE(p.start());
+            EXPECT_EQ(qt_texts(), c.qt);
+            EXPECT_STREQ(p.settings.interface_settings.language, c.language);
+            EXPECT_EQ(p.main_window()->settings_mi->title(), c.settings_menu);
+            close_window(p, false);
+            p.shutdown();
+        }
+        EXPECT_EQ(qt_texts(), english) << "after the end";
+        return;
+    }
+
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(std::string(cases[i].desktop) + ", " + cases[i].language + " chosen");
+        QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "TEST_PREMATURE_EXIT_FILE"})
+            session.remove(name);
+        session.insert("LANG", cases[i].desktop);
+        session.insert(case_variable, QString::number(i));
+        QProcess desktop;
+        desktop.setProcessEnvironment(session);
+        desktop.setProcessChannelMode(QProcess::MergedChannels);
+        desktop.start(
+            QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=program.qts_own_texts_follow_the_desktops_language_and_the_programs_its_own"});
+        ASSERT_TRUE(desktop.waitForFinished(120000));
+        const QString output = QString::fromUtf8(desktop.readAll());
+        EXPECT_TRUE(desktop.exitStatus() == QProcess::NormalExit && desktop.exitCode() == 0 &&
+                    output.contains("[  PASSED  ] 1 test"))
+            << output.toStdString();
     }
 }
 
