@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "engine_1d/activity.h"
@@ -12,6 +13,7 @@
 #include "engine_1d/pattern_work_1d.h"
 #include "engine_1d/solution_1d.h"
 #include "engine_1d/sorts_1d.h"
+#include "engine_1d/work_poll_1d.h"
 
 namespace {
 
@@ -55,11 +57,10 @@ void reduce_groups(t_pattern_work_1d& work, bool stock_ran_out) {
 void hand_over_residue(const t_pattern_work_1d& work, t_solution_global_1d& solution,
                        const t_part_1d_int_array& demand, const t_stock_1d_int_array& stock,
                        t_heuristic_context_1d& context, t_random_generator& random) {
-    // Copying, sorting and opening a bar on hundreds of thousands of records take a moment each.
-    // The residue is cut also after a stop, without further calls.
-    const t_callback step = context.progress_until_stop();
-    constexpr int32_t records_per_step = 1 << 16;
-    int32_t copied = 0;
+    // Copying, sorting and opening a bar on hundreds of thousands of records take a while. A stop
+    // seen while the residue is gathered and sorted ends it uncut; first fit, once begun, packs to
+    // its end.
+    t_work_poll_1d& poll = context.work_poll();
     const auto copy = [&](auto& to, const auto& from, const auto& groups) {
         std::size_t count = 0;
         for (const auto& e : groups)
@@ -68,25 +69,22 @@ void hand_over_residue(const t_pattern_work_1d& work, t_solution_global_1d& solu
         for (const auto& e : groups)
             for (int32_t i = 0; i < e.count; ++i) {
                 to.records.push_back(from[e.first_index + i]);
-                if (++copied % records_per_step == 0) step();
+                if (poll.spent(record_units<std::decay_t<decltype(from[0])>>(1))) return false;
             }
+        return true;
     };
     t_part_1d_int_array pieces;
-    copy(pieces, demand, work.parts.entries);
     t_stock_1d_int_array records;
-    copy(records, stock, work.stock.entries);
+    if (!copy(pieces, demand, work.parts.entries) || !copy(records, stock, work.stock.entries)) return;
     if (pieces.empty() || records.empty()) return;
-    step();
-    sort_stock_by_priority_and_unit_price(records.records, 1e-6);
-    step();
+    if (!sort_stock_by_priority_and_unit_price(records.records, 1e-6, &poll)) return;
 
     t_solution_global_1d residue;
     residue.reset_like(solution);
     if (work.waste_limits_set())
         pick_stock_least_leftover(context, residue, pieces, records, 1000000000, random);
     else
-        first_fit_open_bars(residue, pieces, records, context.max_pieces_per_bar, work.blade_width,
-                            context.progress_until_stop());
+        first_fit_open_bars(residue, pieces, records, context.max_pieces_per_bar, work.blade_width, &poll);
     merge_solution_1d(solution, residue);
 }
 
@@ -111,6 +109,9 @@ int32_t cut_pattern_bars(t_pattern_work_1d& work, TActivity& pattern, t_solution
     if (piece_count == 0 || bars <= 0) return 0;
 
     const int32_t blade = work.blade_width;
+    // Thousands of bars of a pattern are made between two progress calls at most; a stop ends the
+    // cutting after the bar under way.
+    int64_t cut_bars = 0;
     for (int64_t j = 0; j < bars; ++j) {
         const t_stock_1d_int& record = stock[group.first_index + static_cast<int32_t>(j)];
         auto* bar = new t_solution_single_bar_1d;
@@ -136,9 +137,11 @@ int32_t cut_pattern_bars(t_pattern_work_1d& work, TActivity& pattern, t_solution
         set_stock_bar(solution, record.own_index, solution.bar_count());
         solution.stock_length_used += bar->stock_length;
         append_bar_with_totals(solution, bar);
+        ++cut_bars;
+        if (work.poll.spent(t_work_poll_1d::units_per_bar + piece_count)) break;
     }
 
-    const auto cut = static_cast<int32_t>(bars);
+    const auto cut = static_cast<int32_t>(cut_bars);
     for (std::size_t k = 0; k < m; ++k) {
         const int32_t taken = pattern.counts[k] * cut;
         parts[k].first_index += taken;
@@ -180,7 +183,9 @@ void TApplegate1D::run(t_solution_global_1d& solution, const t_part_1d_int_array
             pieces_before.push_back(e.count);
         int32_t bars = 0;
         for (TActivity* pattern : work.pattern_array())
-            if (pattern->value >= 1.0) bars += cut_pattern_bars(work, *pattern, solution, demand, stock);
+            if (pattern->value >= 1.0 && !context.idle)
+                bars += cut_pattern_bars(work, *pattern, solution, demand, stock);
+        if (context.idle) break;
 
         bool stop = bars == 0;
         if (!stop && !any_pattern_to_cut(work) && ++passes_cut_out >= 2) stop = true;

@@ -10,14 +10,6 @@ bool has_slot(const std::vector<int32_t>& index, int32_t i) {
 
 }  // namespace
 
-t_callback t_heuristic_context_1d::progress_until_stop() {
-    return {[](void* self) {
-                auto& context = *static_cast<t_heuristic_context_1d*>(self);
-                if (!context.idle) context.progress();
-            },
-            this};
-}
-
 bool piece_unplaced(const t_solution_global_1d& solution, const t_part_1d_int& piece) {
     return has_slot(solution.piece_stock_index, piece.own_index) &&
            solution.piece_stock_index[static_cast<std::size_t>(piece.own_index)] == -1;

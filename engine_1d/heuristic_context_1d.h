@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine_1d/optimizer_single_bar_1d.h"
+#include "engine_1d/work_poll_1d.h"
 #include "foundation/callback.h"
 
 class t_solution_global_1d;
@@ -48,9 +49,17 @@ struct t_heuristic_context_1d {
     int32_t blade_width = 0;
     double tolerance = 1e-5;
 
-    // progress for the steps that run to their end even after a stop (copying, sorting,
-    // packing): it calls nothing once a stop was asked for, since a stop is answered at once.
-    t_callback progress_until_stop();
+    // What the steps that count their work (copies, sorts, passes over every piece or bar) call
+    // progress through: the context's progress, after a bounded amount of work, and its stop.
+    // One counter for the context, so that small steps in a row add up.
+    t_work_poll_1d& work_poll() {
+        poll_.progress = progress;
+        poll_.stop = &idle;
+        return poll_;
+    }
+
+private:
+    t_work_poll_1d poll_;
 };
 
 // Bookkeeping of a solution under construction. The solution's index arrays are indexed by the

@@ -147,7 +147,7 @@ void run_stage(t_optimizer_global_1d& optimizer, const t_stage& stage, const t_p
             break;
         case t_heuristic::first_fit:
             first_fit_open_bars(solution, pieces, ordering, optimizer.max_pieces_per_bar,
-                                optimizer.blade_width, optimizer.progress_until_stop());
+                                optimizer.blade_width, &optimizer.work_poll());
             break;
         case t_heuristic::best_fit:
             best_fit_open_bars(optimizer, solution, pieces, ordering);
@@ -155,10 +155,35 @@ void run_stage(t_optimizer_global_1d& optimizer, const t_stage& stage, const t_p
     }
 }
 
+// The better of the two becomes best, the other is left in candidate: exchanged, not copied, as
+// a large job's solution is hundreds of thousands of bars.
 void keep_if_better(const t_optimizer_global_1d& optimizer, t_solution_global_1d& best,
-                    const t_solution_global_1d& candidate) {
-    if (is_better_solution_1d(candidate, best, optimizer.type, optimizer.tolerance)) best = candidate;
+                    t_solution_global_1d& candidate) {
+    if (is_better_solution_1d(candidate, best, optimizer.type, optimizer.tolerance)) best.swap(candidate);
 }
+
+// The solution each stage cuts into, emptied before each and at the end with progress calls as
+// its bars are freed.
+class t_trial {
+public:
+    t_trial(t_optimizer_global_1d& optimizer, const t_solution_global_1d& best) : optimizer_(optimizer) {
+        solution.reset_like(best);
+    }
+    ~t_trial() { delete_bars(solution, optimizer_.work_poll()); }
+    t_trial(const t_trial&) = delete;
+    t_trial& operator=(const t_trial&) = delete;
+
+    t_solution_global_1d& fresh() {
+        delete_bars(solution, optimizer_.work_poll());
+        solution.reset();
+        return solution;
+    }
+
+    t_solution_global_1d solution;
+
+private:
+    t_optimizer_global_1d& optimizer_;
+};
 
 }  // namespace
 
@@ -180,8 +205,8 @@ void run_column_generation(t_optimizer_global_1d& optimizer, t_solution_global_1
                            t_random_generator& random) {
     optimizer.heuristic_done();
     TApplegate1D patterns;
-    patterns.run(solution, pieces, ordering, optimizer.blade_width, optimizer.level, optimizer.max_garbage_waste,
-                 optimizer.min_reused_waste, optimizer, random);
+    patterns.run(solution, pieces, ordering, optimizer.blade_width, optimizer.level,
+                 optimizer.max_garbage_waste, optimizer.min_reused_waste, optimizer, random);
 }
 
 void run_heuristic_portfolio(t_optimizer_global_1d& optimizer, t_solution_global_1d& best,
@@ -203,26 +228,27 @@ void run_heuristic_portfolio(t_optimizer_global_1d& optimizer, t_solution_global
     f.o2_ends_differ = o2.count() > 0 && o2[0].length != o2[o2.count() - 1].length;
 
     const t_stock_1d_int_array* const orderings[4] = {&o1, &o2, &o3, &o4};
-    t_solution_global_1d trial;
-    trial.reset_like(best);
+    t_trial trial(optimizer, best);
     for (const t_stage& stage : stages) {
         // A stop is answered at once: no more calls once it is seen.
         if (optimizer.idle) return;
         optimizer.heuristic_done();
         if (optimizer.idle) return;
         if (!stage.applies(f)) continue;
-        trial.reset();
-        run_stage(optimizer, stage, f, trial, pieces, orderings, random);
-        keep_if_better(optimizer, best, trial);
+        t_solution_global_1d& solution = trial.fresh();
+        // Freeing the last stage's bars may have called progress.
+        if (optimizer.idle) return;
+        run_stage(optimizer, stage, f, solution, pieces, orderings, random);
+        keep_if_better(optimizer, best, solution);
     }
     // Past the piece count of the bar-by-bar heuristics, without waste limits, only the pattern
     // generation runs, and it cannot honour a piece limit: first fit into open bars can, so such a
     // job does not end with nothing cut.
     if (f.big && !f.limits && f.max_pieces > 0) {
-        trial.reset();
-        first_fit_open_bars(trial, pieces, o1, f.max_pieces, optimizer.blade_width,
-                            optimizer.progress_until_stop());
-        keep_if_better(optimizer, best, trial);
+        t_solution_global_1d& solution = trial.fresh();
+        first_fit_open_bars(solution, pieces, o1, f.max_pieces, optimizer.blade_width,
+                            &optimizer.work_poll());
+        keep_if_better(optimizer, best, solution);
     }
     if (optimizer.idle) return;
     optimizer.heuristic_done();
@@ -230,5 +256,5 @@ void run_heuristic_portfolio(t_optimizer_global_1d& optimizer, t_solution_global
     optimizer.heuristic_done();
     if (optimizer.idle) return;
     if (!f.square) reorder_short_patterns(optimizer, best, optimizer.demand);
-    sort_square_bar_pieces(best, optimizer.demand);
+    sort_square_bar_pieces(best, optimizer.demand, &optimizer.work_poll());
 }

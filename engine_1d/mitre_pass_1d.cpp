@@ -9,6 +9,7 @@
 #include "engine_1d/mitre_1d.h"
 #include "engine_1d/optimizer_global_1d.h"
 #include "engine_1d/solution_1d.h"
+#include "engine_1d/work_poll_1d.h"
 #include "foundation/numeric.h"
 
 namespace {
@@ -59,10 +60,14 @@ double sharpest_end_angle(const t_part_1d_int& piece, double tolerance) {
 }
 
 t_part_1d_int_array second_pass_pieces(const t_part_1d_int_array& pieces, int32_t blade_width,
-                                       double space_between_cuts, double tolerance) {
-    t_part_1d_int_array out = pieces;
+                                       double space_between_cuts, double tolerance, t_work_poll_1d* poll) {
+    t_part_1d_int_array out;
+    out.records.reserve(pieces.records.size());
     const double space = std::trunc(space_between_cuts);
-    for (t_part_1d_int& p : out.records) {
+    for (const t_part_1d_int& piece : pieces.records) {
+        // A cosine a piece.
+        if (poll && poll->spent(8)) break;
+        t_part_1d_int& p = out.records.emplace_back(piece);
         const double grown = p.length + sharpest_kerf(p, blade_width, tolerance) + space - blade_width;
         p.length = grown < unfit_length ? static_cast<int32_t>(std::max(grown, 0.0)) : unfit_length;
         p.angle1 = 90.0;
@@ -71,9 +76,10 @@ t_part_1d_int_array second_pass_pieces(const t_part_1d_int_array& pieces, int32_
     return out;
 }
 
-void reevaluate_mitre_bars(t_heuristic_context_1d& context, t_solution_global_1d& solution,
+bool reevaluate_mitre_bars(t_heuristic_context_1d& context, t_solution_global_1d& solution,
                            const t_part_1d_int_array& demand) {
-    if (solution.bar_count() == 0) return;
+    if (solution.bar_count() == 0) return true;
+    t_work_poll_1d& poll = context.work_poll();
     t_optimizer_single_bar_1d& single = context.single_bar;
     single.ox_rotation_allowed = context.ox_rotation_allowed;
     single.oy_rotation_allowed = context.oy_rotation_allowed;
@@ -88,6 +94,8 @@ void reevaluate_mitre_bars(t_heuristic_context_1d& context, t_solution_global_1d
     for (t_node_single_link* node = solution.bars.head; node;) {
         t_solution_single_bar_1d& bar = *t_solution_global_1d::bar_of(node);
         const int32_t n = bar.piece_count();
+        // A layout weighs each piece against the one before it.
+        if (poll.spent(t_work_poll_1d::units_per_bar + 8 * int64_t{n})) return false;
         int32_t count = 0;
         kept.clear();
         if (bar_pieces_known(demand, bar.pieces)) {
@@ -114,8 +122,9 @@ void reevaluate_mitre_bars(t_heuristic_context_1d& context, t_solution_global_1d
         }
         solution.placed_length += layout.placed_length;
         t_leftover_1d leftover;
-        compute_bar_waste(layout, context.cut_not_matched_angles, bar.stock_length, bar.bar_angle1, bar.bar_angle2,
-                          context.blade_width, kept.data(), count, &demand[kept.back().index], leftover);
+        compute_bar_waste(layout, context.cut_not_matched_angles, bar.stock_length, bar.bar_angle1,
+                          bar.bar_angle2, context.blade_width, kept.data(), count, &demand[kept.back().index],
+                          leftover);
         bar.leftover = leftover.length;
         bar.leftover_angle1 = leftover.angle1;
         bar.leftover_angle2 = leftover.angle2;
@@ -125,18 +134,24 @@ void reevaluate_mitre_bars(t_heuristic_context_1d& context, t_solution_global_1d
         node = node->next;
     }
     if (dropped_bar) number_stock_bars(solution);
+    return true;
 }
 
 void run_mitre_second_pass(t_optimizer_global_1d& optimizer, t_solution_global_1d& solution,
                            const t_part_1d_int_array& pieces, const t_stock_orderings_1d& orderings,
                            t_random_generator& random) {
     const t_part_1d_int_array square =
-        second_pass_pieces(pieces, optimizer.blade_width, optimizer.space_between_cuts, optimizer.tolerance);
+        second_pass_pieces(pieces, optimizer.blade_width, optimizer.space_between_cuts, optimizer.tolerance,
+                           &optimizer.work_poll());
+    if (optimizer.idle) return;
     t_solution_global_1d trial;
     trial.reset_like(solution);
     run_heuristic_portfolio(optimizer, trial, square, orderings.o1, orderings.o2, orderings.o3, orderings.o4,
                             random);
-    reevaluate_mitre_bars(optimizer, trial, optimizer.demand);
+    // A layout cut short by a stop says nothing of what the bars hold: the first pass stays.
     // Compared on what is cut alone, whatever the optimisation type.
-    if (is_better_solution_1d(trial, solution, 0, optimizer.tolerance)) solution = trial;
+    if (reevaluate_mitre_bars(optimizer, trial, optimizer.demand) &&
+        is_better_solution_1d(trial, solution, 0, optimizer.tolerance))
+        solution.swap(trial);
+    delete_bars(trial, optimizer.work_poll());
 }

@@ -1,6 +1,7 @@
 #include "engine_1d/open_bars_1d.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <optional>
 #include <set>
@@ -9,6 +10,7 @@
 
 #include "engine_1d/heuristic_context_1d.h"
 #include "engine_1d/solution_1d.h"
+#include "engine_1d/work_poll_1d.h"
 
 namespace {
 
@@ -28,17 +30,15 @@ using t_open_bars = std::vector<t_open_bar>;
 
 enum class t_fit_rule { first, best };
 
-// Pieces packed, or bars opened or closed, between two progress calls.
-constexpr int32_t records_per_progress = 1 << 13;
-
 // One empty bar per record, its whole length left over, counted into the solution's totals.
 void open_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& ordering, t_open_bars& bars,
-               t_callback progress) {
-    bars.resize(ordering.records.size());
-    for (std::size_t b = 0; b < bars.size(); ++b) {
-        if (b % records_per_progress == records_per_progress - 1) progress();
+               t_work_poll_1d& poll) {
+    // Made as they are counted: hundreds of thousands of them fill fresh memory.
+    bars.reserve(ordering.records.size());
+    for (std::size_t b = 0; b < ordering.records.size(); ++b) {
+        poll.spent(record_units<t_open_bar>(1));
         const t_stock_1d_int& record = ordering.records[b];
-        t_open_bar& bar = bars[b];
+        t_open_bar& bar = bars.emplace_back();
         bar.leftover = record.length;
         solution.total_leftover += bar.leftover;
         solution.price_total += record.price;
@@ -56,12 +56,16 @@ bool has_room(const t_open_bar& bar, const t_part_1d_int& piece, int32_t max_pie
 // it, which on a large job are thousands for every piece.
 class t_room_tree {
 public:
-    t_room_tree(const t_open_bars& bars, int32_t max_pieces_per_bar) : max_pieces_(max_pieces_per_bar) {
+    t_room_tree(const t_open_bars& bars, int32_t max_pieces_per_bar, t_work_poll_1d& poll)
+        : max_pieces_(max_pieces_per_bar) {
         while (leaves_ < bars.size())
             leaves_ *= 2;
-        room_.assign(2 * leaves_, none);
-        for (std::size_t b = 0; b < bars.size(); ++b)
-            room_[leaves_ + b] = room_of(bars[b]);
+        // Filled as it is counted: the tree of a million bars is tens of megabytes of fresh memory.
+        room_.reserve(2 * leaves_);
+        for (std::size_t i = 0; i < 2 * leaves_; ++i) {
+            room_.push_back(i >= leaves_ && i - leaves_ < bars.size() ? room_of(bars[i - leaves_]) : none);
+            poll.spent(1);
+        }
         for (std::size_t i = leaves_ - 1; i >= 1; --i)
             room_[i] = std::max(room_[2 * i], room_[2 * i + 1]);
     }
@@ -165,14 +169,14 @@ void put_piece(t_solution_global_1d& solution, t_open_bar& bar, const t_stock_1d
 
 // The bars that received pieces go to the solution in their order; the others leave the totals.
 void close_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& ordering, t_open_bars& bars,
-                t_callback progress) {
+                t_work_poll_1d& poll) {
     std::fill(solution.stock_bar_index.begin(), solution.stock_bar_index.end(), -1);
     solution.placed_length = 0;
     solution.stock_length_used = 0;
     for (std::size_t b = 0; b < bars.size(); ++b) {
-        if (b % records_per_progress == records_per_progress - 1) progress();
         const t_stock_1d_int& record = ordering.records[b];
         t_open_bar& open = bars[b];
+        poll.spent(open.pieces.empty() ? 1 : t_work_poll_1d::units_per_bar);
         if (open.pieces.empty()) {
             solution.total_leftover -= open.leftover;
             solution.price_total -= record.price;
@@ -199,20 +203,21 @@ void close_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& orde
 
 void pack_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& pieces,
                     const t_stock_1d_int_array& ordering, int32_t max_pieces_per_bar, int32_t blade_width,
-                    t_fit_rule rule, t_callback progress) {
+                    t_fit_rule rule, t_work_poll_1d& poll) {
     t_open_bars bars;
-    open_bars(solution, ordering, bars, progress);
+    open_bars(solution, ordering, bars, poll);
     std::optional<t_room_tree> rooms;
     std::optional<t_best_fit_bars> best;
     if (rule == t_fit_rule::first)
-        rooms.emplace(bars, max_pieces_per_bar);
+        rooms.emplace(bars, max_pieces_per_bar, poll);
     else
         best.emplace(bars, max_pieces_per_bar);
     const auto count = static_cast<int32_t>(bars.size());
     int32_t highest = -1;
-    int32_t packed = 0;
+    // A piece walks a tree of the bars, root to leaf.
+    const auto per_piece = static_cast<int64_t>(std::bit_width(bars.size()));
     for (const t_part_1d_int& piece : pieces.records) {
-        if (++packed % records_per_progress == 0) progress();
+        poll.spent(per_piece);
         if (!piece_unplaced(solution, piece)) continue;
         int32_t b = -1;
         if (rooms) {
@@ -233,19 +238,22 @@ void pack_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& p
         if (best) best->changed(b, before);
         highest = std::max(highest, b);
     }
-    close_bars(solution, ordering, bars, progress);
+    close_bars(solution, ordering, bars, poll);
 }
 
 }  // namespace
 
 void first_fit_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& pieces,
                          const t_stock_1d_int_array& ordering, int32_t max_pieces_per_bar,
-                         int32_t blade_width, t_callback progress) {
-    pack_open_bars(solution, pieces, ordering, max_pieces_per_bar, blade_width, t_fit_rule::first, progress);
+                         int32_t blade_width, t_work_poll_1d* poll) {
+    t_work_poll_1d quiet;
+    pack_open_bars(solution, pieces, ordering, max_pieces_per_bar, blade_width, t_fit_rule::first,
+                   poll ? *poll : quiet);
 }
 
 void best_fit_open_bars(const t_heuristic_context_1d& context, t_solution_global_1d& solution,
                         const t_part_1d_int_array& pieces, const t_stock_1d_int_array& ordering) {
+    t_work_poll_1d quiet;
     pack_open_bars(solution, pieces, ordering, context.max_pieces_per_bar, context.blade_width,
-                   t_fit_rule::best, {});
+                   t_fit_rule::best, quiet);
 }

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "engine_1d/records_1d.h"
-#include "foundation/callback.h"
 
 class t_solution_global_1d;
+class t_work_poll_1d;
 struct t_heuristic_context_1d;
 
 // Packing pieces straight into open bars, without the single-bar optimiser: one bar is opened for
@@ -16,11 +16,12 @@ struct t_heuristic_context_1d;
 // pieces whose own index has a slot in it.
 
 // Each piece goes to the first bar with room for it (and fewer than max_pieces_per_bar pieces, when
-// that is not 0). progress is called every so many pieces and bars, as a job of hundreds of
-// thousands takes a while; the packing runs to its end whatever it does.
+// that is not 0). The poll, when given, is told of every bar opened or closed and every piece
+// packed, as a job of hundreds of thousands takes a while; the packing runs to its end whatever it
+// reports (and after a stop calls nothing, as a poll does).
 void first_fit_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& pieces,
                          const t_stock_1d_int_array& ordering, int32_t max_pieces_per_bar,
-                         int32_t blade_width, t_callback progress = {});
+                         int32_t blade_width, t_work_poll_1d* poll = nullptr);
 
 // Each piece goes to the bar it leaves the least room in (the earlier on a tie), looking only up to
 // the bar after the last one that received a piece, so the bars are opened in their order. The

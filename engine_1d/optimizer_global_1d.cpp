@@ -6,6 +6,7 @@
 #include "engine_1d/heuristic_portfolio_1d.h"
 #include "engine_1d/mitre_pass_1d.h"
 #include "engine_1d/sorts_1d.h"
+#include "engine_1d/work_poll_1d.h"
 #include "foundation/numeric.h"
 #include "foundation/random_generator.h"
 
@@ -34,10 +35,12 @@ void keep_runs_up_to(t_stock_1d_int_array& o1, int32_t limit) {
     records.resize(kept);
 }
 
-void slice(const t_stock_1d_int_array& from, int32_t first, int32_t last, t_stock_1d_int_array& to) {
+void slice(const t_stock_1d_int_array& from, int32_t first, int32_t last, t_stock_1d_int_array& to,
+           t_work_poll_1d& poll) {
     to.clear();
     if (from.empty()) return;
     to.records.assign(from.records.begin() + first, from.records.begin() + last + 1);
+    poll.spent(record_units<t_stock_1d_int>(static_cast<std::size_t>(last - first + 1)));
 }
 
 // A stock group's solution joins the run's: its bars after the run's, and every index it set.
@@ -70,23 +73,24 @@ void set_all_counts(t_solution_global_1d& solution, int32_t n) {
 
 }  // namespace
 
-void build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_1d& orderings,
+bool build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_1d& orderings,
                            t_part_1d_int_array& pieces, int32_t type, double tolerance,
-                           uint8_t& all_prices_equal, t_callback progress) {
+                           uint8_t& all_prices_equal, t_work_poll_1d* poll) {
+    t_work_poll_1d quiet;
+    t_work_poll_1d& work = poll ? *poll : quiet;
     t_stock_1d_int_array& o1 = orderings.o1;
-    o1 = stock;
     orderings.o2.clear();
     orderings.o3.clear();
     orderings.o4.clear();
+    if (!copy_records(stock.records, o1.records, work)) return false;
     // Without prices in play a bar costs its length.
     const bool price_is_length = type != 1;
-    if (price_is_length)
+    if (price_is_length) {
         for (t_stock_1d_int& r : o1.records)
             r.price = r.length;
-    if (o1.count() > 1) {
-        sort_stock_by_length(o1.records, tolerance);
-        progress();
+        if (work.spent(o1.count())) return false;
     }
+    if (!sort_stock_by_length(o1.records, tolerance, &work)) return false;
 
     // Stock that no piece fits, and pieces that no stock holds, are out of the run.
     if (!pieces.empty())
@@ -95,41 +99,31 @@ void build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_
     if (!o1.empty())
         while (!pieces.empty() && pieces.records.back().length > o1[0].length)
             pieces.records.pop_back();
-    if (o1.empty() || pieces.empty()) return;
+    if (o1.empty() || pieces.empty()) return true;
 
     // More identical bars than pieces can never all be used.
     keep_runs_up_to(o1, pieces.count());
-    if (pieces.count() > 1) {
-        sort_parts_by_group(pieces.records);
-        progress();
-    }
+    if (work.spent(o1.count()) || !sort_parts_by_group(pieces.records, &work)) return false;
 
     t_stock_1d_int_array& o2 = orderings.o2;
-    o2 = o1;
-    if (o2.count() > 1) {
-        sort_stock_by_priority_long_first(o2.records, tolerance);
-        progress();
-        sort_stock_by_priority_short_first(o1.records, tolerance);
-        progress();
-    }
+    if (!copy_records(o1.records, o2.records, work) ||
+        !sort_stock_by_priority_long_first(o2.records, tolerance, &work) ||
+        !sort_stock_by_priority_short_first(o1.records, tolerance, &work))
+        return false;
 
     all_prices_equal = 1;
     if (type == 1) {
-        orderings.o3 = o1;
-        orderings.o4 = o1;
-        if (o1.count() > 1) {
-            sort_stock_by_priority_and_price(orderings.o3.records, tolerance);
-            progress();
-            sort_stock_by_priority_and_unit_price(orderings.o4.records, tolerance);
-            progress();
-        }
+        if (!copy_records(o1.records, orderings.o3.records, work) ||
+            !copy_records(o1.records, orderings.o4.records, work) ||
+            !sort_stock_by_priority_and_price(orderings.o3.records, tolerance, &work) ||
+            !sort_stock_by_priority_and_unit_price(orderings.o4.records, tolerance, &work))
+            return false;
         for (int32_t i = 1; i < orderings.o3.count(); ++i)
             if (orderings.o3[i].price != orderings.o3[i - 1].price) all_prices_equal = 0;
+        if (work.spent(orderings.o3.count())) return false;
     }
-    if (type == 2 && pieces.count() > 1) {
-        sort_parts_by_value(pieces.records);
-        progress();
-    }
+    if (type == 2 && !sort_parts_by_value(pieces.records, &work)) return false;
+    return true;
 }
 
 std::vector<int32_t> group_stock_by_priority(const t_stock_1d_int_array& o1) {
@@ -156,11 +150,13 @@ void t_optimizer_global_1d::begin_run(t_callback on_progress, t_callback on_heur
     stop_requested = 0;
     stock_group_ends.clear();
     idle = 0;
+    work_poll().restart();
     single_bar.precision = single_bar_precision;
 }
 
 void t_optimizer_global_1d::finish_run(t_callback on_finished, bool reset_search) {
     on_finished();
+    delete_bars(current, finishing_poll());
     current.clear();
     total_placed_pieces = 0;  // it counted the result just cleared
     if (reset_search) {
@@ -178,16 +174,13 @@ void t_optimizer_global_1d::optimize_global_1d(t_callback on_progress, t_callbac
     t_random_generator random;
     random.seed(random_seed);
 
-    // Sorting tens of thousands of records takes a moment each time: progress after each sort.
-    const t_callback step = progress_until_stop();
-    t_part_1d_int_array pieces = demand;
-    if (pieces.count() >= 2) {
-        sort_parts_by_length(pieces.records);
-        step();
-    }
+    // Copying and sorting hundreds of thousands of records take a while: the preparation asks for
+    // progress as it goes, and a stop ends it with nothing cut.
+    t_work_poll_1d& poll = work_poll();
+    t_part_1d_int_array pieces;
     t_stock_orderings_1d orderings;
-    build_stock_orderings(stock, orderings, pieces, type, tolerance, all_stock_prices_equal, step);
-    step();
+    if (copy_records(demand.records, pieces.records, poll) && sort_parts_by_length(pieces.records, &poll))
+        build_stock_orderings(stock, orderings, pieces, type, tolerance, all_stock_prices_equal, &poll);
     if (orderings.o1.empty() || pieces.empty()) {
         idle = 1;
         total_placed_pieces = 0;
@@ -201,9 +194,11 @@ void t_optimizer_global_1d::optimize_global_1d(t_callback on_progress, t_callbac
     current.stock_count = stock.count();
     current.demand_count = demand.count();
     current.reset();
-    if (stock_group_ends.size() == 1) {
-        run_heuristic_portfolio(*this, current, pieces, orderings.o1, orderings.o2, orderings.o3, orderings.o4,
-                                random);
+    if (idle) {
+        // Stopped while preparing: nothing is cut.
+    } else if (stock_group_ends.size() == 1) {
+        run_heuristic_portfolio(*this, current, pieces, orderings.o1, orderings.o2, orderings.o3,
+                                orderings.o4, random);
         if (!all_parts_square(pieces)) run_mitre_second_pass(*this, current, pieces, orderings, random);
     } else {
         run_stock_groups(pieces, orderings, random);
@@ -217,27 +212,32 @@ void t_optimizer_global_1d::optimize_global_1d(t_callback on_progress, t_callbac
 // The stock of the lowest priority value is cut first; each later group gets only the pieces the
 // earlier ones left.
 void t_optimizer_global_1d::run_stock_groups(const t_part_1d_int_array& pieces,
-                                             const t_stock_orderings_1d& orderings, t_random_generator& random) {
+                                             const t_stock_orderings_1d& orderings,
+                                             t_random_generator& random) {
+    t_work_poll_1d& poll = work_poll();
     int32_t first = 0;
     for (int32_t last : stock_group_ends) {
         t_stock_orderings_1d group_orderings;
-        slice(orderings.o1, first, last, group_orderings.o1);
-        slice(orderings.o2, first, last, group_orderings.o2);
+        slice(orderings.o1, first, last, group_orderings.o1, poll);
+        slice(orderings.o2, first, last, group_orderings.o2, poll);
         if (type == 1) {
-            slice(orderings.o3, first, last, group_orderings.o3);
-            slice(orderings.o4, first, last, group_orderings.o4);
+            slice(orderings.o3, first, last, group_orderings.o3, poll);
+            slice(orderings.o4, first, last, group_orderings.o4, poll);
         }
         first = last + 1;
 
+        // Every group looks the pieces over, hundreds of thousands of them.
         t_part_1d_int_array open;
-        for (const t_part_1d_int& p : pieces.records)
+        for (const t_part_1d_int& p : pieces.records) {
             if (piece_unplaced(current, p)) open.records.push_back(p);
+            if (poll.spent(1)) return;
+        }
         if (open.empty()) break;
 
         t_solution_global_1d group;
         group.reset_like(current);
-        run_heuristic_portfolio(*this, group, open, group_orderings.o1, group_orderings.o2, group_orderings.o3,
-                                group_orderings.o4, random);
+        run_heuristic_portfolio(*this, group, open, group_orderings.o1, group_orderings.o2,
+                                group_orderings.o3, group_orderings.o4, random);
         // Against the group's own result: the run's holds the earlier groups' bars.
         if (!all_parts_square(open)) run_mitre_second_pass(*this, group, open, group_orderings, random);
         add_group_solution(current, group);
@@ -288,20 +288,24 @@ void t_optimizer_global_1d::find_best_stock_length(t_callback on_progress, t_cal
             orderings.o3 = orderings.o1;
             orderings.o4 = orderings.o1;
         }
+        delete_bars(current, work_poll());
         current.reset();
-        run_heuristic_portfolio(*this, current, pieces, orderings.o1, orderings.o2, orderings.o3, orderings.o4,
-                                random);
+        run_heuristic_portfolio(*this, current, pieces, orderings.o1, orderings.o2, orderings.o3,
+                                orderings.o4, random);
         if (!square) run_mitre_second_pass(*this, current, pieces, orderings, random);
-        if (is_better_solution_1d(current, best, 0, tolerance)) {
-            best = current;
+        const bool better = is_better_solution_1d(current, best, 0, tolerance);
+        idle = 1;
+        // The length's own result is read there; the best takes it afterwards, without a copy.
+        stock_length_done();
+        if (better) {
+            best.swap(current);
             best_length = bar;
         }
-        idle = 1;
-        stock_length_done();
         if (!stop_requested) idle = 0;
     }
 
-    current = best;
+    delete_bars(current, work_poll());
+    current.swap(best);
     stock_group_ends.clear();
     if (best_length >= 0) {
         stock.set_count(current.bar_count());
@@ -313,15 +317,24 @@ void t_optimizer_global_1d::find_best_stock_length(t_callback on_progress, t_cal
     finish_run(on_finished, true);
 }
 
-// Where every piece of every bar lies on the profile's faces, and how many pieces were cut.
+t_work_poll_1d& t_optimizer_global_1d::finishing_poll() {
+    t_work_poll_1d& poll = work_poll();
+    poll.stop = &stop_requested;
+    return poll;
+}
+
+// Where every piece of every bar lies on the profile's faces, and how many pieces were cut. It
+// runs to its end after a stop too: the result reports its bars with their places.
 void t_optimizer_global_1d::final_pass() {
     total_placed_pieces = 0;
     t_chromosome_1d order;
     std::vector<piece_flags> entries;
+    t_work_poll_1d& poll = finishing_poll();
     for (t_node_single_link* node = current.bars.head; node; node = node->next) {
         t_solution_single_bar_1d& bar = *t_solution_global_1d::bar_of(node);
         const int32_t n = bar.piece_count();
         total_placed_pieces += n;
+        poll.spent(t_work_poll_1d::units_per_bar + 8 * int64_t{n});
         const auto size = static_cast<std::size_t>(n);
         bar.bottom_start.assign(size, -1.0);
         bar.bottom_end.assign(size, -1.0);

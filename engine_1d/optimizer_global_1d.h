@@ -9,6 +9,7 @@
 #include "foundation/callback.h"
 
 struct t_random_generator;
+class t_work_poll_1d;
 
 // The stock orderings a run hands to the heuristics. o1: priority, then length ascending; o2:
 // priority, then length descending; o3 and o4 (optimisation type 1 only, empty otherwise):
@@ -74,6 +75,9 @@ private:
     void run_stock_groups(const t_part_1d_int_array& pieces, const t_stock_orderings_1d& orderings,
                           t_random_generator& random);
     void final_pass();
+    // The poll of what follows the search, which runs after it is over (idle) and still asks for
+    // progress until a stop.
+    t_work_poll_1d& finishing_poll();
 };
 
 // The copies, sorts and cuts that prepare a run. stock_orderings get the caller's stock, pieces
@@ -82,11 +86,12 @@ private:
 // as there are pieces. On return the pieces are in the order the heuristics take them (group key,
 // then length descending; for type 2 then value descending), o1 to o4 as t_stock_orderings_1d
 // says; for types 0 and 2 every ordered record's price is its length. all_prices_equal is 0 only
-// for type 1 with two prices that differ. progress is called after each sort: tens of thousands
-// of records take a moment each.
-void build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_1d& orderings,
+// for type 1 with two prices that differ. The poll, when given, is told of every copy, pass and
+// sort, as hundreds of thousands of records take a while; a stop it reports ends the preparation
+// (false), the orderings and pieces then in no state to be used.
+bool build_stock_orderings(const t_stock_1d_int_array& stock, t_stock_orderings_1d& orderings,
                            t_part_1d_int_array& pieces, int32_t type, double tolerance,
-                           uint8_t& all_prices_equal, t_callback progress = {});
+                           uint8_t& all_prices_equal, t_work_poll_1d* poll = nullptr);
 
 // The last position of each run of equal priorities in o1.
 std::vector<int32_t> group_stock_by_priority(const t_stock_1d_int_array& o1);

@@ -1,5 +1,7 @@
 #include "engine_1d/pattern_order_1d.h"
 
+#include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -102,10 +104,13 @@ bool reorder_short_patterns(t_heuristic_context_1d& context, t_solution_global_1
     single.ox_rotation_allowed = context.ox_rotation_allowed;
     single.oy_rotation_allowed = context.oy_rotation_allowed;
     single.oz_rotation_allowed = context.oz_rotation_allowed;
+    t_work_poll_1d& poll = context.work_poll();
     bool any = false;
     for (t_node_single_link* node = solution.bars.head; node; node = node->next) {
         t_solution_single_bar_1d& bar = *t_solution_global_1d::bar_of(node);
         const int32_t n = bar.piece_count();
+        // Up to 120 layouts of up to five pieces each.
+        if (poll.spent(t_work_poll_1d::units_per_bar + (n >= 2 && n <= 5 ? 8 * 120 * n : n))) break;
         if (n < 2 || n > 5 || !bar_pieces_known(demand, bar.pieces)) continue;
         if (bar_angles_match(demand, bar.pieces.data(), n, context.tolerance)) continue;
         configure_bar_layout(context, bar);
@@ -128,9 +133,14 @@ bool reorder_short_patterns(t_heuristic_context_1d& context, t_solution_global_1
     return any;
 }
 
-void sort_square_bar_pieces(t_solution_global_1d& solution, const t_part_1d_int_array& demand) {
+void sort_square_bar_pieces(t_solution_global_1d& solution, const t_part_1d_int_array& demand,
+                            t_work_poll_1d* poll) {
     for (t_node_single_link* node = solution.bars.head; node; node = node->next) {
         std::vector<piece_flags>& pieces = t_solution_global_1d::bar_of(node)->pieces;
+        // A sort of n pieces reads each about log n times.
+        const std::size_t n = pieces.size();
+        if (poll && poll->spent(t_work_poll_1d::units_per_bar + static_cast<int64_t>(n * std::bit_width(n))))
+            return;
         if (pieces.size() < 2 || !bar_pieces_known(demand, pieces)) continue;
         bool square = true;
         for (const piece_flags& p : pieces) {
@@ -143,14 +153,8 @@ void sort_square_bar_pieces(t_solution_global_1d& solution, const t_part_1d_int_
             const t_part_1d_int& y = demand[b.index];
             return x.length != y.length ? x.length > y.length : x.id < y.id;
         };
-        // Adjacent exchanges until a pass makes none, so equal keys keep their order.
-        for (bool swapped = true; swapped;) {
-            swapped = false;
-            for (std::size_t k = 0; k + 1 < pieces.size(); ++k) {
-                if (!before(pieces[k + 1], pieces[k])) continue;
-                std::swap(pieces[k], pieces[k + 1]);
-                swapped = true;
-            }
-        }
+        // Equal keys keep their order: a stable sort gives the one order that does, as adjacent
+        // exchanges did, without their square time on a bar of thousands of short pieces.
+        std::stable_sort(pieces.begin(), pieces.end(), before);
     }
 }

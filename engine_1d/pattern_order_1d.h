@@ -5,6 +5,7 @@
 #include "engine_1d/records_1d.h"
 
 class t_solution_global_1d;
+class t_work_poll_1d;
 struct t_heuristic_context_1d;
 
 // The order of the pieces within the bars of a finished solution. The bars' pieces carry demand
@@ -30,10 +31,13 @@ bool bar_angles_match(const t_part_1d_int_array& demand, const piece_flags* piec
 // keeps the order that places all of them and ends earliest on the bar, when it ends earlier than
 // the bar's length. The bar's leftover follows its new order, and the solution's total leftover and
 // bars with leftover follow the bar. True when some bar took a new order. Uses the context's
-// single-bar optimiser, which keeps this configuration.
+// single-bar optimiser, which keeps this configuration. The context's work poll is told of each
+// bar; a stop ends the step, the bars after it keeping their order.
 bool reorder_short_patterns(t_heuristic_context_1d& context, t_solution_global_1d& solution,
                             const t_part_1d_int_array& demand);
 
 // In every bar of two or more pieces that are all square at both ends, the longer pieces first and,
-// at equal length, the smaller id first.
-void sort_square_bar_pieces(t_solution_global_1d& solution, const t_part_1d_int_array& demand);
+// at equal length, the smaller id first (equal keys in their order). The poll, when given, is told
+// of each bar; a stop ends the step, the bars after it keeping their order.
+void sort_square_bar_pieces(t_solution_global_1d& solution, const t_part_1d_int_array& demand,
+                            t_work_poll_1d* poll = nullptr);

@@ -56,7 +56,7 @@ void take_counts_as_values(const std::vector<TActivity*>& patterns, const std::v
 
 // The work of one step of the searches, which at a high level may run long on their own: a
 // progress call every 32768 steps.
-constexpr int64_t search_step_units = t_work_poll_1d::units_per_call >> 15;
+constexpr int64_t search_step_units = t_work_poll_1d::default_units_per_call >> 15;
 
 // Depth-first over the patterns in list order for the cheapest counts that cover every demand.
 // A pattern's count runs from what the groups it holds last still need up to what any of its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine_1d/work_poll_1d.h"
 #include "foundation/numeric.h"
 
 void t_solution_single_bar_1d::clear() {
@@ -59,6 +60,26 @@ void t_solution_global_1d::reset_like(const t_solution_global_1d& other) {
     reset();
 }
 
+void t_solution_global_1d::swap(t_solution_global_1d& other) {
+    if (this == &other) return;
+    t_result_list<t_solution_single_bar_1d> mine;
+    mine.take_all(bars);
+    bars.take_all(other.bars);
+    other.bars.take_all(mine);
+    std::swap(placed_length, other.placed_length);
+    std::swap(stock_length_used, other.stock_length_used);
+    std::swap(bars_with_leftover, other.bars_with_leftover);
+    piece_stock_index.swap(other.piece_stock_index);
+    stock_bar_index.swap(other.stock_bar_index);
+    std::swap(prepared_stock_count, other.prepared_stock_count);
+    std::swap(prepared_demand_count, other.prepared_demand_count);
+    std::swap(stock_count, other.stock_count);
+    std::swap(demand_count, other.demand_count);
+    std::swap(total_leftover, other.total_leftover);
+    std::swap(price_total, other.price_total);
+    std::swap(value_total, other.value_total);
+}
+
 t_solution_global_1d& t_solution_global_1d::operator=(const t_solution_global_1d& other) {
     if (this == &other) return *this;
     clear();
@@ -94,6 +115,14 @@ void t_solution_global_1d::append_bar(t_solution_single_bar_1d* bar) {
 
 t_solution_single_bar_1d* t_solution_global_1d::bar_at(int32_t i) const {
     return bars.item_at(i);
+}
+
+void delete_bars(t_solution_global_1d& solution, t_work_poll_1d& poll) {
+    t_result_list<t_solution_single_bar_1d>& bars = solution.bars;
+    while (bars.head) {
+        poll.spent(t_work_poll_1d::units_per_bar + bars.item_of(bars.head)->piece_count());
+        bars.delete_node(bars.head, nullptr);
+    }
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "engine_1d/records_1d.h"
 #include "foundation/result_list.h"
 
+class t_work_poll_1d;
+
 // One cut bar of a 1D solution.
 struct t_solution_single_bar_1d {
     std::vector<piece_flags> pieces;  // in cutting order; index = demand index
@@ -62,6 +64,9 @@ public:
     void reset();
     // Takes other's four counts, then resets.
     void reset_like(const t_solution_global_1d& other);
+    // Exchanges the whole of the two solutions, bars, index arrays and figures, without copying a
+    // bar: a large job's solution is hundreds of thousands of them.
+    void swap(t_solution_global_1d& other);
 
     int32_t bar_count() const { return bars.count; }
     // Adds other's placed length, stock length used, bars with leftover, total leftover, price
@@ -83,6 +88,11 @@ private:
 // price, 2 higher value), the reals compared within tolerance.
 bool is_better_solution_1d(const t_solution_global_1d& candidate, const t_solution_global_1d& incumbent,
                            int32_t type, double tolerance);
+
+// Deletes the bars of solution, telling the poll of each (units_per_bar and its pieces), so that
+// hundreds of thousands of bars are freed between progress calls. It runs to its end after a stop.
+// The figures and index arrays stay.
+void delete_bars(t_solution_global_1d& solution, t_work_poll_1d& poll);
 
 // Moves source's bars to the end of target's list, fills target's unset index entries from
 // source (bar indexes shifted past target's bars) and adds source's totals. Source is left with

@@ -13,9 +13,13 @@
 // before(a, b) is true when a sorts strictly before b; it must be false for a record and itself.
 // exchange(i, j) swaps positions i and j (and whatever travels with them).
 
-template <class T, class Before, class Exchange>
-void middle_pivot_sort(T* records, int32_t lo, int32_t hi, Before before, Exchange exchange) {
+// spent(n) is told of each range of n records about to be split and may end the sort: when it
+// returns true the sort gives up at once and returns false, the records in some order of the same
+// records. It only counts and asks; the order it lets the sort finish with is the one without it.
+template <class T, class Before, class Exchange, class Spent>
+bool middle_pivot_sort(T* records, int32_t lo, int32_t hi, Before before, Exchange exchange, Spent spent) {
     while (lo < hi) {
+        if (spent(int64_t{hi} - lo + 1)) return false;
         const T pivot = records[lo + (hi - lo) / 2];
         int32_t i = lo;
         int32_t j = hi;
@@ -34,13 +38,19 @@ void middle_pivot_sort(T* records, int32_t lo, int32_t hi, Before before, Exchan
         // The two parts are disjoint, so sorting the smaller one first changes nothing in the
         // result; it only keeps the recursion shallow.
         if (j - lo < hi - i) {
-            if (lo < j) middle_pivot_sort(records, lo, j, before, exchange);
+            if (lo < j && !middle_pivot_sort(records, lo, j, before, exchange, spent)) return false;
             lo = i;
         } else {
-            if (i < hi) middle_pivot_sort(records, i, hi, before, exchange);
+            if (i < hi && !middle_pivot_sort(records, i, hi, before, exchange, spent)) return false;
             hi = j;
         }
     }
+    return true;
+}
+
+template <class T, class Before, class Exchange>
+void middle_pivot_sort(T* records, int32_t lo, int32_t hi, Before before, Exchange exchange) {
+    middle_pivot_sort(records, lo, hi, before, exchange, [](int64_t) { return false; });
 }
 
 template <class T, class Before>

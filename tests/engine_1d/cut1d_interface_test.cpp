@@ -387,6 +387,75 @@ TEST_F(facade_run, after_a_stop_only_the_finish_is_reported) {
     }
 }
 
+TEST_F(facade_run, counted_work_calls_without_changing_the_plan_and_a_stop_there_ends_the_run) {
+    // The preparation's copies and sorts, the freeing of the solutions that lost, the mitre pass,
+    // the stock groups and the final pass tell the optimiser's poll of their work. Told to call
+    // every few units they call often, and the bars are those of a run that calls rarely; stopped
+    // at any call, counted or not, the run calls nothing more and reports its finish once.
+    struct t_job {
+        const char* name;
+        double angle1;
+        double angle2;
+        int32_t second_priority;
+    };
+    const list lengths{400, 300, 300, 200, 500, 500, 700, 250, 650, 350, 450, 150};
+    const list stock_lengths{1000, 1000, 1200, 1200, 900, 900, 1000, 1200};
+    for (const t_job job : {t_job{"square", 90.0, 90.0, 0}, t_job{"mitred", 45.0, 135.0, 0},
+                            t_job{"two priorities", 90.0, 90.0, 1}}) {
+        SCOPED_TRACE(job.name);
+        const auto start = [&](int64_t units) {
+            progress_calls = 0;
+            heuristic_calls = 0;
+            finished_calls = 0;
+            demand(lengths, job.angle1, job.angle2);
+            std::vector<std::pair<int32_t, int32_t>> records;
+            for (std::size_t i = 0; i < stock_lengths.size(); ++i)
+                records.emplace_back(stock_lengths[i], i % 2 == 0 ? 0 : job.second_priority);
+            stock(records);
+            t_cut1d_interface_probe::work_poll(facade).units_per_call = units;
+            facade.start_optimization();
+        };
+        on_progress = nullptr;
+        on_heuristic = nullptr;
+        start(t_work_poll_1d::default_units_per_call);
+        const std::vector<t_bar_read> quiet = bars;
+        const int quiet_calls = progress_calls + heuristic_calls;
+        start(4);
+        const int unstopped = progress_calls + heuristic_calls;
+        EXPECT_GT(unstopped, quiet_calls + 20);
+        ASSERT_EQ(bars.size(), quiet.size());
+        for (std::size_t b = 0; b < bars.size(); ++b) {
+            EXPECT_EQ(bars[b].stock_index, quiet[b].stock_index);
+            EXPECT_EQ(bars[b].pieces, quiet[b].pieces);
+            EXPECT_EQ(bars[b].leftover, quiet[b].leftover);
+            EXPECT_EQ(bars[b].bottom_start, quiet[b].bottom_start);
+        }
+        for (int k = 1; k <= unstopped; ++k) {
+            int calls = 0;
+            const auto count = [&] {
+                if (++calls == k) facade.stop_optimization();
+            };
+            on_progress = count;
+            on_heuristic = count;
+            start(4);
+            EXPECT_EQ(progress_calls + heuristic_calls, k) << "stopped at " << k;
+            EXPECT_EQ(finished_calls, 1) << "stopped at " << k;
+            // What it reports is cut: no piece twice, no bar over its stock.
+            std::vector<int> seen(lengths.size(), 0);
+            for (const t_bar_read& bar : bars) {
+                int64_t used = 0;
+                for (const int32_t p : bar.pieces) {
+                    EXPECT_EQ(++seen[static_cast<std::size_t>(p)], 1) << "stopped at " << k;
+                    used += lengths[static_cast<std::size_t>(p)];
+                }
+                EXPECT_LE(used, stock_lengths[static_cast<std::size_t>(bar.stock_index)])
+                    << "stopped at " << k;
+            }
+        }
+        t_cut1d_interface_probe::work_poll(facade).units_per_call = t_work_poll_1d::default_units_per_call;
+    }
+}
+
 TEST_F(facade_run, settings_during_a_run_are_ignored_even_after_a_stop) {
     demand({400, 300, 300, 200});
     stock({{1000, 0}, {1000, 0}});

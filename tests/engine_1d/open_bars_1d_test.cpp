@@ -61,9 +61,9 @@ TEST(open_bars, first_fit_asks_for_progress_as_it_goes_and_packs_the_same) {
     reset_for(quiet, pieces.count(), stock.count());
     first_fit_open_bars(quiet, pieces, stock, 0, 3);
 
-    // A context whose progress counts: the packing calls it as it opens, fills and closes the
-    // bars, and packs as without it; once a stop was asked for it calls nothing, and still packs
-    // to the end.
+    // A context whose progress counts, its poll calling every 8192 units: the packing calls it as
+    // it opens, fills and closes the bars, and packs as without it; once a stop was asked for it
+    // calls nothing, and still packs to the end.
     struct t_watch {
         t_heuristic_context_1d context;
         int calls = 0;
@@ -73,9 +73,10 @@ TEST(open_bars, first_fit_asks_for_progress_as_it_goes_and_packs_the_same) {
                                   ++w.calls;
                               },
                               &watch};
+    watch.context.work_poll().units_per_call = 8192;
     t_solution_global_1d watched;
     reset_for(watched, pieces.count(), stock.count());
-    first_fit_open_bars(watched, pieces, stock, 0, 3, watch.context.progress_until_stop());
+    first_fit_open_bars(watched, pieces, stock, 0, 3, &watch.context.work_poll());
     EXPECT_GE(watch.calls, 4) << "opening, packing and closing each call";
     EXPECT_EQ(watched.piece_stock_index, quiet.piece_stock_index);
     EXPECT_EQ(watched.stock_bar_index, quiet.stock_bar_index);
@@ -85,7 +86,7 @@ TEST(open_bars, first_fit_asks_for_progress_as_it_goes_and_packs_the_same) {
     watch.context.idle = 1;
     t_solution_global_1d stopped;
     reset_for(stopped, pieces.count(), stock.count());
-    first_fit_open_bars(stopped, pieces, stock, 0, 3, watch.context.progress_until_stop());
+    first_fit_open_bars(stopped, pieces, stock, 0, 3, &watch.context.work_poll());
     EXPECT_EQ(watch.calls, 0);
     EXPECT_EQ(stopped.piece_stock_index, quiet.piece_stock_index);
 }

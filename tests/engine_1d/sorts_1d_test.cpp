@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+
+#include "engine_1d/work_poll_1d.h"
+#include "foundation/random_generator.h"
 
 namespace {
 
@@ -80,7 +84,7 @@ TEST(sorts_1d, part_orders) {
     };
     struct row {
         const char* what;
-        void (*sort)(std::span<t_part_1d_int>);
+        bool (*sort)(std::span<t_part_1d_int>, t_work_poll_1d*);
         std::vector<int32_t> expected;
     } rows[] = {
         {"by group", sort_parts_by_group, {1, 3, 2, 0, 4}},
@@ -88,7 +92,7 @@ TEST(sorts_1d, part_orders) {
     };
     for (const row& r : rows) {
         std::vector<t_part_1d_int> p = input;
-        r.sort(p);
+        r.sort(p, nullptr);
         EXPECT_EQ(ids(p), r.expected) << r.what;
     }
 }
@@ -122,6 +126,80 @@ TEST(sorts_1d, long_and_degenerate_inputs) {
     std::vector<t_stock_1d_int> zero = {stock(0, 0.0, 0, 0), stock(0, 1.0, 0, 1), stock(10, 1.0, 0, 2)};
     sort_stock_by_priority_and_unit_price(zero, 1e-6);  // no finite unit price for length 0: still ends
     EXPECT_EQ(zero.size(), 3u);
+}
+
+TEST(sorts_1d, poll_is_told_as_it_sorts_and_a_stop_ends_the_sort) {
+    // Thousands of records with many equal keys, so that the order of ties shows. Each sort with
+    // a poll that calls every few records ends in the order it has without one; stopped at its
+    // k-th call it ends there, calling nothing more.
+    t_random_generator random;
+    random.seed(11);
+    std::vector<t_part_1d_int> parts;
+    std::vector<t_stock_1d_int> stock_records;
+    for (int32_t i = 0; i < 3000; ++i) {
+        parts.push_back(part(static_cast<int32_t>(random.next_in_range(1, 40)),
+                             static_cast<int32_t>(random.next_in_range(0, 3)),
+                             static_cast<double>(random.next_in_range(0, 5)), i, i));
+        stock_records.push_back(stock(static_cast<int32_t>(random.next_in_range(1, 40)) * 100,
+                                      static_cast<double>(random.next_in_range(1, 6)),
+                                      static_cast<int32_t>(random.next_in_range(0, 3)), i));
+    }
+    using t_part_sort = bool (*)(std::span<t_part_1d_int>, t_work_poll_1d*);
+    using t_stock_sort = bool (*)(std::span<t_stock_1d_int>, double, t_work_poll_1d*);
+    std::vector<std::function<bool(t_work_poll_1d*, std::vector<int32_t>&)>> sorts;
+    for (const t_part_sort sort : {t_part_sort{sort_parts_by_length}, t_part_sort{sort_parts_by_group},
+                                   t_part_sort{sort_parts_by_value}})
+        sorts.push_back([&parts, sort](t_work_poll_1d* poll, std::vector<int32_t>& order) {
+            std::vector<t_part_1d_int> records = parts;
+            const bool sorted = sort(records, poll);
+            order = ids(records);
+            return sorted;
+        });
+    for (const t_stock_sort sort :
+         {t_stock_sort{sort_stock_by_length}, t_stock_sort{sort_stock_by_priority_short_first},
+          t_stock_sort{sort_stock_by_priority_long_first}, t_stock_sort{sort_stock_by_priority_and_price},
+          t_stock_sort{sort_stock_by_priority_and_unit_price}})
+        sorts.push_back([&stock_records, sort](t_work_poll_1d* poll, std::vector<int32_t>& order) {
+            std::vector<t_stock_1d_int> records = stock_records;
+            const bool sorted = sort(records, 1e-6, poll);
+            order = ids(records);
+            return sorted;
+        });
+
+    struct t_calls {
+        uint8_t stop = 0;
+        int32_t calls = 0;
+        int32_t stop_at = 0;  // 0: never
+    };
+    for (std::size_t k = 0; k < sorts.size(); ++k) {
+        SCOPED_TRACE(k);
+        std::vector<int32_t> quiet;
+        ASSERT_TRUE(sorts[k](nullptr, quiet));
+        t_calls calls;
+        t_work_poll_1d poll;
+        poll.units_per_call = 500;
+        poll.stop = &calls.stop;
+        poll.progress = {[](void* user) {
+                             auto& c = *static_cast<t_calls*>(user);
+                             if (++c.calls == c.stop_at) c.stop = 1;
+                         },
+                         &calls};
+        std::vector<int32_t> watched;
+        EXPECT_TRUE(sorts[k](&poll, watched));
+        EXPECT_EQ(watched, quiet);
+        const int32_t unstopped = calls.calls;
+        ASSERT_GE(unstopped, 10) << "3,000 records are split about 12 times over";
+        for (const int32_t stop_at : {1, 2, unstopped / 2, unstopped}) {
+            calls = t_calls{};
+            calls.stop_at = stop_at;
+            std::vector<int32_t> stopped;
+            EXPECT_FALSE(sorts[k](&poll, stopped)) << "stopped at " << stop_at;
+            EXPECT_EQ(calls.calls, stop_at);
+            std::sort(stopped.begin(), stopped.end());
+            for (int32_t i = 0; i < static_cast<int32_t>(stopped.size()); ++i)
+                ASSERT_EQ(stopped[static_cast<std::size_t>(i)], i) << "the same records, in some order";
+        }
+    }
 }
 
 }  // namespace
