@@ -7,8 +7,9 @@
 #include "model/convert_bars_1d.h"
 #include "model/cutting_engine.h"
 #include "model/integer_scale.h"
-#include "model/path_groups.h"
 #include "model/materials.h"
+#include "model/path_groups.h"
+#include "model/stage_progress.h"
 
 namespace {
 
@@ -58,14 +59,19 @@ t_error_with_info t_cutting_engine::run_1d(const t_progress_function& callback) 
             if (!scaled) return false;
             // The scale of tens of thousands of parts takes a moment.
             e.progress_between_steps();
-            const int32_t first_new = e.results_1d.count;
+            // The group's patterns follow the last one of the groups before.
+            t_node_single_link* const before = e.results_1d.tail;
             e.set_parameters_1d(e.scale_1d);
             e.set_group_1d(group.parts, group.demand_count, group.stock, group.stock_count);
             e.placed_pieces_1d += e.placed_in_group_1d;
             // Bars only merge within their group, so the material is given once it is done.
             // The pieces were labelled from their parts as they were converted.
-            for (t_node_single_link* node = e.results_1d.node_at(first_new); node; node = node->next)
+            t_stage_progress stage([&] { e.progress_between_steps(); });
+            for (t_node_single_link* node = before ? before->next : e.results_1d.head; node;
+                 node = node->next) {
                 t_list_of_bars::bar_of(node)->material = key.material;
+                stage.step();
+            }
             return true;
         }
     };
@@ -109,6 +115,9 @@ void t_cutting_engine::set_group_1d(const t_parts_fractional_or_true_shape_array
     const t_part_fractional_or_true_shape& first_part = group_parts.items.front();
     facade.set_width(round_half_up(first_part.width.to_double() * s));
 
+    // A record per piece and per stock bar, hundreds of thousands of them in a large group: a
+    // progress call every so many, as in the other long stages of a run.
+    t_stage_progress stage([this] { progress_between_steps(); });
     facade.set_number_of_demand_pieces(demand_count);
     int32_t k = 0;
     for (const t_part_fractional_or_true_shape& part : group_parts.items) {
@@ -116,24 +125,29 @@ void t_cutting_engine::set_group_1d(const t_parts_fractional_or_true_shape_array
         if (p.add_grinding_thickness_to_part_size)
             length = length.add(part.grinding.left).add(part.grinding.right);
         const int32_t scaled = round_half_up(length.to_double() * s);
-        for (uint32_t q = 0; q < part.quantity && k < demand_count; ++q, ++k)
+        stage.step();
+        for (uint32_t q = 0; q < part.quantity && k < demand_count; ++q, ++k) {
             facade.set_demand_piece3(k, scaled, part.angle_1, part.angle_2, 0.0, 0, part.id);
+            stage.step();
+        }
     }
-    // Tens of thousands of records, each list newly allocated, take a moment.
     progress_between_steps();
 
     facade.set_number_of_repository_pieces(stock_count);
     k = 0;
     for (const t_stock_fractional_or_true_shape& item : group_stock.items) {
+        stage.step();
         if (item.quantity == 0) continue;
         const uint32_t copies = std::min<uint32_t>(item.quantity, static_cast<uint32_t>(demand_count));
         const fractional_double trimmed = item.length.subtract(item.trim.left).subtract(item.trim.right);
         const double bar_price = trimmed.to_double() * unit_price_1d(item, item.length.to_double(),
                                                                      technical_parameters.price_per_what);
         const int32_t scaled = round_half_up(trimmed.to_double() * s);
-        for (uint32_t c = 0; c < copies && k < stock_count; ++c, ++k)
+        for (uint32_t c = 0; c < copies && k < stock_count; ++c, ++k) {
             facade.set_repository_piece3(k, scaled, bar_price, item.priority, item.angle_1, item.angle_2,
                                          item.id);
+            stage.step();
+        }
     }
     progress_between_steps();
 

@@ -10,9 +10,18 @@
 
 void t_cutting_engine::compute_mass_and_area_1d() {
     if (!materials) return;
+    // The patterns of a material follow each other: its place in a list of thousands of
+    // materials is looked up once for them all.
+    const my_w_string* looked_up = nullptr;
+    int32_t m = -1;
+    t_stage_progress stage([this] { progress_between_steps(); });
     for (t_node_single_link* node = results_1d.head; node; node = node->next) {
         t_solution_fractional_1d& p = *t_list_of_bars::bar_of(node);
-        const int32_t m = materials->find(p.material);
+        stage.step();
+        if (!looked_up || !looked_up->equals(p.material)) {
+            looked_up = &p.material;
+            m = materials->find(p.material);
+        }
         if (m < 0) {
             p.mass = fractional_double();
             p.area = fractional_double();

@@ -264,6 +264,43 @@ TEST_F(engine_run, stop_ends_the_optimiser_and_still_converts_and_counts) {
         << "an unstopped run goes on well past the stop";
 }
 
+TEST_F(engine_run, large_group_asks_for_progress_as_it_is_handed_over_and_a_stop_there_is_answered) {
+    // 1,500 rows of one piece in one group, then 1,500 of a group of their own each: the grouping
+    // walks every row for each group, and the hand-over writes a record a piece, both asking for
+    // progress every so many rows and records. Stopped at any of the first calls, the run makes
+    // at most the grouping loop's and the statistics' calls after it, and what it cut is sound.
+    const auto job = [this] {
+        for (int32_t i = 0; i < 1500; ++i)
+            add_part(engine, "100", 1, "pipe");
+        for (int32_t i = 0; i < 40; ++i) {
+            const std::string material = "rod " + std::to_string(i);
+            add_part(engine, "100", 1, material.c_str());
+            add_bar(engine, "1000", 1, material.c_str());
+        }
+        add_bar(engine, "6000", 1500, "pipe");
+    };
+    job();
+    run();
+    const int32_t unstopped = probe.calls;
+    ASSERT_EQ(engine.placed_pieces_1d, 1540);
+    // The sheet path, which finds no group, calls once per part and once at its end; the linear
+    // path's grouping loop, hand-over and optimiser follow.
+    const int32_t sheet_path_calls = engine.parts.count() + 1;
+    // Each of the 41 groups walks the 1,540 rows twice, calling every 256 rows.
+    EXPECT_GE(unstopped - sheet_path_calls, 41 * 12);
+    for (int32_t stop_at = sheet_path_calls + 1; stop_at <= sheet_path_calls + 40 && stop_at < unstopped;
+         ++stop_at) {
+        SCOPED_TRACE(stop_at);
+        SetUp();
+        job();
+        probe.stop_at = stop_at;
+        run();
+        EXPECT_LE(probe.calls, stop_at + 3);
+        for (std::size_t i = 0; i < engine.parts.items.size(); ++i)
+            EXPECT_LE(pieces_cut_for(engine, static_cast<int32_t>(i)), 1u);
+    }
+}
+
 TEST_F(engine_run, groups_are_material_and_width) {
     add_part(engine, "1000", 2).width = size("0");
     add_part(engine, "1500", 1).width = size("40");
