@@ -1,7 +1,7 @@
 // Speed and memory of a whole run through the cutting engine: notation checks, grouping, scaling,
 // the 1D optimiser, the conversion into patterns and the statistics. Run by hand from a Release
 // build:
-//   build/release/bench/engine/bench_engine [level] [seed] [all|workshop|lengths|stop]
+//   build/release/bench/engine/bench_engine [level] [seed] [all|workshop|lengths|shapes|stop] [job]
 //
 // Jobs ("workshop"): the example job of a first start (blade 3, useful leftovers from 500), and
 // generated workshop jobs of 20,000 pieces: in one material as 100 rows, and in 3 materials once
@@ -11,6 +11,12 @@
 // lengths of 10 pieces each, on 5 stock lengths, as many bars of each as there are lengths (about
 // twice what the job takes). The pattern heuristic's covering program has a row and a starting
 // pattern per length of a group: a run must neither go quiet nor grow with the square of them.
+// Jobs of other shapes ("shapes"; a job's name as the last argument runs it alone): 250,000 stock
+// bars in 5 lengths for 50,000 pieces; 200,000 pieces in 100 rows and in a row each, and a million
+// in 20 rows, on two stock lengths; 20,000 pieces on 500 stock lengths; 2,000 materials of 10
+// pieces; 20,000 and 200,000 mitred pieces; 20,000 pieces on stock of 500 priorities. Each grows
+// one dimension of a job (stock bars, pieces, rows, stock lengths, groups, the mitre pass, the
+// stock groups) past what the other jobs reach.
 // Each job runs in a child process so that its peak resident size is its own. Every result is
 // checked: each demanded piece cut exactly once.
 //
@@ -32,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -175,6 +182,49 @@ void distinct_lengths_job(t_cutting_engine& e, int32_t lengths, uint32_t each) {
         add_bar(e, length, static_cast<uint32_t>(lengths), "pipe 40", length / 100.0);
 }
 
+// A job of a given shape: `pieces` pieces of 200 to 3000 mm in `rows` rows a material, each row of
+// its own length at random, over `materials` materials; `lengths` stock lengths from 5000 mm to
+// 7000 mm, evenly spread in tenths of a millimetre, `bars` bars of each (as many as the pieces
+// when 0), split over `priorities` rows of a priority each. Mitred pieces have one end at 45
+// degrees and the other at 135.
+struct t_shape {
+    int32_t pieces = 0;
+    int32_t rows = 0;
+    int32_t materials = 1;
+    int32_t lengths = 2;
+    uint32_t bars = 0;  // of each stock length; 0: as many as there are pieces
+    bool mitred = false;
+    int32_t priorities = 1;  // stock rows of each length, each of its own priority
+};
+
+void shape_job(t_cutting_engine& e, const t_shape& shape) {
+    t_random_generator random;
+    random.seed(static_cast<uint32_t>(shape.pieces) + static_cast<uint32_t>(shape.rows));
+    for (int32_t m = 0; m < shape.materials; ++m) {
+        const std::string material = "profile " + std::to_string(m);
+        const int32_t pieces = shape.pieces / shape.materials;
+        for (int32_t r = 0; r < shape.rows; ++r) {
+            const auto quantity =
+                static_cast<uint32_t>(pieces / shape.rows + (r < pieces % shape.rows ? 1 : 0));
+            if (quantity == 0) continue;
+            add_part(e, static_cast<int32_t>(random.next_in_range(200, 3001)), quantity, material.c_str());
+            if (shape.mitred) {
+                e.parts.items.back().angle_1 = 45.0;
+                e.parts.items.back().angle_2 = 135.0;
+            }
+        }
+        const uint32_t bars = shape.bars > 0 ? shape.bars : static_cast<uint32_t>(pieces);
+        for (int32_t l = 0; l < shape.lengths; ++l)
+            for (int32_t p = 0; p < shape.priorities; ++p) {
+                const double length = 5000.0 + 2000.0 * l / shape.lengths;
+                add_bar(e, 0, bars / static_cast<uint32_t>(shape.priorities) + 1, material.c_str(),
+                        length / 100.0);
+                e.stock.items.back().length.assign_double(std::round(length * 10.0) / 10.0);
+                e.stock.items.back().priority = p;
+            }
+    }
+}
+
 // Milliseconds since a time point.
 double ms_since(t_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(t_clock::now() - start).count();
@@ -244,6 +294,7 @@ int main(int argc, char** argv) {
     const int32_t seed = argc > 2 ? std::atoi(argv[2]) : 1;
     const std::string jobs = argc > 3 ? argv[3] : "all";
     const bool all = jobs == "all";
+    const std::string only = argc > 4 ? argv[4] : "";
     std::printf("cutting engine, level %d, seed %d\n", level, seed);
     if (all || jobs == "workshop" || jobs == "lengths") {
         std::printf("%-28s %6s %7s %6s %8s %6s %10s %10s %9s %9s %9s %9s %9s %-16s %s\n", "job", "rows",
@@ -267,6 +318,29 @@ int main(int argc, char** argv) {
             bench(name.c_str(), level, seed,
                   [lengths](t_cutting_engine& e) { distinct_lengths_job(e, lengths, 10); });
         }
+    }
+    if (all || jobs == "shapes") {
+        struct t_named_shape {
+            const char* name;
+            t_shape shape;
+        };
+        const t_named_shape shapes[] = {
+            {"250k bars in 5 lengths", {50000, 50, 1, 5, 50000}},
+            {"200k pieces, 100 rows", {200000, 100}},
+            {"200k pieces, a row each", {200000, 200000}},
+            {"1M pieces, 20 rows", {1000000, 20}},
+            {"500 stock lengths", {20000, 100, 1, 500, 50}},
+            {"2k materials", {20000, 5, 2000, 2, 0}},
+            {"mitred 20k pieces", {20000, 100, 1, 2, 0, true}},
+            {"mitred 200k pieces", {200000, 100, 1, 2, 0, true}},
+            {"500 stock priorities", {20000, 100, 1, 2, 20000, false, 500}},
+        };
+        std::printf("%-28s %6s %7s %6s %8s %6s %10s %10s %9s %9s %9s %9s %9s %-16s %s\n", "job", "rows",
+                    "pieces", "kinds", "bars", "used%", "run ms", "run cpu ms", "stats ms", "progress",
+                    "gap ms", "cpu gap", "peak MiB", "fingerprint", "check");
+        for (const t_named_shape& s : shapes)
+            if (only.empty() || only == s.name)
+                bench(s.name, level, seed, [&s](t_cutting_engine& e) { shape_job(e, s.shape); });
     }
     if (all || jobs == "stop") {
         std::printf("\n%-28s %10s %6s %9s %9s %9s %9s\n", "Stop clicked", "run ms", "clicks", "taken ms",
