@@ -64,7 +64,7 @@ public:
         room_.reserve(2 * leaves_);
         for (std::size_t i = 0; i < 2 * leaves_; ++i) {
             room_.push_back(i >= leaves_ && i - leaves_ < bars.size() ? room_of(bars[i - leaves_]) : none);
-            poll.spent(1);
+            poll.spent(record_units<double>(1));
         }
         for (std::size_t i = leaves_ - 1; i >= 1; --i)
             room_[i] = std::max(room_[2 * i], room_[2 * i + 1]);

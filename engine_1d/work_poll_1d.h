@@ -47,11 +47,12 @@ private:
     int64_t done_ = 0;
 };
 
-// The units of copying n records of type R: a unit a word written, as a copy into fresh memory
-// costs by its bytes.
+// The units of copying n records of type R into fresh memory: a unit a byte written, as the
+// system's first touch of a page, which on some machines costs tens of microseconds, outweighs
+// the copy.
 template <class R>
 int64_t record_units(std::size_t n) {
-    return static_cast<int64_t>(n * ((sizeof(R) + 7) / 8));
+    return static_cast<int64_t>(n * sizeof(R));
 }
 
 // to := from, copied a call's worth at a time: a copy of millions of records takes a while. False,

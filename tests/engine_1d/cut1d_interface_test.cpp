@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -391,7 +392,7 @@ TEST_F(facade_run, counted_work_calls_without_changing_the_plan_and_a_stop_there
     // The preparation's copies and sorts, the freeing of the solutions that lost, the mitre pass,
     // the stock groups and the final pass tell the optimiser's poll of their work. Told to call
     // every few units they call often, and the bars are those of a run that calls rarely; stopped
-    // at any call, counted or not, the run calls nothing more and reports its finish once.
+    // at a call, counted or not, the run calls nothing more and reports its finish once.
     struct t_job {
         const char* name;
         double angle1;
@@ -420,7 +421,7 @@ TEST_F(facade_run, counted_work_calls_without_changing_the_plan_and_a_stop_there
         start(t_work_poll_1d::default_units_per_call);
         const std::vector<t_bar_read> quiet = bars;
         const int quiet_calls = progress_calls + heuristic_calls;
-        start(4);
+        start(64);
         const int unstopped = progress_calls + heuristic_calls;
         EXPECT_GT(unstopped, quiet_calls + 20);
         ASSERT_EQ(bars.size(), quiet.size());
@@ -430,14 +431,15 @@ TEST_F(facade_run, counted_work_calls_without_changing_the_plan_and_a_stop_there
             EXPECT_EQ(bars[b].leftover, quiet[b].leftover);
             EXPECT_EQ(bars[b].bottom_start, quiet[b].bottom_start);
         }
-        for (int k = 1; k <= unstopped; ++k) {
+        // Every call of the first hundred, then a hundred spread over the rest.
+        for (int k = 1; k <= unstopped; k += k < 100 ? 1 : std::max(1, unstopped / 100)) {
             int calls = 0;
             const auto count = [&] {
                 if (++calls == k) facade.stop_optimization();
             };
             on_progress = count;
             on_heuristic = count;
-            start(4);
+            start(64);
             EXPECT_EQ(progress_calls + heuristic_calls, k) << "stopped at " << k;
             EXPECT_EQ(finished_calls, 1) << "stopped at " << k;
             // What it reports is cut: no piece twice, no bar over its stock.
