@@ -1,5 +1,7 @@
 #include "model/integer_scale.h"
 
+#include "model/stage_progress.h"
+
 #include <cmath>
 
 #include "foundation/numeric.h"
@@ -57,13 +59,16 @@ bool beyond_limit(double x) {
 
 }  // namespace
 
-bool find_integer_scale(const t_integer_scale_values& values, t_integer_scale& result) {
+bool find_integer_scale(const t_integer_scale_values& values, t_integer_scale& result,
+                        const std::function<void()>& progress) {
     result.scale = 1.0;
     result.exponent = 0;
     result.code = 0;
+    t_stage_progress stage(progress);
     // The scale only grows, so a value examined early may need the factor that a later value
     // forces: the first pass finds the factor, the second checks every value against it.
-    const bool whole = values.for_each([&result](const fractional_double& v) {
+    const bool whole = values.for_each([&result, &stage](const fractional_double& v) {
+        stage.step();
         double x = v.to_double() * result.scale;
         while (!equal_eps(x, round_to_decimals(x, 0), whole_tolerance)) {
             result.scale *= 10;
@@ -77,7 +82,8 @@ bool find_integer_scale(const t_integer_scale_values& values, t_integer_scale& r
         return true;
     });
     if (!whole) return false;
-    return values.for_each([&result](const fractional_double& v) {
+    return values.for_each([&result, &stage](const fractional_double& v) {
+        stage.step();
         if (!beyond_limit(v.to_double() * result.scale)) return true;
         result.failing_value = v;
         return false;

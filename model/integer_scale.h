@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -72,4 +73,7 @@ struct t_integer_scale {
 // A power of ten that makes every value whole within 1e-6, or false with the value
 // that prevents it: one that needs a scale above the limit, or whose magnitude times the final
 // scale passes it. On failure the scale and exponent are those reached when the value was found.
-bool find_integer_scale(const t_integer_scale_values& values, t_integer_scale& result);
+// progress is called every so many values (t_stage_progress): a group of hundreds of thousands of
+// rows has as many values and more.
+bool find_integer_scale(const t_integer_scale_values& values, t_integer_scale& result,
+                        const std::function<void()>& progress = {});

@@ -52,8 +52,8 @@ t_error_with_info t_cutting_engine::run_1d(const t_progress_function& callback) 
         int32_t& placed_in_group() { return e.placed_in_group_1d; }
         bool run_group(const t_path_group& group, const key_type& key, t_error_with_info& error) {
             t_integer_scale scale;
-            const bool scaled =
-                find_group_scale(group, e.technical_parameters, integer_scale_kind_1d, scale, error);
+            const bool scaled = find_group_scale(group, e.technical_parameters, integer_scale_kind_1d, scale,
+                                                 error, [this] { e.progress_between_steps(); });
             e.scale_1d = scale.scale;
             e.power_of_ten_1d = scale.exponent;
             if (!scaled) return false;

@@ -59,7 +59,8 @@ t_error_with_info t_cutting_engine::run_2d(const t_progress_function& callback) 
         bool run_group(const t_path_group& group, const key_type& key, t_error_with_info& error) {
             t_integer_scale scale;
             const bool scaled =
-                find_group_scale(group, e.technical_parameters, integer_scale_kind_2d, scale, error);
+                find_group_scale(group, e.technical_parameters, integer_scale_kind_2d, scale, error,
+                                 [this] { e.progress_between_steps(); });
             e.scale_2d = scale.scale;
             e.power_of_ten_2d = scale.exponent;
             if (!scaled) return false;

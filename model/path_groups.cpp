@@ -27,14 +27,20 @@ double unit_price_2d(const t_stock_fractional_or_true_shape& item, double length
 }
 
 bool find_group_scale(const t_path_group& group, const t_technical_parameters_fractional& parameters,
-                      int32_t kind, t_integer_scale& scale, t_error_with_info& error) {
+                      int32_t kind, t_integer_scale& scale, t_error_with_info& error,
+                      const std::function<void()>& progress) {
     t_integer_scale_values values(parameters, kind);
-    for (const t_part_fractional_or_true_shape& part : group.parts.items)
+    t_stage_progress stage(progress);
+    for (const t_part_fractional_or_true_shape& part : group.parts.items) {
         values.add_part(part.quantity, part.use_it, part.length, part.width, part.edge_band.thicknesses(),
                         part.grinding.values());
-    for (const t_stock_fractional_or_true_shape& item : group.stock.items)
+        stage.step();
+    }
+    for (const t_stock_fractional_or_true_shape& item : group.stock.items) {
         values.add_stock(item.quantity, item.use_it, item.length, item.width, item.trim.values());
-    if (find_integer_scale(values, scale)) return true;
+        stage.step();
+    }
+    if (find_integer_scale(values, scale, progress)) return true;
     error.reset();
     error.code = run_code_cannot_scale;
     error.fractional_details[0] = scale.failing_value;

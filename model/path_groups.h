@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/cutting_engine.h"
@@ -153,5 +154,7 @@ double unit_price_2d(const t_stock_fractional_or_true_shape& item, double length
 
 // The power of ten that makes the group's sizes whole for the optimiser of kind
 // (integer_scale_kind_1d or _2d), into scale; false with code 8 in error when there is none.
+// progress is called every so many rows and values, as a group may have hundreds of thousands.
 bool find_group_scale(const t_path_group& group, const t_technical_parameters_fractional& parameters,
-                      int32_t kind, t_integer_scale& scale, t_error_with_info& error);
+                      int32_t kind, t_integer_scale& scale, t_error_with_info& error,
+                      const std::function<void()>& progress = {});

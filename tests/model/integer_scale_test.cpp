@@ -41,6 +41,24 @@ TEST(integer_scale, whole_job_needs_no_scale) {
     EXPECT_EQ(s.exponent, 0);
 }
 
+TEST(integer_scale, many_values_ask_for_progress_and_find_the_same_scale) {
+    // 2,000 parts, the last with a tenth: both passes over the values call every so many, and the
+    // scale is the one found without calls.
+    t_technical_parameters_fractional parameters;
+    t_integer_scale_values values(parameters, integer_scale_kind_1d);
+    for (int32_t i = 0; i < 2000; ++i)
+        values.add_part(1, 1, plain(100 + i), plain(0), none, none);
+    values.add_part(1, 1, plain(12.5), plain(0), none, none);
+    const t_integer_scale quiet = scale_of(values, true);
+    int32_t calls = 0;
+    t_integer_scale watched;
+    EXPECT_TRUE(find_integer_scale(values, watched, [&calls] { ++calls; }));
+    EXPECT_GE(calls, 2 * 4000 / 256 - 1);
+    EXPECT_EQ(watched.scale, quiet.scale);
+    EXPECT_EQ(watched.exponent, quiet.exponent);
+    EXPECT_EQ(watched.scale, 10.0);
+}
+
 TEST(integer_scale, decimals_and_fractions_set_the_power_of_ten) {
     struct row {
         fractional_double part_length;
