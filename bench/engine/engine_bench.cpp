@@ -14,7 +14,8 @@
 // Jobs of other shapes ("shapes"; a job's name as the last argument runs it alone): 250,000 stock
 // bars in 5 lengths for 50,000 pieces; 200,000 pieces in 100 rows and in a row each, and a million
 // in 20 rows, on two stock lengths; 20,000 pieces on 500 stock lengths; 2,000 materials of 10
-// pieces; 20,000 and 200,000 mitred pieces; 20,000 pieces on stock of 500 priorities. Each grows
+// pieces; 200,000 mitred pieces, past the bar-by-bar heuristics (20,000 take their mitre layouts
+// for tens of minutes at level 100); 20,000 pieces on stock of 500 priorities. Each grows
 // one dimension of a job (stock bars, pieces, rows, stock lengths, groups, the mitre pass, the
 // stock groups) past what the other jobs reach.
 // Each job runs in a child process so that its peak resident size is its own. Every result is
@@ -331,7 +332,6 @@ int main(int argc, char** argv) {
             {"1M pieces, 20 rows", {1000000, 20}},
             {"500 stock lengths", {20000, 100, 1, 500, 50}},
             {"2k materials", {20000, 5, 2000, 2, 0}},
-            {"mitred 20k pieces", {20000, 100, 1, 2, 0, true}},
             {"mitred 200k pieces", {200000, 100, 1, 2, 0, true}},
             {"500 stock priorities", {20000, 100, 1, 2, 20000, false, 500}},
         };
