@@ -18,6 +18,7 @@
 #include "app/project_files.h"
 #include "app/stock_grid.h"
 #include "app/working_folder.h"
+#include "foundation/my_utf8_string.h"
 #include "foundation/program_identity.h"
 #include "model/cutting_engine.h"
 #include "model/materials.h"
@@ -51,6 +52,12 @@ bool parts_may_be_replaced(Tf_main_window& window) {
 
 std::string path_text(const QString& path) {
     return path.toStdString();
+}
+
+// A folder or file named in a project for the reader's information: a name that the project's
+// XML could not hold is written with U+FFFD, as every text the model keeps.
+std::string named_path_text(const QString& path) {
+    return to_utf8_string(path).c_str();
 }
 
 // The proposed name of a saved project: the word, the program and the moment.
@@ -224,8 +231,8 @@ void save_project_as(Tf_main_window& window, t_file_dialog& dialog, const char* 
                                      engine))
             return;
         information.program_version = program_version_text;
-        information.demand_file_name = path_text(files.parts_file);
-        information.working_dir = path_text(files.working_folder);
+        information.demand_file_name = named_path_text(files.parts_file);
+        information.working_dir = named_path_text(files.working_folder);
         if (choice) {
             saved = save_selected_sections(path_text(path), *choice, engine, materials, information);
         } else {

@@ -105,11 +105,12 @@ QString utf8_to_qstring(std::string_view text) {
 }
 
 my_w_string to_w_string(const QString& text) {
-    return my_w_string(reinterpret_cast<const char16_t*>(text.utf16()));
+    const QString safe = xml_safe_text(text);
+    return my_w_string(reinterpret_cast<const char16_t*>(safe.utf16()));
 }
 
 my_utf8_string to_utf8_string(const QString& text) {
-    return my_utf8_string(text.toUtf8().constData());
+    return my_utf8_string(xml_safe_text(text).toUtf8().constData());
 }
 
 // --- numbers -----------------------------------------------------------------------------------------

@@ -16,6 +16,9 @@ struct fractional_double;
 // A null text gives the empty text. A plain "..." literal is ambiguous on purpose: say which it is
 // with utf8_to_qstring. A text is taken as it stands: a leading U+FEFF is a character of it (only
 // the first bytes of a file are a byte-order mark), and no byte order is guessed.
+// What enters the model (to_w_string, to_utf8_string) passes xml_safe_text on the way: the model's
+// texts go to its XML files, and every field of every window is read through here, so a control
+// character pasted into any of them enters as U+FFFD.
 QString to_qstring(const my_w_string& text);
 QString to_qstring(const my_utf8_string& text);
 QString to_qstring(const char16_t* text);

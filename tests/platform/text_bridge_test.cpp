@@ -49,24 +49,35 @@ TEST_F(text_bridge, texts_cross_both_ways_unchanged) {
 }
 
 // A label may begin with U+FEFF (pasted from a file); it is a character of the text, not a
-// byte-order mark to drop, and U+FFFE does not turn the text's bytes round.
+// byte-order mark to drop, and U+FFFE does not turn the text's bytes round (it enters the model
+// as U+FFFD, which XML can hold).
 TEST_F(text_bridge, a_leading_byte_order_mark_is_part_of_the_text) {
-    for (const char* utf8 : {"\xEF\xBB\xBF" "Door", "\xEF\xBB\xBF\xEF\xBB\xBF" "x", "\xEF\xBB\xBF", "\xEF\xBF\xBE" "ab"}) {
-        SCOPED_TRACE(utf8);
-        const my_w_string wide(utf8);
-        const QString q = utf8_to_qstring(utf8);
+    const struct {
+        const char* utf8;
+        const char* entered;  // as the model keeps it
+    } cases[] = {
+        {"\uFEFFDoor", "\uFEFFDoor"},
+        {"\uFEFF\uFEFFx", "\uFEFF\uFEFFx"},
+        {"\uFEFF", "\uFEFF"},
+        {"\uFFFEab", "\uFFFDab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        const my_w_string wide(c.utf8);
+        const QString q = utf8_to_qstring(c.utf8);
         EXPECT_EQ(q.size(), wide.length());
         EXPECT_EQ(to_qstring(wide), q);
-        EXPECT_EQ(to_qstring(my_utf8_string(utf8)), q);
-        EXPECT_STREQ(to_utf8_string(q).c_str(), utf8);
-        EXPECT_TRUE(to_w_string(q).equals(wide));
+        EXPECT_EQ(to_qstring(my_utf8_string(c.utf8)), q);
+        EXPECT_STREQ(to_utf8_string(q).c_str(), c.entered);
+        EXPECT_TRUE(to_w_string(q).equals(my_w_string(c.entered)));
     }
-    EXPECT_EQ(utf8_to_qstring("\xEF\xBB\xBF" "Door"), QChar(0xFEFF) + QString("Door"));
+    EXPECT_EQ(utf8_to_qstring("\uFEFFDoor"), QChar(0xFEFF) + QString("Door"));
+    EXPECT_EQ(utf8_to_qstring("\uFFFEab"), QChar(0xFFFE) + QString("ab"));
 }
 
-// What the user types, read as a number and as a length, in both kinds of locale.
 // The program's files are XML: what XML cannot hold becomes U+FFFD as a text comes in from
-// outside; what it can hold, controls such as DEL among them, stays.
+// outside, and as any text enters the model (where every window's fields go); what it can hold,
+// controls such as DEL among them, stays.
 TEST_F(text_bridge, characters_xml_cannot_hold_become_the_replacement_character) {
     const QChar high(char16_t{0xD83D});
     const QChar low(char16_t{0xDE00});
@@ -95,9 +106,12 @@ TEST_F(text_bridge, characters_xml_cannot_hold_become_the_replacement_character)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(xml_safe_text(c.text), c.safe);
+        EXPECT_EQ(to_qstring(to_w_string(c.text)), c.safe);
+        EXPECT_EQ(to_qstring(to_utf8_string(c.text)), c.safe);
     }
 }
 
+// What the user types, read as a number and as a length, in both kinds of locale.
 TEST_F(text_bridge, typed_numbers_take_the_users_separator_only) {
     struct expect {
         bool ok;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -9,13 +10,16 @@
 #include <QPointer>
 #include <QTest>
 
-// A paste as the user makes it into a text field: the right mouse button opens the field's own
-// edit menu, and a click on its Paste item brings in what the clipboard holds. False when no menu
-// opened or its Paste item was missing or disabled.
-inline bool paste_from_edit_menu(QLineEdit& field) {
-    const QPoint at = field.rect().center();
-    QContextMenuEvent opened(QContextMenuEvent::Mouse, at, field.mapToGlobal(at));
-    QApplication::sendEvent(&field, &opened);
+// A paste as the user makes it into a text field (a line, or a text of many lines): the right
+// mouse button opens the field's own edit menu, and a click on its Paste item brings in what the
+// clipboard holds. False when no menu opened or its Paste item was missing or disabled.
+inline bool paste_from_edit_menu(QWidget& field) {
+    // A text of many lines takes the mouse on the area inside its frame and scroll bars.
+    auto* scrolled = qobject_cast<QAbstractScrollArea*>(&field);
+    QWidget& clicked = scrolled ? *scrolled->viewport() : field;
+    const QPoint at = clicked.rect().center();
+    QContextMenuEvent opened(QContextMenuEvent::Mouse, at, clicked.mapToGlobal(at));
+    QApplication::sendEvent(&clicked, &opened);
     // The menu deletes itself once closed.
     const QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return false;
