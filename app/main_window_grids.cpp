@@ -22,6 +22,7 @@
 #include "platform/fraction_texts.h"
 #include "platform/grid.h"
 #include "platform/grid_utilities.h"
+#include "platform/key_bindings.h"
 #include "platform/silent_setters.h"
 #include "settings/app_settings.h"
 #include "windows/material_combo.h"
@@ -61,7 +62,8 @@ struct t_data_grid_commands {
 // The keys of the parts and stock grids: first the key itself, then, with Ctrl held, the Ctrl
 // combination. key := 0 when the key is used up. Before a key leaves the cell or runs a command, the
 // open editors are committed (commit_grid_editors); a refused text keeps its editor and the key
-// goes no further.
+// goes no further. The grid's own bindings hold with their modifiers only, so an open editor keeps
+// Shift+Insert, Ctrl+Insert, Shift+Delete and the selecting moves for its text.
 void data_grid_key(Tf_main_window& w, t_grid& grid, int& key, Qt::KeyboardModifiers modifiers,
                    const t_data_grid_commands& run) {
     const auto editor_committed = [&w, &key] {
@@ -80,7 +82,9 @@ void data_grid_key(Tf_main_window& w, t_grid& grid, int& key, Qt::KeyboardModifi
     const int last_row = grid.row_count() - 1;
     const int last_col = last_visible_column(grid);
     const bool has_selection = selection.top >= grid.fixed_rows();
-    if ((key == Qt::Key_Tab || key == Qt::Key_Right) && has_selection && selection.right >= last_col) {
+    const bool alone = pressed_alone(modifiers);
+    if (alone && (key == Qt::Key_Tab || key == Qt::Key_Right) && has_selection &&
+        selection.right >= last_col) {
         if (!editor_committed()) return;
         if (selection.bottom < last_row) {
             go_to_cell(grid, first_editable_column(grid), selection.bottom + 1);
@@ -88,34 +92,57 @@ void data_grid_key(Tf_main_window& w, t_grid& grid, int& key, Qt::KeyboardModifi
             run.append_row();
         }
         key = 0;
-    } else if (key == Qt::Key_Left && has_selection && !grid.is_editing() &&
+    } else if (alone && key == Qt::Key_Left && has_selection && !grid.is_editing() &&
                selection.left <= first_editable_column(grid)) {
         // In the first data row Left stays: the header row above cannot be selected, and the row
         // numbers are no cells to type into.
         if (selection.top > grid.fixed_rows()) go_to_cell(grid, last_col, selection.top - 1);
         key = 0;
-    } else if (key == Qt::Key_Down && has_selection && selection.top == last_row) {
+    } else if (alone && key == Qt::Key_Down && has_selection && selection.top == last_row) {
         if (!editor_committed()) return;
         run.append_row();
         key = 0;
-    } else if (run.insert_appends &&
-               (key == Qt::Key_Insert || (key == Qt::Key_Plus && (modifiers & Qt::KeypadModifier)))) {
+    } else if (alone && run.insert_appends && key == Qt::Key_Insert) {
+        if (!editor_committed()) return;
+        run.append_row();
+        // Nothing else takes it: from an open editor it would reach the grid and add a second row.
+        key = 0;
+    } else if (alone && run.insert_appends && key == Qt::Key_Plus && (modifiers & Qt::KeypadModifier)) {
+        if (!editor_committed()) return;
         // The key goes on to the grid.
         run.append_row();
     }
-    if (key == 0 || !(modifiers & Qt::ControlModifier)) return;
+    if (key == 0) return;
 
     const std::function<void()>* command = nullptr;
-    switch (key) {
-        case Qt::Key_Delete: command = &run.delete_rows; break;
-        case Qt::Key_N: command = &run.new_list; break;
-        case Qt::Key_O: command = &run.load_list; break;
-        case Qt::Key_P: command = &run.print; break;
-        case Qt::Key_S: command = &run.save; break;
-        case Qt::Key_V: command = &run.paste; break;
-        default: return;
+    if (pressed_with_ctrl(modifiers)) {
+        switch (key) {
+            case Qt::Key_Delete:
+                command = &run.delete_rows;
+                break;
+            case Qt::Key_N:
+                command = &run.new_list;
+                break;
+            case Qt::Key_O:
+                command = &run.load_list;
+                break;
+            case Qt::Key_P:
+                command = &run.print;
+                break;
+            case Qt::Key_S:
+                command = &run.save;
+                break;
+            case Qt::Key_V:
+                command = &run.paste;
+                break;
+            default:
+                return;
+        }
+    } else if (!grid.is_editing() && is_standard_key(QKeySequence::Paste, key, modifiers)) {
+        // Shift+Insert pastes rows as Ctrl+V does; in an open editor it is the editor's own paste.
+        command = &run.paste;
     }
-    if (!*command) return;
+    if (!command || !*command) return;
     if (!editor_committed()) return;
     key = 0;
     (*command)();

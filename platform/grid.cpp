@@ -4,6 +4,7 @@
 #include "platform/grid_model.h"
 #include "platform/grid_paint.h"
 #include "platform/grid_view.h"
+#include "platform/key_bindings.h"
 #include "platform/text_bridge.h"
 
 #include <QFontMetrics>
@@ -738,17 +739,17 @@ void t_grid::key_pressed(int& key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool t_grid::default_key(int key, Qt::KeyboardModifiers modifiers) {
-    const bool ctrl = modifiers & Qt::ControlModifier;
-    if (ctrl && key == Qt::Key_C && options_.copy) {
+    // The platform's copy and paste keys: Ctrl+C and Ctrl+Insert, Ctrl+V and Shift+Insert.
+    if (options_.copy && is_standard_key(QKeySequence::Copy, key, modifiers)) {
         copy_selection();
         return true;
     }
-    if (ctrl && key == Qt::Key_V && options_.paste && options_.editing) {
+    if (options_.paste && options_.editing && is_standard_key(QKeySequence::Paste, key, modifiers)) {
         paste_from_clipboard();
         return true;
     }
-    if (key == Qt::Key_Delete && !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) &&
-        options_.clear_on_delete && options_.editing && !is_editing()) {
+    if (key == Qt::Key_Delete && pressed_alone(modifiers) && options_.clear_on_delete && options_.editing &&
+        !is_editing()) {
         user_clear_selected_cells();
         return true;
     }

@@ -55,8 +55,8 @@ struct t_grid_options {
     bool tab_navigation = false;   // Tab moves between cells
     bool clear_on_delete = false;  // Delete clears the selected cells
     bool add_rows_on_paste = false;
-    bool copy = true;           // Ctrl+C copies the selection
-    bool paste = false;         // Ctrl+V pastes (when the key handler leaves the key)
+    bool copy = true;           // Ctrl+C (and Ctrl+Insert) copies the selection
+    bool paste = false;         // Ctrl+V (and Shift+Insert) pastes (when the key handler leaves the key)
     bool sort_on_click = true;  // a header click sorts by that column
     bool sort_indicator = true;
     bool multi_line = false;  // line breaks in texts start new lines

@@ -8,6 +8,7 @@
 #include "platform/grid.h"
 #include "platform/grid_excel.h"
 #include "platform/grid_utilities.h"
+#include "platform/key_bindings.h"
 #include "platform/message_dialogs.h"
 #include "platform/modal_window.h"
 #include "platform/picture.h"
@@ -520,6 +521,16 @@ void Tf_MaterialsTypes1D_window::pg_dataKeyDown(int& key, Qt::KeyboardModifiers 
     const int last_row = g.row_count() - 1;
     const int last_col = g.column_count() - 1;
     const bool in_rows = selection.top >= first_row && selection.top <= last_row;
+    // The window's keys hold pressed alone: with Shift, Ctrl or Alt they are an open editor's or
+    // the grid's (Shift+Insert pastes into a name, Shift+Down selects).
+    if (!pressed_alone(modifiers)) return;
+    // A row added by a key takes what an open editor holds first, as a tool button does; a refused
+    // text keeps its editor. The key is used up either way: from an open editor it would reach the
+    // grid and add a second row, and the keypad's "+" would start the new row's name.
+    const auto append_after_the_edit = [&] {
+        if (g.commit_editor()) append_row();
+        key = 0;
+    };
     switch (key) {
         case Qt::Key_Tab:
         case Qt::Key_Right:
@@ -529,10 +540,10 @@ void Tf_MaterialsTypes1D_window::pg_dataKeyDown(int& key, Qt::KeyboardModifiers 
                 g.set_selection({col_name, selection.top + 1, col_name, bottom});
                 g.scroll_into_view(col_name, selection.top + 1);
                 update_buttons();
+                key = 0;
             } else {
-                append_row();
+                append_after_the_edit();
             }
-            key = 0;
             return;
         case Qt::Key_Left:
             if (g.is_editing() || !in_rows || selection.left != col_name) return;
@@ -546,17 +557,14 @@ void Tf_MaterialsTypes1D_window::pg_dataKeyDown(int& key, Qt::KeyboardModifiers 
             return;
         case Qt::Key_Down:
             if (!in_rows || selection.top != last_row) return;
-            append_row();
-            key = 0;
+            append_after_the_edit();
             return;
         case Qt::Key_Insert:
-            append_row();
+            append_after_the_edit();
             return;
         case Qt::Key_Plus:
             if (!(modifiers & Qt::KeypadModifier)) return;
-            append_row();
-            // Left to the grid, the "+" would start the new row's name.
-            key = 0;
+            append_after_the_edit();
             return;
         case Qt::Key_Delete:
             if (!in_rows || selection.left != col_image) return;

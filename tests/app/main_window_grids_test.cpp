@@ -230,6 +230,87 @@ TEST_F(main_window_grids, ctrl_v_pastes_and_checks_exactly_the_pasted_rows) {
     }
 }
 
+// The keys of a text field stay an open editor's own: Shift+Insert pastes into it, Ctrl+Insert
+// copies from it and Shift+Delete cuts, and none adds a row (Insert alone still adds one, once).
+// Without an editor Shift+Insert pastes into the grid as Ctrl+V does and Ctrl+Insert copies the
+// cell. A key the grid binds alone or with Ctrl does nothing of its own with another modifier held.
+TEST_F(main_window_grids, an_editors_keys_stay_its_own_and_grid_keys_want_their_modifiers) {
+    Tf_main_window& w = show();
+    const struct {
+        const char* what;
+        t_grid* grid;
+        bool editing;   // an editor open on the length "1200", its text selected
+        bool last_row;  // the current cell is in the last row, else in the first
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int rows_added;
+        const char* editor;     // the editor's text afterwards; null: no editor open
+        const char* clipboard;  // afterwards; it holds "345" before
+        const char* cell;       // the length afterwards, in the row it was in
+    } cases[] = {
+        {"Shift+Insert pastes into the editor", w.sgParts, true, false, Qt::Key_Insert, Qt::ShiftModifier, 0,
+         "345", "345", "1200"},
+        {"Ctrl+Insert copies from the editor", w.sgParts, true, false, Qt::Key_Insert, Qt::ControlModifier, 0,
+         "1200", "1200", "1200"},
+        {"Shift+Delete cuts from the editor", w.sgParts, true, false, Qt::Key_Delete, Qt::ShiftModifier, 0,
+         "", "1200", "1200"},
+        {"stock: Shift+Insert pastes into the editor", w.sgStock, true, false, Qt::Key_Insert,
+         Qt::ShiftModifier, 0, "345", "345", "1200"},
+        {"Insert alone adds a row", w.sgParts, true, false, Qt::Key_Insert, Qt::NoModifier, 1, nullptr, "345",
+         "1200"},
+        {"keypad + in an editor adds a row", w.sgParts, true, false, Qt::Key_Plus, Qt::KeypadModifier, 1,
+         nullptr, "345", "1200"},
+        {"the keypad's Insert adds a row", w.sgParts, false, false, Qt::Key_Insert, Qt::KeypadModifier, 1,
+         nullptr, "345", "1200"},
+        {"Shift+Insert pastes into the grid", w.sgParts, false, false, Qt::Key_Insert, Qt::ShiftModifier, 0,
+         nullptr, "345", "345"},
+        {"stock: Shift+Insert pastes into the grid", w.sgStock, false, false, Qt::Key_Insert,
+         Qt::ShiftModifier, 0, nullptr, "345", "345"},
+        {"Ctrl+Insert copies the cell", w.sgParts, false, false, Qt::Key_Insert, Qt::ControlModifier, 0,
+         nullptr, "1200", "1200"},
+        {"Ctrl+Shift+Delete deletes no row", w.sgParts, false, false, Qt::Key_Delete,
+         Qt::ControlModifier | Qt::ShiftModifier, 0, nullptr, "345", "1200"},
+        {"Shift+Delete clears no cell", w.sgParts, false, false, Qt::Key_Delete, Qt::ShiftModifier, 0,
+         nullptr, "345", "1200"},
+        {"Ctrl+Alt+V pastes nothing", w.sgStock, false, false, Qt::Key_V,
+         Qt::ControlModifier | Qt::AltModifier, 0, nullptr, "345", "1200"},
+        {"keypad Shift++ adds no row but types", w.sgParts, false, false, Qt::Key_Plus,
+         Qt::KeypadModifier | Qt::ShiftModifier, 0, "+", "345", "1200"},
+        {"Shift+Down on the last row adds none", w.sgParts, false, true, Qt::Key_Down, Qt::ShiftModifier, 0,
+         nullptr, "345", "1200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_grid& grid = *c.grid;
+        const int length = c.grid == w.sgParts ? parts_layout().length.index : stock_layout().length.index;
+        const int rows = grid.row_count();
+        const int row = c.last_row ? rows - 1 : grid.fixed_rows();
+        grid.set_cell_text(length, row, "1200");
+        grid.focus_cell(length, row);
+        grid.set_selection({length, row, length, row});
+        if (c.editing) {
+            press(grid, Qt::Key_F2);
+            ASSERT_TRUE(grid.is_editing());
+            press(grid, Qt::Key_A, Qt::ControlModifier);
+        }
+        QGuiApplication::clipboard()->setText("345");
+        {
+            t_dialog_script script;  // expects no dialog
+            press(grid, c.key, c.modifiers);
+        }
+        EXPECT_EQ(grid.row_count(), rows + c.rows_added);
+        EXPECT_EQ(grid.is_editing(), c.editor != nullptr);
+        if (grid.is_editing()) {
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            EXPECT_EQ(editor ? editor->text() : "<no line editor>", c.editor ? c.editor : "<none>");
+            press(grid, Qt::Key_Escape);
+        }
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboard);
+        EXPECT_EQ(grid.cell_text(length, row), c.cell);
+        grid.set_row_count(rows);
+    }
+}
+
 // F9 runs the job from either data grid and from the results, as from the window.
 TEST_F(main_window_grids, f9_in_each_grid_starts_a_run) {
     settings.interface_layout.two_panels = true;

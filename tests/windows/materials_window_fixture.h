@@ -20,6 +20,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableView>
@@ -89,6 +90,14 @@ protected:
     }
     void double_click(int col, int row) {
         QTest::mouseDClick(g().view()->viewport(), Qt::LeftButton, {}, cell_centre(col, row));
+    }
+    // The line editor the view opens on a cell of a data row (0 the first); null when none opened.
+    QLineEdit* open_editor(int col, int data_row) {
+        QTableView* view = g().view();
+        const QModelIndex index = view->model()->index(data_row, col);
+        view->setCurrentIndex(index);
+        view->edit(index);
+        return qobject_cast<QLineEdit*>(view->indexWidget(index));
     }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(g().view(), static_cast<Qt::Key>(k), modifiers);

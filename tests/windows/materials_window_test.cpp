@@ -4,6 +4,8 @@
 #include "tests/support/run_program.h"
 #include "texts/text_slots.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -344,6 +346,21 @@ TEST_F(materials_window, keys_in_the_grid) {
         {"Insert appends", {3, 1, 3, 1}, Qt::Key_Insert, {}, 3, new_name},
         {"plus on the keypad appends", {5, 1, 5, 1}, Qt::Key_Plus, Qt::KeypadModifier, 3, new_name},
         {"Tab elsewhere is the grid's", {3, 1, 3, 1}, Qt::Key_Tab, {}, 2, {4, 1, 4, 1}},
+        // With Shift, Ctrl or Alt held the keys are the grid's or an editor's.
+        {"Shift+Insert adds no row", {3, 1, 3, 1}, Qt::Key_Insert, Qt::ShiftModifier, 2, {3, 1, 3, 1}},
+        {"Ctrl+Insert adds no row", {3, 1, 3, 1}, Qt::Key_Insert, Qt::ControlModifier, 2, {3, 1, 3, 1}},
+        {"Shift+Down on the last row adds none",
+         {3, 2, 3, 2},
+         Qt::Key_Down,
+         Qt::ShiftModifier,
+         2,
+         {3, 2, 3, 2}},
+        {"keypad Ctrl++ adds no row",
+         {5, 1, 5, 1},
+         Qt::Key_Plus,
+         Qt::KeypadModifier | Qt::ControlModifier,
+         2,
+         {5, 1, 5, 1}},
     };
     w->show();
     for (const t_case& c : cases) {
@@ -367,6 +384,47 @@ TEST_F(materials_window, keys_in_the_grid) {
     g().set_selection({1, 2, 1, 2});
     key(Qt::Key_Plus);
     EXPECT_EQ(g().row_count(), 3);
+}
+
+// In an open name editor Shift+Insert pastes into the name and adds no row. A key that adds a row
+// from an open editor (Insert, the keypad's +, Down on the last row) adds one, and the name typed
+// stays in its row.
+TEST_F(materials_window, an_open_name_editor_keeps_its_paste_and_a_row_added_keeps_its_name) {
+    const struct {
+        const char* what;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int rows;            // data rows afterwards
+        const char* editor;  // the editor's text afterwards; null: the edit ended
+    } cases[] = {
+        {"Shift+Insert pastes into the name", Qt::Key_Insert, Qt::ShiftModifier, 2, "Brass"},
+        {"Insert", Qt::Key_Insert, {}, 3, nullptr},
+        {"plus on the keypad", Qt::Key_Plus, Qt::KeypadModifier, 3, nullptr},
+        {"Down on the last row", Qt::Key_Down, {}, 3, nullptr},
+    };
+    w->show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->set_materials(list_of({"A", "B"}));
+        QLineEdit* editor = open_editor(W::col_name, 1);
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QGuiApplication::clipboard()->setText("Brass");
+        QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier);
+        ASSERT_EQ(editor->text(), "Brass");
+        if (c.key != Qt::Key_Insert || c.modifiers != Qt::ShiftModifier) {
+            QTest::keyClick(editor, static_cast<Qt::Key>(c.key), c.modifiers);
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(g().row_count() - 1, c.rows);
+        EXPECT_EQ(g().is_editing(), c.editor != nullptr);
+        if (c.editor) {
+            EXPECT_EQ(editor->text(), c.editor);
+            QTest::keyClick(editor, Qt::Key_Escape);
+        } else {
+            EXPECT_EQ(g().cell_text(W::col_name, 2), "Brass");
+        }
+    }
 }
 
 TEST_F(materials_window, export_writes_the_workbook_the_adjusted_name_gives) {
@@ -477,11 +535,7 @@ TEST_F(materials_window, pictures_of_the_window_in_three_languages) {
 TEST_F(materials_window, a_value_left_in_its_editor_is_taken_before_a_tool_button) {
     w->set_materials(list_of({"Steel", "Alu"}));
     w->show();
-    QTableView* view = g().view();
-    const QModelIndex mass = view->model()->index(1, W::col_mass);
-    view->setCurrentIndex(mass);
-    view->edit(mass);
-    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(mass));
+    QLineEdit* editor = open_editor(W::col_mass, 1);
     ASSERT_NE(editor, nullptr);
     editor->setText("-1");
     {
