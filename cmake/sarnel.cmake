@@ -39,8 +39,9 @@ endfunction()
 # Every suite runs with HOME and XDG_CONFIG_HOME in a folder of the build tree, so no test
 # touches the real ones, and under LC_ALL=C.UTF-8 unless SARNEL_TEST_LC_ALL names another locale.
 # PRECOMPILE: headers most of the suite's files include, parsed once for the suite.
-# FILES: GoogleTest filters (TestSuite.* or TestSuite.test) of the tests that write or read files;
-# they get the label "files", which scripts/test runs a second time under a decimal-comma locale.
+# FILES: GoogleTest filters (TestSuite.* or TestSuite.test) of the tests that write or read files,
+# or numbers in the user's form; they get the label "files", which scripts/test runs a second time
+# under a decimal-comma locale.
 function(sarnel_add_test_suite name)
     cmake_parse_arguments(ARG "GUI" "" "DEPS;LABELS;FILES;PRECOMPILE" ${ARGN})
     find_package(GTest REQUIRED)

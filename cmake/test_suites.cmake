@@ -10,8 +10,9 @@
 #   suites_folder    the folder the tests run in
 #   suites_labels    the labels of every test
 #   suites_files     GoogleTest filters (Suite.* or Suite.test) of the tests that write or read
-#                    files; they also get the label "files", in a CTest test of their own when
-#                    their suite holds other tests too.
+#                    files, or numbers in the user's form; they also get the label "files" (run
+#                    again under a comma locale), in a CTest test of their own when their suite
+#                    holds other tests too.
 
 if(NOT EXISTS "${suites_program}")
     add_test("${suites_program}_NOT_BUILT" "${suites_program}")

@@ -12,6 +12,7 @@
 #include "results/adhesive_labels_parts_settings_window.h"
 #include "tests/support/png_output.h"
 #include "tests/support/run_program.h"
+#include "tests/support/user_format.h"
 #include "windows/import_data_window.h"
 
 #include <QApplication>
@@ -289,8 +290,9 @@ TEST_F(parts_commands, group_merges_equal_parts_and_keeps_results_when_nothing_m
 }
 
 TEST_F(parts_commands, imports_through_the_window_and_appends_with_grouping) {
-    write(path("work/parts/order.csv"), "1000,5,Steel\n700,2,Oak\n");
-    write(path("work/parts/more.csv"), "1000,3,Steel\n");
+    // Saved on the user's desktop: the list separator is ";" where the decimal separator is ",".
+    write(path("work/parts/order.csv"), in_user_csv("1000|5|Steel\n700|2|Oak\n").toUtf8());
+    write(path("work/parts/more.csv"), in_user_csv("1000|3|Steel\n").toUtf8());
     settings.interface_layout.group_parts_after_loading_from_file = true;
     settings.interface_layout.columns.import_parts_order = {0, 1, 2, 4};
     Tf_main_window& w = show();

@@ -11,6 +11,7 @@
 #include "tests/model/engine_job.h"
 #include "tests/support/png_output.h"
 #include "tests/support/run_program.h"
+#include "tests/support/user_format.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -186,7 +187,7 @@ TEST_F(results_buttons, saves_serve_the_page_shown) {
         EXPECT_EQ(script.steps_left(), 0u);
         QFile f(path("patterns.csv"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(f.readAll().contains("1250.5"));
+        EXPECT_TRUE(f.readAll().contains(in_user_format("1250.5").toUtf8()));
     }
     w.pcResults->setCurrentWidget(w.tsStatistics);
     {
@@ -251,7 +252,7 @@ TEST_F(results_buttons, printed_lengths_are_whole_in_columns_of_their_default_wi
         } printed[] = {{parts_pdf, job.part}, {patterns_pdf, job.bar}, {patterns_pdf, job.waste}};
         for (const auto& p : printed) {
             SCOPED_TRACE(p.value);
-            const std::vector<t_pdf_value> places = pdf_values(pdf_words(p.pdf), p.value);
+            const std::vector<t_pdf_value> places = pdf_values(pdf_words(p.pdf), in_user_format(p.value));
             ASSERT_FALSE(places.empty()) << pdf_text(p.pdf).toStdString();
             for (const t_pdf_value& place : places)
                 EXPECT_LT(place.x_max, place.next_x_min);

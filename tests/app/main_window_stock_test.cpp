@@ -12,6 +12,7 @@
 #include "results/adhesive_labels_stock_settings_window.h"
 #include "tests/support/png_output.h"
 #include "tests/support/run_program.h"
+#include "tests/support/user_format.h"
 #include "windows/find_optimal_size_of_stock_window.h"
 #include "windows/import_data_window.h"
 #include "windows/inventory_history_window.h"
@@ -237,7 +238,7 @@ TEST_F(stock_commands, find_size_offers_each_material_as_written_and_adds_the_ba
 }
 
 TEST_F(stock_commands, import_replaces_the_grid_unasked_and_leaves_the_engine_alone) {
-    write(path("stock.csv"), "7000,3\n6500,1\n");
+    write(path("stock.csv"), in_user_csv("7000|3\n6500|1\n").toUtf8());
     settings.interface_layout.columns.import_stock_order = {0, 1, 2};
     Tf_main_window& w = show();
     const int engine_stock = engine.stock.count();

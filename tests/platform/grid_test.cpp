@@ -4,6 +4,7 @@
 #include "settings/column_info.h"
 
 #include "tests/platform/grid_test_support.h"
+#include "tests/support/user_format.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -34,7 +35,7 @@ TEST_F(grid_values, kinds_are_kept_apart_and_no_value_is_not_empty_text) {
     EXPECT_EQ(grid->cell_text(1, 1), "");
     EXPECT_EQ(grid->cell_text(1, 3), "");
     EXPECT_EQ(grid->cell_text(2, 1), "42");
-    EXPECT_EQ(grid->cell_text(3, 1), "12.5");
+    EXPECT_EQ(grid->cell_text(3, 1), in_user_format("12.5"));
 
     grid->clear_cell(1, 1);
     EXPECT_FALSE(grid->cell_has_value(1, 1));
@@ -51,7 +52,7 @@ TEST_F(grid_values, reals_show_shortest_form_without_group_separators) {
         {1500.0, "1500"}, {0.1, "0.1"}, {1234567.25, "1234567.25"}, {1.0 / 3.0, "0.333333333333333"}};
     for (const auto& c : cases) {
         grid->set_cell_double(1, 1, c.value);
-        EXPECT_EQ(grid->cell_text(1, 1), c.text) << c.value;
+        EXPECT_EQ(grid->cell_text(1, 1), in_user_format(c.text)) << c.value;
     }
 }
 
@@ -61,7 +62,7 @@ TEST_F(grid_values, numbers_are_read_from_numbers_and_texts) {
     grid->set_cell_text(1, 1, " 17 ");
     EXPECT_TRUE(grid->cell_to_int(1, 1, n));
     EXPECT_EQ(n, 17);
-    grid->set_cell_text(1, 1, "2.5");
+    grid->set_cell_text(1, 1, in_user_format("2.5"));
     EXPECT_FALSE(grid->cell_to_int(1, 1, n));
     EXPECT_TRUE(grid->cell_to_double(1, 1, d));
     EXPECT_DOUBLE_EQ(d, 2.5);
@@ -470,7 +471,7 @@ TEST_F(grid_sort, default_compare_puts_no_value_first_numbers_by_value_texts_by_
     EXPECT_EQ(grid->cell_text(1, 5), "9");
     grid->sort_by_column(2, false);
     EXPECT_EQ(grid->cell_text(2, 3), "-1");
-    EXPECT_EQ(grid->cell_text(2, 4), "9.5");
+    EXPECT_EQ(grid->cell_text(2, 4), in_user_format("9.5"));
     EXPECT_EQ(grid->cell_text(2, 5), "10");
 }
 

@@ -6,6 +6,7 @@
 #include "tests/platform/grid_test_support.h"
 #include "tests/support/png_output.h"
 #include "tests/support/run_program.h"
+#include "tests/support/user_format.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -117,20 +118,28 @@ TEST_F(grid_transfer, csv_bytes_of_a_small_grid) {
     grid->set_cell_text(4, 1, "not written");
     grid->set_cell_double(1, 2, 2.5);
     grid->set_cell_text(2, 2, "say \"hi\"");
+    // The real as the grid shows it, in the user's form ("2,5" in German), stands at "@"; a field
+    // that holds the separator is quoted.
+    const auto csv = [](QByteArray text, char separator) {
+        const QByteArray half = in_user_format("2.5").toUtf8();
+        return text.replace('@', half.contains(separator) ? '"' + half + '"' : half);
+    };
     const QByteArray expected =
-        "\xEF\xBB\xBF"
-        "#,Length,Label,Quantity\r\n"
-        "1,12 3/8,\"a,b\",2\r\n"
-        "0,2.5,\"say \"\"hi\"\"\",\r\n";
+        csv("\xEF\xBB\xBF"
+            "#,Length,Label,Quantity\r\n"
+            "1,12 3/8,\"a,b\",2\r\n"
+            "0,@,\"say \"\"hi\"\"\",\r\n",
+            ',');
     EXPECT_EQ(grid->csv_bytes(','), expected);
 
     // A header row without text is left out; a cell with a value shows the value, not its box.
     for (int c = 0; c < 5; ++c)
         grid->set_cell_text(c, 0, "");
     grid->set_cell_int(0, 1, 1);
-    EXPECT_EQ(grid->csv_bytes(';'), QByteArray("\xEF\xBB\xBF"
-                                               "1;12 3/8;a,b;2\r\n"
-                                               "0;2.5;\"say \"\"hi\"\"\";\r\n"));
+    EXPECT_EQ(grid->csv_bytes(';'), csv("\xEF\xBB\xBF"
+                                        "1;12 3/8;a,b;2\r\n"
+                                        "0;@;\"say \"\"hi\"\"\";\r\n",
+                                        ';'));
 }
 
 TEST_F(grid_transfer, csv_file_is_written_whole_or_not_at_all) {

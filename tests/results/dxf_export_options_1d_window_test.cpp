@@ -149,7 +149,8 @@ TEST_F(dxf_options_window, ok_checks_the_height) {
     int closing_way = 0;
     for (const t_case& c : cases) {
         SCOPED_TRACE(c.text);
-        if (c.german) german();
+        QLocale::setDefault(c.german ? QLocale(QLocale::German, QLocale::Germany)
+                                     : QLocale(QLocale::English, QLocale::UnitedStates));
         Tf_export_dxf_options_1d_window window;
         window.set_options(t_dxf_export_options_1d());
         t_dialog_script script;

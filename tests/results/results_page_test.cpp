@@ -15,6 +15,7 @@
 #include "settings/settings_ui.h"
 #include "tests/results/dxf_test_support.h"
 #include "tests/support/png_output.h"
+#include "tests/support/user_format.h"
 #include "texts/languages.h"
 
 #include <QBuffer>
@@ -356,8 +357,10 @@ TEST_F(results_page, statistics_grids_from_the_engine) {
         {&misc, 1, 8, "22.25"},
         {&misc, 1, 12, "0.25s"},
     };
+    // Numbers in the user's form ("21,00" in German).
     for (const t_cell& c : cells)
-        EXPECT_EQ(c.grid->cell_text(c.col, c.row), c.text) << "column " << c.col << ", row " << c.row;
+        EXPECT_EQ(c.grid->cell_text(c.col, c.row), in_user_format(c.text))
+            << "column " << c.col << ", row " << c.row;
     EXPECT_EQ(parts.row_count(), 4);
     EXPECT_EQ(stock.row_count(), 3);
     EXPECT_EQ(reused.row_count(), 2);

@@ -98,6 +98,8 @@ protected:
 };
 
 TEST_F(tabular_view, a_row_per_piece) {
+    // The decimal point first, whatever the user's locale; the German separator below.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Tf_tabular_view_window w(columns, font, images);
     w.set_pattern(&pattern);
     w.FormShow();
@@ -359,7 +361,7 @@ TEST_F(tabular_view, prints_the_table_under_its_title) {
     w.tb_printClick();
     const QString text = pdf_text(pdf);
     for (const char* expected : {"Pieces", "Length", "Angle 1", "Customer", "1203.250", "Door"})
-        EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
+        EXPECT_TRUE(text.contains(in_user_format(expected))) << expected << "\n" << text.toStdString();
     EXPECT_TRUE(run_program("pdfinfo", {pdf}).contains(QRegularExpression("Title: +Tabular")));
 }
 

@@ -8,12 +8,14 @@
 #include "texts/languages.h"
 #include "texts/text_slots.h"
 #include "tests/support/png_output.h"
+#include "tests/support/user_format.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
+#include <QLocale>
 #include <QTableView>
 #include <QTest>
 
@@ -234,9 +236,14 @@ TEST_F(import_window, a_chosen_field_reads_whole_beside_its_arrow) {
 
 // Each case: the headers from column 1, the rows, the rows left unchecked, and what OK says. A
 // refusal is the message and the trimmed text in brackets, with the cell selected and the window
-// open; cells checked before it stay trimmed.
+// open; cells checked before it stay trimmed. Numbers are written in the user's form, as a list
+// saved on the user's desktop or a workbook's numbers come in ("2,5" in German).
 TEST_F(import_window, ok_checks_the_checked_rows_column_by_column) {
     const QString length_refused = slot(txt_real_or_fraction_required);
+    const auto refused = [](const char* message, const char* number) {
+        return QString("%1 [%2]").arg(message, in_user_format(number));
+    };
+    const QString thousand = "1" + QLocale().groupSeparator() + "500";
     const struct {
         const char* what;
         bool parts;
@@ -248,7 +255,8 @@ TEST_F(import_window, ok_checks_the_checked_rows_column_by_column) {
         int row = 0;
         std::vector<std::tuple<int, int, QString>> stored = {};
     } cases[] = {
-        {"quantity with decimals", true, {"Quantity"}, {{"2.5"}}, {}, "Invalid number [2.5]", 1, 1},
+        {"quantity with decimals", true, {"Quantity"}, {{in_user_format("2.5")}}, {},
+         refused("Invalid number", "2.5"), 1, 1},
         {"quantity 0", true, {"Quantity"}, {{"0"}}, {}, ""},
         {"negative quantity", true, {"Quantity"}, {{"-3"}}, {}, "The value must be greater than zero [-3]", 1, 1},
         {"a signed quantity and blanks", true, {"Quantity"}, {{"+7"}, {" 12 "}}, {}, "", 0, 0,
@@ -257,16 +265,19 @@ TEST_F(import_window, ok_checks_the_checked_rows_column_by_column) {
         {"a hexadecimal quantity", true, {"Quantity"}, {{"$1A"}}, {}, "Invalid number [$1A]", 1, 1},
         {"a length with blanks", true, {"Length"}, {{"  12 1/2  "}}, {}, "", 0, 0, {{1, 1, "12 1/2"}}},
         {"a length that is no number", true, {"Length"}, {{"abc"}}, {}, length_refused + " [abc]", 1, 1},
-        {"a height just below zero, and one below", true, {"Height"}, {{"-0.0000005"}, {"-0.5"}}, {},
-         "The value must be greater or equal to zero [-0.5]", 1, 2},
-        {"whole angles only", true, {"Angle 1", "Angle 2"}, {{"45", "22.5"}}, {}, "Invalid number [22.5]", 2, 1},
+        {"a height just below zero, and one below", true, {"Height"},
+         {{in_user_format("-0.0000005")}, {in_user_format("-0.5")}}, {},
+         refused("The value must be greater or equal to zero", "-0.5"), 1, 2},
+        {"whole angles only", true, {"Angle 1", "Angle 2"}, {{"45", in_user_format("22.5")}}, {},
+         refused("Invalid number", "22.5"), 2, 1},
         {"a refused quantity before a refused length", true, {"Quantity", "Length"}, {{"x", "abc"}}, {},
          "Invalid number [x]", 1, 1},
         {"column by column", true, {"Length", "Quantity"}, {{"1", "bad"}, {"abc", "2"}}, {},
          length_refused + " [abc]", 1, 2},
         {"trimmed before the refusal", true, {"Length", "Quantity"}, {{" 5 ", " bad "}}, {}, "Invalid number [bad]",
          2, 1, {{1, 1, "5"}}},
-        {"an unchecked row", true, {"Quantity"}, {{"2.5 "}, {"3"}}, {1}, "", 0, 0, {{1, 1, "2.5 "}}},
+        {"an unchecked row", true, {"Quantity"}, {{in_user_format("2.5 ")}, {"3"}}, {1}, "", 0, 0,
+         {{1, 1, in_user_format("2.5 ")}}},
         {"texts trimmed, other columns left alone", true, {"Material", "Label", "Customer", "", "Price"},
          {{" Steel ", " L1 ", " Ann ", " x ", "abc"}}, {}, "", 0, 0,
          {{1, 1, "Steel"}, {2, 1, "L1"}, {3, 1, " Ann "}, {4, 1, " x "}, {5, 1, "abc"}}},
@@ -275,10 +286,12 @@ TEST_F(import_window, ok_checks_the_checked_rows_column_by_column) {
         {"negative priority", false, {"Priority"}, {{"-2"}}, {}, "The value must be greater or equal to zero [-2]", 1,
          1},
         {"price 0, priority 0", false, {"Price", "Priority"}, {{"0", "0"}}, {}, ""},
-        {"priority with decimals", false, {"Priority"}, {{"1.5"}}, {}, "Invalid number [1.5]", 1, 1},
+        {"priority with decimals", false, {"Priority"}, {{in_user_format("1.5")}}, {},
+         refused("Invalid number", "1.5"), 1, 1},
         {"price nan", false, {"Price"}, {{"nan"}}, {}, "Invalid number [nan]", 1, 1},
         {"price inf", false, {"Price"}, {{"inf"}}, {}, "Invalid number [inf]", 1, 1},
-        {"price with a group separator", false, {"Price"}, {{"1,500"}}, {}, "Invalid number [1,500]", 1, 1},
+        {"price with a group separator", false, {"Price"}, {{thousand}}, {}, "Invalid number [" + thousand + "]",
+         1, 1},
         {"stock quantity", false, {"Quantity"}, {{"-1"}}, {}, "The value must be greater than zero [-1]", 1, 1},
         // What the stock grid takes, as its cell check says: a million bars, no more.
         {"stock quantities up to a million", false, {"Quantity"}, {{"1000000"}, {"0"}, {" 7 "}}, {}, ""},

@@ -11,6 +11,7 @@
 #include "settings/columns_settings.h"
 #include "settings/grid_column_layouts.h"
 #include "tests/support/png_output.h"
+#include "tests/support/user_format.h"
 #include "texts/languages.h"
 
 #include <QDir>
@@ -174,7 +175,7 @@ TEST_F(inventory_history, a_row_previews_the_backup_its_stamp_names) {
             EXPECT_EQ(preview(columns.stock.length, 1), "6000");
             EXPECT_EQ(preview(columns.stock.quantity, 1), "3");
             EXPECT_EQ(preview(columns.stock.material, 2), "Alu");
-            EXPECT_EQ(preview(columns.stock.price, 1), "12.5");
+            EXPECT_EQ(preview(columns.stock.price, 1), in_user_format("12.5"));
             EXPECT_EQ(preview(columns.stock.priority, 1), "2");
             EXPECT_EQ(preview(columns.stock.label, 2), "rack A");
             EXPECT_EQ(preview(columns.stock.length, 0), "Length");

@@ -2,6 +2,7 @@
 
 #include "tests/support/png_output.h"
 #include "tests/support/run_program.h"
+#include "tests/support/user_format.h"
 #include "texts/text_slots.h"
 
 #include <QClipboard>
@@ -193,6 +194,8 @@ TEST_F(materials_window, edits_of_names_masses_and_areas) {
         {W::col_name, "  Alu  ", nullptr, true, "Alu", 0},
         {W::col_name, "LPT1", "Incorrect value", true, "LPT1", 0},
     };
+    // The decimal point first, whatever the user's locale; the user's German separator below.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     for (const t_case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.col));
         w->set_materials(list_of({"Steel"}));
@@ -232,21 +235,21 @@ TEST_F(materials_window, a_refused_number_keeps_the_editor_open) {
     view->edit(mass);
     auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(mass));
     ASSERT_NE(editor, nullptr);
-    editor->setText("-0.5");
+    editor->setText(in_user_format("-0.5"));
     {
         t_dialog_script script;
-        script.answer_message(mr_ok, "The value must be greater or equal to zero: -0.5");
+        script.answer_message(mr_ok, "The value must be greater or equal to zero: " + in_user_format("-0.5"));
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();  // the view commits after the key
     }
     EXPECT_TRUE(g().is_editing());
     EXPECT_EQ(view->indexWidget(mass), editor);
-    EXPECT_EQ(editor->text(), "-0.5");
-    editor->setText("12.5");
+    EXPECT_EQ(editor->text(), in_user_format("-0.5"));
+    editor->setText(in_user_format("12.5"));
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_FALSE(g().is_editing());
-    EXPECT_EQ(g().cell_text(W::col_mass, 1), "12.5");
+    EXPECT_EQ(g().cell_text(W::col_mass, 1), in_user_format("12.5"));
 }
 
 // What the grid does not show stays with its row through sorting and deleting; mass and area keep
@@ -264,8 +267,8 @@ TEST_F(materials_window, ok_keeps_what_the_grid_does_not_show) {
     list.items[2].mass = amount(5.25);
     w->set_materials(list);
     w->FormShow();
-    EXPECT_EQ(column(W::col_mass), (QStringList{"0.000", "12 3/8", "5.250"}));
-    EXPECT_EQ(column(W::col_area), (QStringList{"7.855", "0", "0"}));
+    EXPECT_EQ(column(W::col_mass), (QStringList{in_user_format("0.000"), "12 3/8", in_user_format("5.250")}));
+    EXPECT_EQ(column(W::col_area), (QStringList{in_user_format("7.855"), "0", "0"}));
     EXPECT_FALSE(g().cell_checked(W::col_oy, 1));
     EXPECT_TRUE(g().cell_checked(W::col_oz, 1));
 
@@ -307,10 +310,10 @@ TEST_F(materials_window, ok_keeps_what_the_grid_does_not_show) {
 
     // A mass edited to the very text shown is the text's value from then on only when it changed:
     // Zinc's "0.000" typed again keeps 0.0004.
-    g().user_edit_cell(W::col_mass, 2, "0.000");
+    g().user_edit_cell(W::col_mass, 2, in_user_format("0.000"));
     w->get_materials(out);
     EXPECT_EQ(out.items[1].mass.whole, 0.0004);
-    g().user_edit_cell(W::col_mass, 2, "0.001");
+    g().user_edit_cell(W::col_mass, 2, in_user_format("0.001"));
     w->get_materials(out);
     EXPECT_EQ(out.items[1].mass.whole, 0.001);
 }
@@ -545,7 +548,7 @@ TEST_F(materials_window, a_value_left_in_its_editor_is_taken_before_a_tool_butto
         EXPECT_EQ(script.steps_left(), 0u) << "refused, and no print dialog";
     }
     EXPECT_TRUE(g().is_editing());
-    editor->setText("654.321");
+    editor->setText(in_user_format("654.321"));
     const QString pdf = root.path() + "/typed.pdf";
     {
         t_dialog_script script;
@@ -554,6 +557,6 @@ TEST_F(materials_window, a_value_left_in_its_editor_is_taken_before_a_tool_butto
         EXPECT_EQ(script.steps_left(), 0u);
     }
     EXPECT_FALSE(g().is_editing());
-    EXPECT_EQ(g().cell_text(W::col_mass, 2), "654.321");
-    EXPECT_TRUE(pdf_text(pdf).contains("654.321")) << pdf_text(pdf).toStdString();
+    EXPECT_EQ(g().cell_text(W::col_mass, 2), in_user_format("654.321"));
+    EXPECT_TRUE(pdf_text(pdf).contains(in_user_format("654.321"))) << pdf_text(pdf).toStdString();
 }

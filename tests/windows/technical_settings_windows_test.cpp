@@ -7,6 +7,7 @@
 #include "platform/radio_group.h"
 #include "platform/text_bridge.h"
 #include "tests/support/png_output.h"
+#include "tests/support/user_format.h"
 #include "texts/languages.h"
 #include "texts/text_slots.h"
 
@@ -64,9 +65,9 @@ void type_into(QLineEdit* edit, const QString& text) {
     QTest::keyClicks(edit, text);
 }
 
-// One value typed at a time into a window whose other values pass. A refusal shows its one
-// message, leaves the window open with the focus on the edit, keeps it open against the close
-// button and stores nothing; Escape then closes it.
+// One value typed at a time into a window whose other values pass, its decimals in the user's
+// form. A refusal shows its one message, leaves the window open with the focus on the edit, keeps
+// it open against the close button and stores nothing; Escape then closes it.
 TEST_F(technical_settings, ok_checks_each_value_in_turn) {
     struct t_case {
         QLineEdit* w1d::*edit;
@@ -115,18 +116,19 @@ TEST_F(technical_settings, ok_checks_each_value_in_turn) {
     for (const t_case& c : cases) {
         w1d window;
         QLineEdit* edit = window.*(c.edit);
-        SCOPED_TRACE(edit->objectName().toStdString() + " '" + c.text + "'");
+        const QString text = in_user_format(c.text);
+        SCOPED_TRACE(edit->objectName().toStdString() + " '" + text.toStdString() + "'");
         t_technical_parameters_fractional parameters;
         parameters.parameters_1d.cutter_thickness.assign_double(3);
         t_dialog_script script;
         script.answer_window("f_technical_settings_1D_angles_window", [&](QDialog&) {
-            edit->setText(c.text);  // as pasted: the keys are another test's
+            edit->setText(text);  // as pasted: the keys are another test's
             if (c.message) script.answer_message(mr_ok, text_of(c.message));
             QTest::mouseClick(window.bbOk, Qt::LeftButton);
             if (!c.message) return;
             ASSERT_TRUE(window.isVisible()) << "a refused value keeps the window open";
             EXPECT_EQ(window.focusWidget(), edit);
-            EXPECT_EQ(edit->text(), c.text) << "what was typed stays as typed";
+            EXPECT_EQ(edit->text(), text) << "what was typed stays as typed";
             window.close();
             EXPECT_TRUE(window.isVisible()) << "the close button obeys the refusal";
             QTest::keyClick(&window, Qt::Key_Escape);
@@ -219,14 +221,14 @@ TEST_F(technical_settings, values_go_in_and_come_back) {
     w1d window;
     window.set_parameters(stored);
     EXPECT_EQ(window.eCutterThickness1D->text(), "3 1/8");
-    EXPECT_EQ(window.e_space_between_pieces->text(), "0.75");
+    EXPECT_EQ(window.e_space_between_pieces->text(), in_user_format("0.75"));
     EXPECT_EQ(window.eLatimeMinimaUtilizabila1D->text(), "400");
     EXPECT_EQ(window.tbOptimizare->value(), 37);
     EXPECT_EQ(window.eMaxPiecesPerBar->text(), "12");
     EXPECT_EQ(window.eWasteSmallerThan->text(), "20");
-    EXPECT_EQ(window.eWasteGreaterThan->text(), "1.5");
+    EXPECT_EQ(window.eWasteGreaterThan->text(), in_user_format("1.5"));
     EXPECT_EQ(window.rgMinimize->item_index(), 1);
-    EXPECT_EQ(window.ePrecision->text(), "0.0125");
+    EXPECT_EQ(window.ePrecision->text(), in_user_format("0.0125"));
 
     t_technical_parameters_fractional back;
     back.parameters_2d.optimization_level = 77;
