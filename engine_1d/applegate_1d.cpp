@@ -80,12 +80,15 @@ void hand_over_residue(const t_pattern_work_1d& work, t_solution_global_1d& solu
     if (!sort_stock_by_priority_and_unit_price(records.records, 1e-6, &poll)) return;
 
     t_solution_global_1d residue;
-    residue.reset_like(solution);
+    residue.reset_like(solution, &poll);
     if (work.waste_limits_set())
         pick_stock_least_leftover(context, residue, pieces, records, 1000000000, random);
     else
         first_fit_open_bars(residue, pieces, records, context.max_pieces_per_bar, work.blade_width, &poll);
-    merge_solution_1d(solution, residue);
+    release(pieces.records, poll);
+    release(records.records, poll);
+    merge_solution_1d(solution, residue, &poll);
+    give_back(residue, poll);
 }
 
 }  // namespace
@@ -138,7 +141,9 @@ int32_t cut_pattern_bars(t_pattern_work_1d& work, TActivity& pattern, t_solution
         solution.stock_length_used += bar->stock_length;
         append_bar_with_totals(solution, bar);
         ++cut_bars;
-        if (work.poll.spent(t_work_poll_1d::units_per_bar + piece_count)) break;
+        if (work.poll.spent(t_work_poll_1d::units_per_new_bar +
+                            t_work_poll_1d::units_per_new_piece * piece_count))
+            break;
     }
 
     const auto cut = static_cast<int32_t>(cut_bars);

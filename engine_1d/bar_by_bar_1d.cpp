@@ -76,13 +76,20 @@ void append_filled_bar(t_bar_frame& f, int32_t r, const t_stock_1d_int& record) 
     set_stock_bar(f.solution, record.own_index, number);
 }
 
-// Every repetition of the filling becomes a bar, each from the next record of the ordering.
+// Every repetition of the filling becomes a bar, each from the next record of the ordering. A
+// filling of a few pieces may repeat thousands of times: the bars are counted as they are made,
+// all of them also after a stop.
 void record_repetitions(void*, void* extra) {
     auto& f = *static_cast<t_bar_frame*>(extra);
     const int32_t n =
         std::min(f.context.single_bar.get_number_of_repetitions(), f.ordering.count() - f.bars_before);
-    for (int32_t r = 0; r < n; ++r)
+    t_work_poll_1d& poll = f.context.work_poll();
+    const int64_t units = t_work_poll_1d::units_per_new_bar +
+                          t_work_poll_1d::units_per_new_piece * f.context.single_bar.get_number_of_pieces();
+    for (int32_t r = 0; r < n; ++r) {
         append_filled_bar(f, r, f.ordering[f.bars_before + r]);
+        poll.spent(units);
+    }
 }
 
 // The filling becomes one bar of the record it was made on, when it holds something.
@@ -123,6 +130,7 @@ void configure(t_bar_frame& f, const t_stock_1d_int& record, uint8_t repetitions
     single.max_garbage_waste = c.max_garbage_waste;
     single.min_reused_waste = c.min_reused_waste;
     single.set_callbacks(&c, generation, bar_filled, &f);
+    single.poll = &c.work_poll();
     single.group_repetitions = repetitions;
     c.stale_counter = 0;
     f.candidates = f.runs.count_fitting(record.length);
@@ -142,8 +150,7 @@ void fill_identical(t_heuristic_context_1d& context, t_solution_global_1d& solut
                     t_random_generator& random, bool quick) {
     t_bar_frame f(context, solution, pieces, ordering);
     while (solution.bar_count() < ordering.count()) {
-        context.progress();
-        if (context.idle) break;
+        if (context.progress_or_stop()) break;
         configure(f, ordering[0], 1, quick ? 1 : context.level, quick ? stop_at_once : stale_generation,
                   record_repetitions);
         if (f.runs.left() == 0 || f.candidates == 0) break;
@@ -171,8 +178,7 @@ void pick_stock(t_heuristic_context_1d& context, t_solution_global_1d& solution,
         for (int32_t k : trials.round()) {
             // A round tries every length left on all unplaced pieces: on a large job that is long
             // enough for a stop to have to wait for it.
-            context.progress();
-            if (context.idle) break;
+            if (context.progress_or_stop()) break;
             configure(f, ordering[k], 0, context.level, stale_generation, record_trial);
             if (f.runs.left() == 0) break;
             // A record that no piece fits cuts nothing, so it cannot be chosen.
@@ -236,8 +242,7 @@ void fill_stock_in_order(t_heuristic_context_1d& context, t_solution_global_1d& 
                          t_random_generator& random) {
     t_bar_frame f(context, solution, pieces, ordering);
     for (int32_t k = 0; k < ordering.count(); ++k) {
-        context.progress();
-        if (context.idle) break;
+        if (context.progress_or_stop()) break;
         configure(f, ordering[k], 0, context.level, stale_generation, record_one_bar);
         if (f.runs.left() == 0) break;
         fill_one_bar(f, random);

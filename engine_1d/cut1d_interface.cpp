@@ -31,15 +31,18 @@ t_cut1d_interface::t_cut1d_interface() {
 // The lists.
 
 void t_cut1d_interface::set_number_of_demand_pieces(int32_t n) {
-    if (accepts_settings()) optimizer.demand.set_count(n);
+    if (!accepts_settings()) return;
+    run_slots_[0] = on_progress;
+    optimizer.set_demand_count(n, {relay_progress, this});
 }
 
-void t_cut1d_interface::set_demand_piece(int32_t i, int32_t length, double angle1, double angle2, int32_t id) {
+void t_cut1d_interface::set_demand_piece(int32_t i, int32_t length, double angle1, double angle2,
+                                         int32_t id) {
     set_demand_piece3(i, length, angle1, angle2, 0.0, 0, id);
 }
 
-void t_cut1d_interface::set_demand_piece3(int32_t i, int32_t length, double angle1, double angle2, double value,
-                                          int32_t group_key, int32_t id) {
+void t_cut1d_interface::set_demand_piece3(int32_t i, int32_t length, double angle1, double angle2,
+                                          double value, int32_t group_key, int32_t id) {
     if (!optimizer.demand.valid_index(i)) return;
     t_part_1d_int& piece = optimizer.demand[i];
     piece.length = length;
@@ -53,7 +56,9 @@ void t_cut1d_interface::set_demand_piece3(int32_t i, int32_t length, double angl
 }
 
 void t_cut1d_interface::set_number_of_repository_pieces(int32_t n) {
-    if (accepts_settings()) optimizer.stock.set_count(n);
+    if (!accepts_settings()) return;
+    run_slots_[0] = on_progress;
+    optimizer.set_stock_count(n, {relay_progress, this});
 }
 
 void t_cut1d_interface::set_repository_piece2(int32_t i, int32_t length, double price, int32_t priority,
@@ -326,8 +331,8 @@ bool t_cut1d_interface::get_bar_waste(int32_t i, double& leftover, double& angle
 }
 
 bool t_cut1d_interface::get_bar_piece(int32_t i, int32_t j, int32_t& stock_index, int32_t& demand_index,
-                                      uint8_t& flip_ox, uint8_t& flip_oy, uint8_t& flip_oz, int32_t& stock_id_out,
-                                      int32_t& demand_id) const {
+                                      uint8_t& flip_ox, uint8_t& flip_oy, uint8_t& flip_oz,
+                                      int32_t& stock_id_out, int32_t& demand_id) const {
     const t_solution_single_bar_1d* b = bar(i);
     if (!b || j < 0 || j >= b->piece_count()) return false;
     const piece_flags& p = b->pieces[static_cast<std::size_t>(j)];
@@ -341,8 +346,9 @@ bool t_cut1d_interface::get_bar_piece(int32_t i, int32_t j, int32_t& stock_index
     return true;
 }
 
-bool t_cut1d_interface::get_bar_piece_positions(int32_t i, int32_t j, double& bottom_start, double& bottom_end,
-                                                double& top_start, double& top_end) const {
+bool t_cut1d_interface::get_bar_piece_positions(int32_t i, int32_t j, double& bottom_start,
+                                                double& bottom_end, double& top_start,
+                                                double& top_end) const {
     bottom_start = bottom_end = top_start = top_end = 0.0;
     const t_solution_single_bar_1d* b = bar(i);
     if (!b || j < 0 || j >= b->piece_count()) return false;

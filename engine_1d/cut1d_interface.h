@@ -18,14 +18,20 @@
 // is ignored (so nothing a run still works on is freed under it). The per-record setters, the seed
 // and the stock-length search range act at any time. The result getters read the result while
 // the optimiser is idle: inside on_finished and on_stock_length_done, and after a stop.
+//
+// A count setter makes its records a slice at a time and calls on_progress between the slices, as
+// millions of them take a while. No run is going on then: the callback may read and set the
+// records made so far, while count and parameter setters and start_optimization are ignored as
+// during a run, and the result getters read nothing. A stop asked for there ends the setter with
+// its list empty, so that a run started on it ends at once with nothing cut.
 class t_cut1d_interface {
 public:
     using t_function = void (*)(void* user);
 
     char version[100];
-    t_callback on_progress;           // once the stock is sorted, then per bar, trial bar, pass or program
-    t_callback on_heuristic_done;     // between the heuristics
-    t_callback on_finished;           // once at the end of every run
+    t_callback on_progress;        // as records are made and copied, then per bar, trial bar, pass or program
+    t_callback on_heuristic_done;  // between the heuristics
+    t_callback on_finished;        // once at the end of every run
     t_callback on_stock_length_done;  // after each length of the stock-length search
 
     t_cut1d_interface();
@@ -33,13 +39,13 @@ public:
     t_cut1d_interface& operator=(const t_cut1d_interface&) = delete;
 
     // The lists. A count setter drops every record and makes n fresh ones (demand: angles 90;
-    // stock: price 1.0, angles 90; all else 0). A demand piece keeps its two angles only when both
-    // lie strictly between 1e-6 and 179.999999, else both become 90.
+    // stock: price 1.0, angles 90; all else 0), or none when stopped (see above). A demand piece keeps its
+    // two angles only when both lie strictly between 1e-6 and 179.999999, else both become 90.
     void set_number_of_demand_pieces(int32_t n);
     void set_demand_piece(int32_t i, int32_t length, double angle1, double angle2, int32_t id);
     // With a value (negative becomes 0) and a group key: pieces are taken in ascending key order.
-    void set_demand_piece3(int32_t i, int32_t length, double angle1, double angle2, double value, int32_t group_key,
-                           int32_t id);
+    void set_demand_piece3(int32_t i, int32_t length, double angle1, double angle2, double value,
+                           int32_t group_key, int32_t id);
     void set_number_of_repository_pieces(int32_t n);
     // A negative length leaves the record as it is. Stock of a lower priority value is cut first.
     void set_repository_piece2(int32_t i, int32_t length, double price, int32_t priority, int32_t id);
@@ -121,8 +127,8 @@ public:
     // bar; -1 for a piece that no longer fits under the run's tolerance. All four are 0 when there
     // is nothing to read, also for bars reported before the run's final pass (the stock-length
     // callback).
-    bool get_bar_piece_positions(int32_t i, int32_t j, double& bottom_start, double& bottom_end, double& top_start,
-                                 double& top_end) const;
+    bool get_bar_piece_positions(int32_t i, int32_t j, double& bottom_start, double& bottom_end,
+                                 double& top_start, double& top_end) const;
     // The bar that holds demand piece i (-1 when not placed), its id, the stock index it is cut
     // from (-1 when not placed) and that stock piece's id (-1 when not placed).
     bool get_demand_piece_placement(int32_t i, int32_t& bar_index, int32_t& id, int32_t& stock_index,

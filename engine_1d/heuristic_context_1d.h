@@ -49,6 +49,13 @@ struct t_heuristic_context_1d {
     int32_t blade_width = 0;
     double tolerance = 1e-5;
 
+    // progress, unless a stop has been asked for (a stop seen inside a bar's filling is answered
+    // before the next bar); true once one has.
+    bool progress_or_stop() {
+        if (!idle) progress();
+        return idle != 0;
+    }
+
     // What the steps that count their work (copies, sorts, passes over every piece or bar) call
     // progress through: the context's progress, after a bounded amount of work, and its stop.
     // One counter for the context, so that small steps in a row add up.

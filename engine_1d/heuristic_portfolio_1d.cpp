@@ -167,15 +167,14 @@ void keep_if_better(const t_optimizer_global_1d& optimizer, t_solution_global_1d
 class t_trial {
 public:
     t_trial(t_optimizer_global_1d& optimizer, const t_solution_global_1d& best) : optimizer_(optimizer) {
-        solution.reset_like(best);
+        solution.reset_like(best, &optimizer_.work_poll());
     }
-    ~t_trial() { delete_bars(solution, optimizer_.work_poll()); }
+    ~t_trial() { give_back(solution, optimizer_.work_poll()); }
     t_trial(const t_trial&) = delete;
     t_trial& operator=(const t_trial&) = delete;
 
     t_solution_global_1d& fresh() {
-        delete_bars(solution, optimizer_.work_poll());
-        solution.reset();
+        solution.reset(&optimizer_.work_poll());
         return solution;
     }
 

@@ -145,7 +145,7 @@ void run_mitre_second_pass(t_optimizer_global_1d& optimizer, t_solution_global_1
                            &optimizer.work_poll());
     if (optimizer.idle) return;
     t_solution_global_1d trial;
-    trial.reset_like(solution);
+    trial.reset_like(solution, &optimizer.work_poll());
     run_heuristic_portfolio(optimizer, trial, square, orderings.o1, orderings.o2, orderings.o3, orderings.o4,
                             random);
     // A layout cut short by a stop says nothing of what the bars hold: the first pass stays.
@@ -153,5 +153,5 @@ void run_mitre_second_pass(t_optimizer_global_1d& optimizer, t_solution_global_1
     if (reevaluate_mitre_bars(optimizer, trial, optimizer.demand) &&
         is_better_solution_1d(trial, solution, 0, optimizer.tolerance))
         solution.swap(trial);
-    delete_bars(trial, optimizer.work_poll());
+    give_back(trial, optimizer.work_poll());
 }

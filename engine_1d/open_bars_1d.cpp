@@ -80,6 +80,9 @@ public:
         return static_cast<int32_t>(i - leaves_);
     }
 
+    // The tree goes back, tens of megabytes on a large job.
+    void give_back(t_work_poll_1d& poll) { release(room_, poll); }
+
     // Bar b has changed.
     void update(int32_t b, const t_open_bar& bar) {
         std::size_t i = leaves_ + static_cast<std::size_t>(b);
@@ -176,7 +179,7 @@ void close_bars(t_solution_global_1d& solution, const t_stock_1d_int_array& orde
     for (std::size_t b = 0; b < bars.size(); ++b) {
         const t_stock_1d_int& record = ordering.records[b];
         t_open_bar& open = bars[b];
-        poll.spent(open.pieces.empty() ? 1 : t_work_poll_1d::units_per_bar);
+        poll.spent(open.pieces.empty() ? 1 : t_work_poll_1d::units_per_new_bar);
         if (open.pieces.empty()) {
             solution.total_leftover -= open.leftover;
             solution.price_total -= record.price;
@@ -239,6 +242,9 @@ void pack_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& p
         highest = std::max(highest, b);
     }
     close_bars(solution, ordering, bars, poll);
+    // What packed them goes back piece by piece: hundreds of megabytes on a large job.
+    if (rooms) rooms->give_back(poll);
+    release(bars, poll);
 }
 
 }  // namespace

@@ -35,23 +35,21 @@ void keep_runs_up_to(t_stock_1d_int_array& o1, int32_t limit) {
     records.resize(kept);
 }
 
-void slice(const t_stock_1d_int_array& from, int32_t first, int32_t last, t_stock_1d_int_array& to,
+// Records first to last of from; false when a stop ended the copy.
+bool slice(const t_stock_1d_int_array& from, int32_t first, int32_t last, t_stock_1d_int_array& to,
            t_work_poll_1d& poll) {
     to.clear();
-    if (from.empty()) return;
-    to.records.assign(from.records.begin() + first, from.records.begin() + last + 1);
-    poll.spent(record_units<t_stock_1d_int>(static_cast<std::size_t>(last - first + 1)));
+    if (from.empty()) return true;
+    return copy_records(
+        std::span<const t_stock_1d_int>(from.records)
+            .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1)),
+        to.records, poll);
 }
 
-// A stock group's solution joins the run's: its bars after the run's, and every index it set.
-void add_group_solution(t_solution_global_1d& run, t_solution_global_1d& group) {
-    const int32_t shift = run.bar_count();
-    run.add_totals(group);
-    for (std::size_t i = 0; i < group.piece_stock_index.size() && i < run.piece_stock_index.size(); ++i)
-        if (group.piece_stock_index[i] != -1) run.piece_stock_index[i] = group.piece_stock_index[i];
-    for (std::size_t i = 0; i < group.stock_bar_index.size() && i < run.stock_bar_index.size(); ++i)
-        if (group.stock_bar_index[i] != -1) run.stock_bar_index[i] = group.stock_bar_index[i] + shift;
-    run.bars.take_all(group.bars);
+// The orderings' records go back one by one, each counted (release).
+void give_back(t_stock_orderings_1d& orderings, t_work_poll_1d& poll) {
+    for (t_stock_1d_int_array* o : {&orderings.o1, &orderings.o2, &orderings.o3, &orderings.o4})
+        release(o->records, poll);
 }
 
 t_stock_1d_int trial_record(int32_t length, int32_t index, double price) {
@@ -138,6 +136,29 @@ t_optimizer_global_1d::t_optimizer_global_1d() {
     idle = 1;
 }
 
+template <class R>
+bool t_optimizer_global_1d::make_list(t_record_array_1d<R>& list, int32_t n, t_callback on_progress) {
+    if (running) return false;
+    running = 1;
+    stop_requested = 0;
+    progress = on_progress;
+    // Outside a run idle is 1: the making is ended by a stop asked for while it goes on.
+    t_work_poll_1d& poll = work_poll();
+    poll.stop = &stop_requested;
+    poll.restart();
+    const bool made = make_records(list.records, static_cast<std::size_t>(std::max(n, 0)), poll);
+    running = 0;
+    return made;
+}
+
+bool t_optimizer_global_1d::set_demand_count(int32_t n, t_callback on_progress) {
+    return make_list(demand, n, on_progress);
+}
+
+bool t_optimizer_global_1d::set_stock_count(int32_t n, t_callback on_progress) {
+    return make_list(stock, n, on_progress);
+}
+
 void t_optimizer_global_1d::stop() {
     idle = 1;
     stop_requested = 1;
@@ -179,9 +200,15 @@ void t_optimizer_global_1d::optimize_global_1d(t_callback on_progress, t_callbac
     t_work_poll_1d& poll = work_poll();
     t_part_1d_int_array pieces;
     t_stock_orderings_1d orderings;
+    // The copies, hundreds of megabytes on a large job, go back one by one.
+    const auto give_back_copies = [&] {
+        give_back(orderings, poll);
+        release(pieces.records, poll);
+    };
     if (copy_records(demand.records, pieces.records, poll) && sort_parts_by_length(pieces.records, &poll))
         build_stock_orderings(stock, orderings, pieces, type, tolerance, all_stock_prices_equal, &poll);
     if (orderings.o1.empty() || pieces.empty()) {
+        give_back_copies();
         idle = 1;
         total_placed_pieces = 0;
         finish_run(on_finished, false);
@@ -193,7 +220,7 @@ void t_optimizer_global_1d::optimize_global_1d(t_callback on_progress, t_callbac
     current.prepared_demand_count = pieces.count();
     current.stock_count = stock.count();
     current.demand_count = demand.count();
-    current.reset();
+    current.reset(&poll);
     if (idle) {
         // Stopped while preparing: nothing is cut.
     } else if (stock_group_ends.size() == 1) {
@@ -204,6 +231,7 @@ void t_optimizer_global_1d::optimize_global_1d(t_callback on_progress, t_callbac
         run_stock_groups(pieces, orderings, random);
     }
 
+    give_back_copies();
     idle = 1;
     final_pass();
     finish_run(on_finished, true);
@@ -218,29 +246,35 @@ void t_optimizer_global_1d::run_stock_groups(const t_part_1d_int_array& pieces,
     int32_t first = 0;
     for (int32_t last : stock_group_ends) {
         t_stock_orderings_1d group_orderings;
-        slice(orderings.o1, first, last, group_orderings.o1, poll);
-        slice(orderings.o2, first, last, group_orderings.o2, poll);
-        if (type == 1) {
-            slice(orderings.o3, first, last, group_orderings.o3, poll);
-            slice(orderings.o4, first, last, group_orderings.o4, poll);
-        }
+        if (!slice(orderings.o1, first, last, group_orderings.o1, poll) ||
+            !slice(orderings.o2, first, last, group_orderings.o2, poll))
+            return;
+        if (type == 1 && (!slice(orderings.o3, first, last, group_orderings.o3, poll) ||
+                          !slice(orderings.o4, first, last, group_orderings.o4, poll)))
+            return;
         first = last + 1;
 
-        // Every group looks the pieces over, hundreds of thousands of them.
+        // Every group looks the pieces over, hundreds of thousands of them, and copies those left.
         t_part_1d_int_array open;
         for (const t_part_1d_int& p : pieces.records) {
-            if (piece_unplaced(current, p)) open.records.push_back(p);
-            if (poll.spent(1)) return;
+            const bool left = piece_unplaced(current, p);
+            if (left) open.records.push_back(p);
+            if (poll.spent(left ? record_units<t_part_1d_int>(1) : 1)) return;
         }
         if (open.empty()) break;
 
         t_solution_global_1d group;
-        group.reset_like(current);
+        group.reset_like(current, &poll);
         run_heuristic_portfolio(*this, group, open, group_orderings.o1, group_orderings.o2,
                                 group_orderings.o3, group_orderings.o4, random);
         // Against the group's own result: the run's holds the earlier groups' bars.
         if (!all_parts_square(open)) run_mitre_second_pass(*this, group, open, group_orderings, random);
-        add_group_solution(current, group);
+        // A group cuts only pieces the run left open, from stock of its own: every index it set is
+        // still unset in the run's.
+        merge_solution_1d(current, group, &poll);
+        give_back(group, poll);
+        release(open.records, poll);
+        give_back(group_orderings, poll);
     }
 }
 
@@ -252,22 +286,26 @@ void t_optimizer_global_1d::find_best_stock_length(t_callback on_progress, t_cal
     t_random_generator random;
     random.seed(random_seed);
 
-    t_part_1d_int_array pieces = demand;
-    const int32_t n = pieces.count();
-    stock.set_count(n);
+    // Millions of records are copied and made as in a normal run's preparation, which a stop ends
+    // with nothing cut.
+    t_work_poll_1d& poll = work_poll();
+    t_part_1d_int_array pieces;
+    const int32_t n = demand.count();
+    t_stock_orderings_1d orderings;
+    const bool prepared = copy_records(demand.records, pieces.records, poll) &&
+                          make_records(stock.records, static_cast<std::size_t>(n), poll) &&
+                          make_records(orderings.o1.records, static_cast<std::size_t>(n), poll) &&
+                          make_records(orderings.o2.records, static_cast<std::size_t>(n), poll) &&
+                          (n <= 1 || sort_parts_by_group(pieces.records, &poll));
     set_all_counts(current, n);
-    current.reset();
+    current.reset(&poll);
     t_solution_global_1d best;
-    best.reset_like(current);
+    best.reset_like(current, &poll);
     int32_t best_length = -1;
 
     stock_group_ends.assign(1, n - 1);
-    t_stock_orderings_1d orderings;
-    orderings.o1.set_count(n);
-    orderings.o2.set_count(n);
     all_stock_prices_equal = 1;
-    if (n > 1) sort_parts_by_group(pieces.records);
-    if (n == 0 || search_max < pieces[n - 1].length) {
+    if (!prepared || n == 0 || search_max < pieces[n - 1].length) {
         idle = 1;
         total_placed_pieces = 0;
         finish_run(on_finished, false);
@@ -283,13 +321,14 @@ void t_optimizer_global_1d::find_best_stock_length(t_callback on_progress, t_cal
             stock[i] = trial_record(bar, i, 0.0);
             orderings.o1[i] = trial_record(bar, i, bar);
             orderings.o2[i] = orderings.o1[i];
+            if (poll.spent(3)) break;
         }
-        if (type == 1) {
-            orderings.o3 = orderings.o1;
-            orderings.o4 = orderings.o1;
-        }
-        delete_bars(current, work_poll());
-        current.reset();
+        if (type == 1 && (!copy_records(orderings.o1.records, orderings.o3.records, poll) ||
+                          !copy_records(orderings.o1.records, orderings.o4.records, poll)))
+            break;
+        current.reset(&poll);
+        // A stop seen while the records were written leaves them half written.
+        if (idle) break;
         run_heuristic_portfolio(*this, current, pieces, orderings.o1, orderings.o2, orderings.o3,
                                 orderings.o4, random);
         if (!square) run_mitre_second_pass(*this, current, pieces, orderings, random);
@@ -304,13 +343,20 @@ void t_optimizer_global_1d::find_best_stock_length(t_callback on_progress, t_cal
         if (!stop_requested) idle = 0;
     }
 
-    delete_bars(current, work_poll());
+    delete_bars(current, poll);
     current.swap(best);
     stock_group_ends.clear();
     if (best_length >= 0) {
-        stock.set_count(current.bar_count());
-        for (int32_t i = 0; i < stock.count(); ++i)
-            stock[i] = trial_record(best_length, i, 0.0);
+        // Written to the end after a stop too: the result's bars index these records.
+        std::vector<t_stock_1d_int>& records = stock.records;
+        records.clear();
+        fill_in_slices<t_stock_1d_int>(
+            static_cast<std::size_t>(current.bar_count()), poll,
+            [&](std::size_t first, std::size_t count) {
+                for (std::size_t i = first; i < first + count; ++i)
+                    records.push_back(trial_record(best_length, static_cast<int32_t>(i), 0.0));
+            },
+            t_at_stop::go_on);
     }
     idle = 1;
     final_pass();
@@ -334,7 +380,8 @@ void t_optimizer_global_1d::final_pass() {
         t_solution_single_bar_1d& bar = *t_solution_global_1d::bar_of(node);
         const int32_t n = bar.piece_count();
         total_placed_pieces += n;
-        poll.spent(t_work_poll_1d::units_per_bar + 8 * int64_t{n});
+        // Four places a piece, in fresh memory, and the piece's layout.
+        poll.spent(t_work_poll_1d::units_per_bar + (4 * record_units<double>(1) + 8) * int64_t{n});
         const auto size = static_cast<std::size_t>(n);
         bar.bottom_start.assign(size, -1.0);
         bar.bottom_end.assign(size, -1.0);

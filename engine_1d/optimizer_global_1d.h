@@ -28,8 +28,9 @@ struct t_stock_orderings_1d {
 //
 // idle (of the context) is 1 between runs and while a result is being reported, 0 while a run
 // works; a stop request sets it, which every heuristic notices at its next test. running stays 1
-// from the start of a run until its finished callback has returned, whatever idle says, so that
-// nothing resizes the records a run still works on.
+// from the start of a run until its finished callback has returned, whatever idle says, and while
+// the caller's records are made, so that nothing resizes the records a run or the making still
+// works on.
 class t_optimizer_global_1d : public t_heuristic_context_1d {
 public:
     t_callback heuristic_done;
@@ -57,6 +58,14 @@ public:
 
     t_optimizer_global_1d();
 
+    // The caller's demand or stock list becomes n fresh records (none for n <= 0). Millions of
+    // them take a while: they are made a slice at a time, in memory taken once, with a call of
+    // on_progress after every slice's worth of counted work, as a run's preparation makes its
+    // copies. A stop asked for from such a call ends the making: the list is left empty, so that a
+    // run started on it cuts nothing. False then. Nothing is done while running.
+    bool set_demand_count(int32_t n, t_callback on_progress);
+    bool set_stock_count(int32_t n, t_callback on_progress);
+
     // The normal run. Returns when done; finished is called exactly once, also when there is
     // nothing to cut or the run was stopped.
     void optimize_global_1d(t_callback on_progress, t_callback on_heuristic_done, t_callback on_finished);
@@ -70,13 +79,15 @@ public:
     void stop();
 
 private:
+    template <class R>
+    bool make_list(t_record_array_1d<R>& list, int32_t n, t_callback on_progress);
     void begin_run(t_callback on_progress, t_callback on_heuristic_done);
     void finish_run(t_callback on_finished, bool reset_search);
     void run_stock_groups(const t_part_1d_int_array& pieces, const t_stock_orderings_1d& orderings,
                           t_random_generator& random);
     void final_pass();
     // The poll of what follows the search, which runs after it is over (idle) and still asks for
-    // progress until a stop.
+    // progress, also after a stop.
     t_work_poll_1d& finishing_poll();
 };
 

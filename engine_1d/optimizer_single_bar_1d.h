@@ -9,6 +9,7 @@
 #include "engine_1d/piece_runs_1d.h"
 #include "engine_1d/records_1d.h"
 
+class t_work_poll_1d;
 struct t_random_generator;
 
 // A notification of the single-bar optimiser: the function gets the user and the extra pointer.
@@ -82,6 +83,12 @@ public:
     int32_t min_reused_waste = 0;
     t_single_bar_callback_1d on_generation;  // by the order search, once per generation
     t_single_bar_callback_1d on_bar_filled;  // at the end of every fill_bar
+    // When set, told of every order the order search lays out, units_per_laid_piece a piece: a
+    // generation of a large population over a bar of many pieces takes a while. A stop it reports
+    // ends the search after the order under way; the best order found so far stays.
+    t_work_poll_1d* poll = nullptr;
+    // Two ways of cutting the piece weighed, each with the tangent and the cosine of its angles.
+    static constexpr int64_t units_per_laid_piece = 32;
 
     // A bar is filled by subset sum only while 9 bytes per unit of its length (what the tables
     // were allowed when each total had a byte and two numbers) stay within this; a longer bar is

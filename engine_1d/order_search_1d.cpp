@@ -2,11 +2,13 @@
 
 #include "engine_1d/mitre_1d.h"
 #include "engine_1d/optimizer_single_bar_1d.h"
+#include "engine_1d/work_poll_1d.h"
 #include "foundation/random_generator.h"
 
 // The evolutionary search over the order of a bar's mitred pieces. Each individual of the
 // population only ever gives way to a better mutant of itself; the best order found so far, its
-// pieces and its leftover are kept throughout, so a stop between generations loses nothing.
+// pieces and its leftover are kept throughout, so a stop, between generations or within one,
+// loses nothing.
 void t_optimizer_single_bar_1d::search_order(t_part_1d_int_array& work, std::vector<piece_flags>& out,
                                              int32_t& out_count, t_random_generator& random) {
     const int32_t n = work.count();
@@ -34,14 +36,19 @@ void t_optimizer_single_bar_1d::search_order(t_part_1d_int_array& work, std::vec
                           out.data(), out_count, last, waste);
     };
 
+    // The work of laying an order out; true once a stop was asked for.
+    const auto laid_out = [&] { return poll && poll->spent(units_per_laid_piece * n); };
+
     identity_order(n, population[0]);
     evaluate(n, work, population[0], trial_count, trial);
     take_best(population[0]);
-    for (int32_t i = 1; i < size; ++i) {
+    bool stopped = laid_out();
+    for (int32_t i = 1; i < size && !stopped; ++i) {
         t_chromosome_1d& c = population[static_cast<std::size_t>(i)];
         random_order(n, c, random);
         evaluate(n, work, c, trial_count, trial);
         if (t_chromosome_1d::is_better(c, best, precision)) take_best(c);
+        stopped = laid_out();
     }
 
     improved = 1;
@@ -49,11 +56,13 @@ void t_optimizer_single_bar_1d::search_order(t_part_1d_int_array& work, std::vec
         on_generation();
         improved = 0;
         // Only the caller's generation callback ends the search; without one there is nobody to
-        // end it, so the starting population is all there is.
-        if (idle || on_generation.function == nullptr) break;
+        // end it, so the starting population is all there is. A stop the poll reported has been
+        // seen by it.
+        if (idle || on_generation.function == nullptr || stopped) break;
         for (t_chromosome_1d& parent : population) {
             mutate(n, parent, child, random);
             evaluate(n, work, child, trial_count, trial);
+            if ((stopped = laid_out())) break;
             if (!t_chromosome_1d::is_better(child, parent, precision)) continue;
             t_chromosome_1d::copy_to(child, parent, n);
             if (t_chromosome_1d::is_better(parent, best, precision)) {

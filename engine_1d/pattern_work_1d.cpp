@@ -226,9 +226,9 @@ t_pattern_work_1d::~t_pattern_work_1d() {
 
 void t_pattern_work_1d::build_groups(const t_part_1d_int_array& demand,
                                      const t_stock_1d_int_array& stock_records) {
-    std::vector<int32_t> index_map;
-    build_merged_parts(demand, parts, index_map);
-    build_merged_stock(stock_records, stock, index_map);
+    // A stop ends it, the groups then in no state to run a pass on: the run answers the stop
+    // before its first.
+    if (!build_merged_parts(demand, parts, poll) || !build_merged_stock(stock_records, stock, poll)) return;
     for (t_part_1d_merged_entry& e : parts.entries)
         e.length = padded(e.length, blade_width);
     for (t_stock_1d_merged_entry& e : stock.entries)

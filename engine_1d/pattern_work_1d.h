@@ -57,7 +57,8 @@ public:
     t_pattern_work_1d(const t_pattern_work_1d&) = delete;
     t_pattern_work_1d& operator=(const t_pattern_work_1d&) = delete;
 
-    // The merged groups of the two arrays, with the blade width added to every length.
+    // The merged groups of the two arrays, with the blade width added to every length. The poll is
+    // told of every record; a stop ends it with the groups in no state to run a pass on.
     void build_groups(const t_part_1d_int_array& demand, const t_stock_1d_int_array& stock_records);
 
     int32_t part_count() const { return parts.count(); }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine_1d/work_poll_1d.h"
 #include "foundation/numeric.h"
 
 namespace {
@@ -19,26 +20,40 @@ double fold_to_acute(double angle) {
 }
 
 // Opens an entry for every record that differs from the one before it and counts the others
-// into the open entry; maps every own index to its entry (negative own indexes have no slot).
+// into the open entry; maps every own index to its entry when given a map (negative own indexes
+// have no slot). The poll, when given, is told of every record; a stop ends the merge (false).
 template <class R, class E, class Equal, class Make>
-void merge_runs(const std::vector<R>& records, std::vector<E>& entries, std::vector<int32_t>& index_map,
-                Equal equal, Make make_entry) {
+bool merge_runs(const std::vector<R>& records, std::vector<E>& entries, std::vector<int32_t>* index_map,
+                t_work_poll_1d* poll, Equal equal, Make make_entry) {
     entries.clear();
-    index_map.clear();
-    if (records.empty()) return;
-    int32_t largest = -1;
-    for (const R& r : records)
-        largest = std::max(largest, r.own_index);
-    index_map.assign(static_cast<std::size_t>(largest + 1), -1);
+    if (index_map) index_map->clear();
+    if (records.empty()) return true;
+    if (index_map) {
+        int32_t largest = -1;
+        for (const R& r : records)
+            largest = std::max(largest, r.own_index);
+        index_map->assign(static_cast<std::size_t>(largest + 1), -1);
+    }
     for (std::size_t i = 0; i < records.size(); ++i) {
-        if (i == 0 || !equal(records[i], records[i - 1]))
+        const bool opens = i == 0 || !equal(records[i], records[i - 1]);
+        if (opens)
             entries.push_back(make_entry(records[i], static_cast<int32_t>(i)));
         else
             ++entries.back().count;
-        if (records[i].own_index >= 0)
-            index_map[static_cast<std::size_t>(records[i].own_index)] =
+        if (index_map && records[i].own_index >= 0)
+            (*index_map)[static_cast<std::size_t>(records[i].own_index)] =
                 static_cast<int32_t>(entries.size()) - 1;
+        if (poll && poll->spent(opens ? record_units<E>(1) : 1)) return false;
     }
+    return true;
+}
+
+t_stock_1d_merged_entry stock_entry(const t_stock_1d_int& r, int32_t i) {
+    return {r.length, 1, r.price, i};
+}
+
+t_part_1d_merged_entry part_entry(const t_part_1d_int& r, int32_t i) {
+    return {r.length, 1, i, r.angle1, r.angle2};
 }
 
 }  // namespace
@@ -97,16 +112,20 @@ int32_t count_distinct_stock_lengths(const t_stock_1d_int_array& stock) {
 
 void build_merged_stock(const t_stock_1d_int_array& stock, t_stock_1d_array_merged& merged,
                         std::vector<int32_t>& index_map) {
-    merge_runs(stock.records, merged.entries, index_map, equal_stock_1d,
-               [](const t_stock_1d_int& r, int32_t i) {
-                   return t_stock_1d_merged_entry{r.length, 1, r.price, i};
-               });
+    merge_runs(stock.records, merged.entries, &index_map, nullptr, equal_stock_1d, stock_entry);
 }
 
 void build_merged_parts(const t_part_1d_int_array& parts, t_part_1d_array_merged& merged,
                         std::vector<int32_t>& index_map) {
-    merge_runs(parts.records, merged.entries, index_map, equal_part_1d,
-               [](const t_part_1d_int& r, int32_t i) {
-                   return t_part_1d_merged_entry{r.length, 1, i, r.angle1, r.angle2};
-               });
+    merge_runs(parts.records, merged.entries, &index_map, nullptr, equal_part_1d, part_entry);
+}
+
+bool build_merged_stock(const t_stock_1d_int_array& stock, t_stock_1d_array_merged& merged,
+                        t_work_poll_1d& poll) {
+    return merge_runs(stock.records, merged.entries, nullptr, &poll, equal_stock_1d, stock_entry);
+}
+
+bool build_merged_parts(const t_part_1d_int_array& parts, t_part_1d_array_merged& merged,
+                        t_work_poll_1d& poll) {
+    return merge_runs(parts.records, merged.entries, nullptr, &poll, equal_part_1d, part_entry);
 }

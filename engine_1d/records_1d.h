@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+class t_work_poll_1d;
+
 // The 1D optimiser's own integer records: demand pieces, stock pieces, their arrays and the
 // merged forms in which runs of equal records become one entry with a count. Lengths are the
 // caller's scaled integers, angles degrees (90 = square cut), prices and values doubles.
@@ -113,3 +115,9 @@ void build_merged_stock(const t_stock_1d_int_array& stock, t_stock_1d_array_merg
                         std::vector<int32_t>& index_map);
 void build_merged_parts(const t_part_1d_int_array& parts, t_part_1d_array_merged& merged,
                         std::vector<int32_t>& index_map);
+// The same entries without the map, the poll told of every record (millions on a large job). A
+// stop ends the merge: false, and the entries are then in no state to be used.
+bool build_merged_stock(const t_stock_1d_int_array& stock, t_stock_1d_array_merged& merged,
+                        t_work_poll_1d& poll);
+bool build_merged_parts(const t_part_1d_int_array& parts, t_part_1d_array_merged& merged,
+                        t_work_poll_1d& poll);

@@ -1,6 +1,7 @@
 #include "engine_1d/solution_1d.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine_1d/work_poll_1d.h"
 #include "foundation/numeric.h"
@@ -43,21 +44,23 @@ void t_solution_global_1d::clear() {
     demand_count = 0;
 }
 
-void t_solution_global_1d::reset() {
-    bars.clear();
+void t_solution_global_1d::reset(t_work_poll_1d* poll) {
+    t_work_poll_1d quiet;
+    t_work_poll_1d& work = poll ? *poll : quiet;
+    delete_bars(*this, work);
     zero_totals();
     // Sized to the counts every time, so counts changed between resets can never leave an
     // array shorter than the records it is indexed by.
-    piece_stock_index.assign(static_cast<std::size_t>(std::max(demand_count, 0)), -1);
-    stock_bar_index.assign(static_cast<std::size_t>(std::max(stock_count, 0)), -1);
+    fill_values(piece_stock_index, static_cast<std::size_t>(std::max(demand_count, 0)), -1, work);
+    fill_values(stock_bar_index, static_cast<std::size_t>(std::max(stock_count, 0)), -1, work);
 }
 
-void t_solution_global_1d::reset_like(const t_solution_global_1d& other) {
+void t_solution_global_1d::reset_like(const t_solution_global_1d& other, t_work_poll_1d* poll) {
     prepared_stock_count = other.prepared_stock_count;
     prepared_demand_count = other.prepared_demand_count;
     stock_count = other.stock_count;
     demand_count = other.demand_count;
-    reset();
+    reset(poll);
 }
 
 void t_solution_global_1d::swap(t_solution_global_1d& other) {
@@ -117,12 +120,33 @@ t_solution_single_bar_1d* t_solution_global_1d::bar_at(int32_t i) const {
     return bars.item_at(i);
 }
 
+namespace {
+
+// The C library's allocator sorts the small blocks freed since its last large request only at the
+// next one, all of them at once: after the bars of ten million pieces, tens of millions of blocks,
+// that took a third of a second in one go. Asking for a large block now and then as the bars are
+// freed spreads that work out.
+void sort_freed_blocks() {
+    void* volatile block = std::malloc(4096);
+    std::free(block);
+}
+
+}  // namespace
+
 void delete_bars(t_solution_global_1d& solution, t_work_poll_1d& poll) {
     t_result_list<t_solution_single_bar_1d>& bars = solution.bars;
+    int32_t freed = 0;
     while (bars.head) {
-        poll.spent(t_work_poll_1d::units_per_bar + bars.item_of(bars.head)->piece_count());
+        poll.spent(t_work_poll_1d::units_per_freed_bar + bars.item_of(bars.head)->piece_count());
         bars.delete_node(bars.head, nullptr);
+        if (++freed % 4096 == 0) sort_freed_blocks();
     }
+}
+
+void give_back(t_solution_global_1d& solution, t_work_poll_1d& poll) {
+    delete_bars(solution, poll);
+    release(solution.piece_stock_index, poll);
+    release(solution.stock_bar_index, poll);
 }
 
 namespace {
@@ -158,18 +182,25 @@ bool is_better_solution_1d(const t_solution_global_1d& candidate, const t_soluti
     return compare_eps(largest_leftover(a), largest_leftover(b), tolerance) > 0;
 }
 
-void merge_solution_1d(t_solution_global_1d& target, t_solution_global_1d& source) {
+void merge_solution_1d(t_solution_global_1d& target, t_solution_global_1d& source, t_work_poll_1d* poll) {
     if (&target == &source) return;
+    t_work_poll_1d quiet;
+    t_work_poll_1d& work = poll ? *poll : quiet;
     const int32_t shift = target.bar_count();
     target.bars.take_all(source.bars);
-    const std::size_t stock_records = std::min(target.stock_bar_index.size(), source.stock_bar_index.size());
-    for (std::size_t i = 0; i < stock_records; ++i)
-        if (target.stock_bar_index[i] == -1 && source.stock_bar_index[i] != -1)
-            target.stock_bar_index[i] = source.stock_bar_index[i] + shift;
-    const std::size_t demand_records =
-        std::min(target.piece_stock_index.size(), source.piece_stock_index.size());
-    for (std::size_t i = 0; i < demand_records; ++i)
-        if (target.piece_stock_index[i] == -1 && source.piece_stock_index[i] != -1)
-            target.piece_stock_index[i] = source.piece_stock_index[i];
+    // Entry i of from, where set, goes to an unset entry i of to.
+    const auto fill_unset = [&work](std::vector<int32_t>& to, const std::vector<int32_t>& from,
+                                    int32_t shift_by) {
+        const std::size_t n = std::min(to.size(), from.size());
+        fill_in_slices<int32_t>(
+            n, work,
+            [&](std::size_t first, std::size_t count) {
+                for (std::size_t i = first; i < first + count; ++i)
+                    if (to[i] == -1 && from[i] != -1) to[i] = from[i] + shift_by;
+            },
+            t_at_stop::go_on);
+    };
+    fill_unset(target.stock_bar_index, source.stock_bar_index, shift);
+    fill_unset(target.piece_stock_index, source.piece_stock_index, 0);
     target.add_totals(source);
 }

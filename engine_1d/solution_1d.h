@@ -60,10 +60,12 @@ public:
     // Deletes the bars, zeroes the totals and the four counts, frees the index arrays.
     void clear();
     // Deletes the bars, zeroes the totals and sizes both index arrays to the counts, all -1. The
-    // caller sets the four counts before the first reset; they are kept.
-    void reset();
+    // caller sets the four counts before the first reset; they are kept. The poll, when given, is
+    // told of every bar freed and every entry written (millions on a large job); the reset runs
+    // to its end after a stop.
+    void reset(t_work_poll_1d* poll = nullptr);
     // Takes other's four counts, then resets.
-    void reset_like(const t_solution_global_1d& other);
+    void reset_like(const t_solution_global_1d& other, t_work_poll_1d* poll = nullptr);
     // Exchanges the whole of the two solutions, bars, index arrays and figures, without copying a
     // bar: a large job's solution is hundreds of thousands of them.
     void swap(t_solution_global_1d& other);
@@ -89,12 +91,18 @@ private:
 bool is_better_solution_1d(const t_solution_global_1d& candidate, const t_solution_global_1d& incumbent,
                            int32_t type, double tolerance);
 
-// Deletes the bars of solution, telling the poll of each (units_per_bar and its pieces), so that
+// Deletes the bars of solution, telling the poll of each (units_per_freed_bar and its pieces), so that
 // hundreds of thousands of bars are freed between progress calls. It runs to its end after a stop.
 // The figures and index arrays stay.
 void delete_bars(t_solution_global_1d& solution, t_work_poll_1d& poll);
 
+// Deletes the bars of solution as delete_bars does, then gives its index arrays back, each counted
+// as it goes (release): a trial solution of a large job holds hundreds of megabytes.
+void give_back(t_solution_global_1d& solution, t_work_poll_1d& poll);
+
 // Moves source's bars to the end of target's list, fills target's unset index entries from
 // source (bar indexes shifted past target's bars) and adds source's totals. Source is left with
-// no bars.
-void merge_solution_1d(t_solution_global_1d& target, t_solution_global_1d& source);
+// no bars. The poll, when given, is told of every entry looked at; the merge runs to its end
+// after a stop.
+void merge_solution_1d(t_solution_global_1d& target, t_solution_global_1d& source,
+                       t_work_poll_1d* poll = nullptr);

@@ -92,7 +92,9 @@ void convert_bars_1d(const t_cut1d_interface& facade, t_list_of_bars& results,
                                        parameters.round_to_fractional_power_of_2_index);
     const int32_t price_per_what = parameters.price_per_what;
     const int32_t bars = facade.get_number_of_bars();
-    t_bar_merger_1d merger(results);
+    // A bar can only be like one of its own group: the groups before cut other parts. Their
+    // patterns, thousands on a job of many groups, are not indexed again for every group.
+    t_bar_merger_1d merger(results, results.tail);
     for (int32_t b = 0; b < bars; ++b) {
         auto pattern = std::make_unique<t_solution_fractional_1d>();
         t_solution_fractional_1d& p = *pattern;

@@ -80,10 +80,11 @@ public:
     // The function of the run in progress; empty for none.
     t_progress_function progress_callback;
     // progress_callback between the steps of a long stage of a run (a group copied and handed
-    // over, its bars converted, the statistics), as long as no stop was asked for: a stop is
-    // answered at once, and only the path's own calls follow it. Nothing outside a run.
+    // over, its bars converted, the statistics); nothing outside a run. A stage that a stop ends
+    // tests stop_flag itself; one that runs to its end after a stop (the conversion of the bars
+    // found, the statistics) goes on calling, so that the window stays alive while it waits.
     void progress_between_steps() const {
-        if (progress_callback && stop_flag == 0) progress_callback();
+        if (progress_callback) progress_callback();
     }
     std::unique_ptr<t_cut_2d_int_interface> engine_2d;
     std::unique_ptr<t_cut1d_interface> engine_1d;
@@ -270,7 +271,8 @@ private:
     t_error_with_info run_1d(const t_progress_function& callback);
     // The technical parameters in the optimiser's units.
     void set_parameters_1d(double scale);
-    // Hands one group to the optimiser and runs it; the patterns arrive through on_finished_1d.
+    // Hands one group to the optimiser and runs it; the patterns arrive through on_finished_1d. A
+    // stop asked for before the run starts ends the hand-over, and the group is not run.
     void set_group_1d(const t_parts_fractional_or_true_shape_array& group_parts, int32_t demand_count,
                       const t_stock_fractional_or_true_shape_array& group_stock, int32_t stock_count);
 

@@ -108,15 +108,16 @@ void t_cutting_engine::set_group_1d(const t_parts_fractional_or_true_shape_array
                                     int32_t demand_count,
                                     const t_stock_fractional_or_true_shape_array& group_stock,
                                     int32_t stock_count) {
-    if (demand_count == 0 || stock_count == 0) return;
+    if (demand_count == 0 || stock_count == 0 || stop_flag != 0) return;
     const double s = scale_1d;
     const t_parameters_1d_fractional& p = technical_parameters.parameters_1d;
     t_cut1d_interface& facade = *engine_1d;
     const t_part_fractional_or_true_shape& first_part = group_parts.items.front();
     facade.set_width(round_half_up(first_part.width.to_double() * s));
 
-    // A record per piece and per stock bar, hundreds of thousands of them in a large group: a
-    // progress call every so many, as in the other long stages of a run.
+    // A record per piece and per stock bar, millions of them in a large group: the optimiser makes
+    // them with progress calls of its own, and they are written with a call every so many, as in
+    // the other long stages of a run. A stop ends the hand-over, and the group is not run.
     t_stage_progress stage([this] { progress_between_steps(); });
     facade.set_number_of_demand_pieces(demand_count);
     int32_t k = 0;
@@ -127,12 +128,14 @@ void t_cutting_engine::set_group_1d(const t_parts_fractional_or_true_shape_array
         const int32_t scaled = round_half_up(length.to_double() * s);
         stage.step();
         for (uint32_t q = 0; q < part.quantity && k < demand_count; ++q, ++k) {
+            if (stop_flag != 0) return;
             facade.set_demand_piece3(k, scaled, part.angle_1, part.angle_2, 0.0, 0, part.id);
             stage.step();
         }
     }
     progress_between_steps();
 
+    if (stop_flag != 0) return;
     facade.set_number_of_repository_pieces(stock_count);
     k = 0;
     for (const t_stock_fractional_or_true_shape& item : group_stock.items) {
@@ -144,12 +147,14 @@ void t_cutting_engine::set_group_1d(const t_parts_fractional_or_true_shape_array
                                                                      technical_parameters.price_per_what);
         const int32_t scaled = round_half_up(trimmed.to_double() * s);
         for (uint32_t c = 0; c < copies && k < stock_count; ++c, ++k) {
+            if (stop_flag != 0) return;
             facade.set_repository_piece3(k, scaled, bar_price, item.priority, item.angle_1, item.angle_2,
                                          item.id);
             stage.step();
         }
     }
     progress_between_steps();
+    if (stop_flag != 0) return;
 
     if (!p.use_global_rotation_for_all_materials && materials) {
         const int32_t m = materials->find(first_part.material);

@@ -44,19 +44,21 @@ t_error_with_info job_too_large_error(int32_t row, int64_t demand, int64_t offer
 //     false, with the error set, when it could not: the row then comes round once more, and as
 //     its key is known by then, only moves the walk on.
 // Copies of the records that belong, in their order; room is made first, so that a group of tens
-// of thousands is copied once.
-template <class R, class Belongs>
+// of thousands is copied once. A stop (stopped() true) ends the copy.
+template <class R, class Belongs, class Stopped>
 void copy_group_records(const std::vector<R>& records, std::vector<R>& group, Belongs belongs,
-                        t_stage_progress& stage) {
+                        t_stage_progress& stage, Stopped stopped) {
     // Every record is looked at twice, whatever the group holds: a list of thousands of groups
     // walks the whole list for each.
     std::size_t count = 0;
     for (const R& r : records) {
+        if (stopped()) return;
         if (belongs(r)) ++count;
         stage.step();
     }
     group.reserve(count);
     for (const R& r : records) {
+        if (stopped()) return;
         stage.step();
         if (belongs(r)) group.push_back(r);
     }
@@ -84,16 +86,19 @@ t_error_with_info run_path_groups(t_cutting_engine& e, Path& path) {
         if (path.key_of(e.parts.items[static_cast<std::size_t>(i)], key) && !listed(key)) {
             keys.push_back(key);
             t_path_group group;
+            const auto stopped = [&e] { return e.stop_flag != 0; };
             copy_group_records(
                 e.parts.items, group.parts.items,
-                [&](const t_part_fractional_or_true_shape& part) { return path.part_in(part, key); }, stage);
+                [&](const t_part_fractional_or_true_shape& part) { return path.part_in(part, key); }, stage,
+                stopped);
+            if (e.stop_flag != 0) break;
             for (const t_part_fractional_or_true_shape& part : group.parts.items)
                 demand += part.quantity;
             if (!group.parts.items.empty())
                 copy_group_records(
                     e.stock.items, group.stock.items,
                     [&](const t_stock_fractional_or_true_shape& item) { return path.stock_in(item, key); },
-                    stage);
+                    stage, stopped);
             if (e.stop_flag != 0) break;
 
             if (!group.parts.items.empty() && group.stock.items.empty()) {

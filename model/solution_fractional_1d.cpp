@@ -159,8 +159,8 @@ t_solution_fractional_1d* t_list_of_bars::add_or_merge(t_solution_fractional_1d*
     return pattern;
 }
 
-t_bar_merger_1d::t_bar_merger_1d(t_list_of_bars& list) : list_(list) {
-    for (t_node_single_link* node = list_.head; node; node = node->next)
+t_bar_merger_1d::t_bar_merger_1d(t_list_of_bars& list, const t_node_single_link* after) : list_(list) {
+    for (t_node_single_link* node = after ? after->next : list_.head; node; node = node->next)
         index_.add(merge_key(*t_list_of_bars::bar_of(node)), t_list_of_bars::bar_of(node));
 }
 

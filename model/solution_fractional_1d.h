@@ -7,8 +7,8 @@
 #include "foundation/fractional.h"
 #include "foundation/my_utf8_string.h"
 #include "foundation/my_w_string.h"
-#include "model/edge_records.h"
 #include "foundation/result_list.h"
+#include "model/edge_records.h"
 
 namespace pugi {
 class xml_node;
@@ -188,8 +188,9 @@ public:
 // in use.
 class t_bar_merger_1d {
 public:
-    // Indexes the patterns the list holds already.
-    explicit t_bar_merger_1d(t_list_of_bars& list);
+    // Indexes the patterns the list holds after `after`, all of them when it is null: the patterns
+    // before it are then never merged with.
+    explicit t_bar_merger_1d(t_list_of_bars& list, const t_node_single_link* after = nullptr);
     t_solution_fractional_1d* add_or_merge(t_solution_fractional_1d* pattern);
 
 private:

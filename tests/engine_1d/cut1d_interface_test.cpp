@@ -389,10 +389,12 @@ TEST_F(facade_run, after_a_stop_only_the_finish_is_reported) {
 }
 
 TEST_F(facade_run, counted_work_calls_without_changing_the_plan_and_a_stop_there_ends_the_run) {
-    // The preparation's copies and sorts, the freeing of the solutions that lost, the mitre pass,
-    // the stock groups and the final pass tell the optimiser's poll of their work. Told to call
-    // every few units they call often, and the bars are those of a run that calls rarely; stopped
-    // at a call, counted or not, the run calls nothing more and reports its finish once.
+    // The count setters, the preparation's copies and sorts, the freeing of the solutions that
+    // lost, the mitre pass, the stock groups and the final pass tell the optimiser's poll of their
+    // work. Told to call every few units they call often, and the bars are those of a run that
+    // calls rarely. Stopped at a call, counted or not, the run reports its finish once, and calls
+    // nothing more but what counts the work that runs to its end: with the poll's calls put out of
+    // reach at the stop, none at all. Those calls change nothing of what the run reports.
     struct t_job {
         const char* name;
         double angle1;
@@ -408,12 +410,12 @@ TEST_F(facade_run, counted_work_calls_without_changing_the_plan_and_a_stop_there
             progress_calls = 0;
             heuristic_calls = 0;
             finished_calls = 0;
+            t_cut1d_interface_probe::work_poll(facade).units_per_call = units;
             demand(lengths, job.angle1, job.angle2);
             std::vector<std::pair<int32_t, int32_t>> records;
             for (std::size_t i = 0; i < stock_lengths.size(); ++i)
                 records.emplace_back(stock_lengths[i], i % 2 == 0 ? 0 : job.second_priority);
             stock(records);
-            t_cut1d_interface_probe::work_poll(facade).units_per_call = units;
             facade.start_optimization();
         };
         on_progress = nullptr;
@@ -432,16 +434,38 @@ TEST_F(facade_run, counted_work_calls_without_changing_the_plan_and_a_stop_there
             EXPECT_EQ(bars[b].bottom_start, quiet[b].bottom_start);
         }
         // Every call of the first hundred, then a hundred spread over the rest.
+        int called_after_a_stop = 0;
         for (int k = 1; k <= unstopped; k += k < 100 ? 1 : std::max(1, unstopped / 100)) {
             int calls = 0;
+            bool counted_after = true;
             const auto count = [&] {
-                if (++calls == k) facade.stop_optimization();
+                if (++calls != k) return;
+                facade.stop_optimization();
+                if (!counted_after) t_cut1d_interface_probe::work_poll(facade).units_per_call = INT64_MAX;
             };
+            int heuristics_after_the_stop = 0;
             on_progress = count;
-            on_heuristic = count;
+            on_heuristic = [&] {
+                if (calls >= k) ++heuristics_after_the_stop;
+                count();
+            };
+            counted_after = false;
             start(64);
             EXPECT_EQ(progress_calls + heuristic_calls, k) << "stopped at " << k;
             EXPECT_EQ(finished_calls, 1) << "stopped at " << k;
+            const std::vector<t_bar_read> stopped = bars;
+
+            calls = 0;
+            counted_after = true;
+            start(64);
+            EXPECT_EQ(heuristics_after_the_stop, 0) << "stopped at " << k;
+            EXPECT_EQ(finished_calls, 1) << "stopped at " << k;
+            called_after_a_stop += progress_calls + heuristic_calls - k;
+            ASSERT_EQ(bars.size(), stopped.size()) << "stopped at " << k;
+            for (std::size_t b = 0; b < bars.size(); ++b) {
+                EXPECT_EQ(bars[b].pieces, stopped[b].pieces) << "stopped at " << k;
+                EXPECT_EQ(bars[b].bottom_start, stopped[b].bottom_start) << "stopped at " << k;
+            }
             // What it reports is cut: no piece twice, no bar over its stock.
             std::vector<int> seen(lengths.size(), 0);
             for (const t_bar_read& bar : bars) {
@@ -454,6 +478,7 @@ TEST_F(facade_run, counted_work_calls_without_changing_the_plan_and_a_stop_there
                     << "stopped at " << k;
             }
         }
+        EXPECT_GT(called_after_a_stop, 0) << "what runs to its end after a stop asks for progress";
         t_cut1d_interface_probe::work_poll(facade).units_per_call = t_work_poll_1d::default_units_per_call;
     }
 }
@@ -480,6 +505,84 @@ TEST_F(facade_run, settings_during_a_run_are_ignored_even_after_a_stop) {
 
     facade.set_blade_width(50);  // between runs it acts
     EXPECT_EQ(facade.get_blade_width(), 50);
+}
+
+TEST_F(facade_run, count_setters_call_progress_as_they_make_records_and_a_stop_there_leaves_the_list_empty) {
+    // Millions of records take a while: a count setter makes them a slice at a time, with a call of
+    // on_progress after each call's worth. No run is going on then: the records made so far read
+    // and take their values, count and parameter setters and a start are ignored as during a run,
+    // and a stop ends the setter with its list empty, so that a run started on it cuts nothing.
+    struct t_list {
+        const char* name;
+        std::function<void(int32_t)> set_count;
+        std::function<int32_t()> count;
+        // Sets record i and reads it back: true when it took the length.
+        std::function<bool(int32_t, int32_t)> set_and_read;
+    };
+    const t_list lists[] = {
+        {"demand", [this](int32_t n) { facade.set_number_of_demand_pieces(n); },
+         [this] { return facade.get_number_of_demand_pieces(); },
+         [this](int32_t i, int32_t length) {
+             facade.set_demand_piece(i, length, 90.0, 90.0, i);
+             int32_t read = 0;
+             double a1 = 0.0;
+             double a2 = 0.0;
+             int32_t id = 0;
+             return facade.get_demand_piece(i, read, a1, a2, id) && read == length;
+         }},
+        {"stock", [this](int32_t n) { facade.set_number_of_repository_pieces(n); },
+         [this] { return facade.get_number_of_repository_pieces(); },
+         [this](int32_t i, int32_t length) {
+             facade.set_repository_piece2(i, length, 1.0, 0, i);
+             int32_t read = 0;
+             int32_t id = 0;
+             return facade.get_repository_piece_length(i, read, id) && read == length;
+         }},
+    };
+    constexpr int32_t n = 200;
+    t_cut1d_interface_probe::work_poll(facade).units_per_call = 64;
+    for (const t_list& l : lists) {
+        SCOPED_TRACE(l.name);
+        progress_calls = 0;
+        on_progress = nullptr;
+        l.set_count(n);
+        EXPECT_EQ(l.count(), n);
+        // A record or two a call: a call's worth is 64 bytes here.
+        EXPECT_GE(progress_calls, n / 2);
+        EXPECT_TRUE(l.set_and_read(n - 1, 1234));
+
+        progress_calls = 0;
+        int32_t made_at_the_stop = -1;
+        bool first_record_set = false;
+        on_progress = [&] {
+            if (progress_calls != 10) return;
+            made_at_the_stop = l.count();
+            first_record_set = l.set_and_read(0, 777);
+            facade.set_number_of_demand_pieces(3);
+            facade.set_number_of_repository_pieces(3);
+            facade.set_blade_width(50);
+            facade.start_optimization();
+            facade.stop_optimization();
+        };
+        l.set_count(n);
+        // The records made go back, which may count for one call more.
+        EXPECT_LE(progress_calls, 11) << "no record made after the stop";
+        EXPECT_GT(made_at_the_stop, 0);
+        EXPECT_LT(made_at_the_stop, n);
+        EXPECT_TRUE(first_record_set);
+        EXPECT_EQ(l.count(), 0);
+        EXPECT_EQ(facade.get_blade_width(), 0);
+        EXPECT_EQ(finished_calls, 0) << "no run from inside the setter";
+    }
+    on_progress = nullptr;
+    t_cut1d_interface_probe::work_poll(facade).units_per_call = t_work_poll_1d::default_units_per_call;
+
+    // A run on a list a stop emptied ends at once, nothing cut.
+    stock({{1000, 0}, {1000, 0}});
+    facade.start_optimization();
+    EXPECT_EQ(finished_calls, 1);
+    EXPECT_TRUE(bars.empty());
+    EXPECT_EQ(placed, 0);
 }
 
 TEST_F(facade_run, same_seed_repeats_the_bars_on_the_same_facade) {

@@ -63,7 +63,7 @@ TEST(open_bars, first_fit_asks_for_progress_as_it_goes_and_packs_the_same) {
 
     // A context whose progress counts, its poll calling every 8192 units: the packing calls it as
     // it opens, fills and closes the bars, and packs as without it; once a stop was asked for it
-    // calls nothing, and still packs to the end.
+    // still packs to the end, and still calls as it goes, as the caller waits for it.
     struct t_watch {
         t_heuristic_context_1d context;
         int calls = 0;
@@ -78,6 +78,7 @@ TEST(open_bars, first_fit_asks_for_progress_as_it_goes_and_packs_the_same) {
     reset_for(watched, pieces.count(), stock.count());
     first_fit_open_bars(watched, pieces, stock, 0, 3, &watch.context.work_poll());
     EXPECT_GE(watch.calls, 4) << "opening, packing and closing each call";
+    const int watched_calls = watch.calls;
     EXPECT_EQ(watched.piece_stock_index, quiet.piece_stock_index);
     EXPECT_EQ(watched.stock_bar_index, quiet.stock_bar_index);
     EXPECT_EQ(watched.total_leftover, quiet.total_leftover);
@@ -87,7 +88,7 @@ TEST(open_bars, first_fit_asks_for_progress_as_it_goes_and_packs_the_same) {
     t_solution_global_1d stopped;
     reset_for(stopped, pieces.count(), stock.count());
     first_fit_open_bars(stopped, pieces, stock, 0, 3, &watch.context.work_poll());
-    EXPECT_EQ(watch.calls, 0);
+    EXPECT_EQ(watch.calls, watched_calls);
     EXPECT_EQ(stopped.piece_stock_index, quiet.piece_stock_index);
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine_1d/optimizer_single_bar_1d.h"
+#include "engine_1d/work_poll_1d.h"
 #include "foundation/random_generator.h"
 #include "tests/engine_1d/mitre_pieces.h"
 
@@ -181,6 +183,56 @@ TEST_F(order_search, search_ends_without_a_generation_callback) {
     EXPECT_EQ(random.next(), expected.next());
     EXPECT_FALSE(pattern.empty());
     EXPECT_TRUE(bar.population.empty());
+}
+
+TEST_F(order_search, poll_is_told_of_every_order_laid_out_and_a_stop_there_keeps_the_best_so_far) {
+    // A large population over many pieces makes a generation long: the search tells a poll of
+    // every order it lays out. The calls change nothing of the bar it finds; a stop asked for at
+    // one of them ends the search after that order, with the best order found by then.
+    bar.oz_rotation_allowed = 1;
+    bar.level = 20;
+    bar.stock.length = 1200;
+    struct t_calls {
+        int calls = 0;
+        int stop_at = 0;  // 0: never
+        uint8_t stop = 0;
+    } calls;
+    t_work_poll_1d poll;
+    poll.units_per_call = 1;  // a call every order
+    poll.stop = &calls.stop;
+    poll.progress = {[](void* user) {
+                         auto& c = *static_cast<t_calls*>(user);
+                         if (++c.calls == c.stop_at) c.stop = 1;
+                     },
+                     &calls};
+    const auto run = [&](t_work_poll_1d* p) {
+        random.seed(5);
+        bar.poll = p;
+        fill(mixed_pieces());
+        return pattern;
+    };
+    const std::vector<piece_flags> quiet = run(nullptr);
+    const int quiet_generations = generations;
+    const std::vector<piece_flags> watched = run(&poll);
+    EXPECT_EQ(piece_indexes(watched), piece_indexes(quiet));
+    EXPECT_EQ(generations, quiet_generations);
+    // The starting population and every mutant of every generation after the first.
+    EXPECT_EQ(calls.calls, bar.level * generations);
+
+    for (const int stop_at : {1, bar.level, bar.level + 7, calls.calls / 2}) {
+        SCOPED_TRACE(stop_at);
+        calls = t_calls{};
+        calls.stop_at = stop_at;
+        const std::vector<piece_flags> stopped = run(&poll);
+        EXPECT_EQ(calls.calls, stop_at) << "no order laid out after the stop";
+        EXPECT_FALSE(stopped.empty()) << "the best order so far is cut";
+        std::vector<int32_t> indexes = piece_indexes(stopped);
+        std::sort(indexes.begin(), indexes.end());
+        EXPECT_EQ(std::adjacent_find(indexes.begin(), indexes.end()), indexes.end()) << "no piece twice";
+        EXPECT_GE(waste.length, 0.0);
+        EXPECT_LT(waste.length, bar.stock.length);
+    }
+    bar.poll = nullptr;
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine_1d/cut1d_interface.h"
 #include "model/materials.h"
+#include "tests/engine_1d/cut1d_probe.h"
 #include "tests/model/engine_job.h"
 
 namespace {
@@ -241,8 +243,8 @@ TEST_F(engine_run, stop_ends_the_optimiser_and_still_converts_and_counts) {
     // call 3.
     // A stop asked for in one of the optimiser's calls reaches it in that call; then the grouping
     // loop calls once more and ends, and one call follows the statistics. One asked for before
-    // the optimiser starts reaches it at its first call.
-    for (const t_case c : {t_case{3, false, 3}, t_case{19, true, 2}}) {
+    // the optimiser starts ends the hand-over, and the optimiser is not started.
+    for (const t_case c : {t_case{3, false, 2}, t_case{19, true, 2}}) {
         SCOPED_TRACE(c.stop_at);
         SetUp();
         use_example_job();
@@ -299,6 +301,69 @@ TEST_F(engine_run, large_group_asks_for_progress_as_it_is_handed_over_and_a_stop
         for (std::size_t i = 0; i < engine.parts.items.size(); ++i)
             EXPECT_LE(pieces_cut_for(engine, static_cast<int32_t>(i)), 1u);
     }
+}
+
+TEST_F(engine_run,
+       optimiser_makes_the_records_of_a_group_with_calls_and_a_stop_there_leaves_the_group_unrun) {
+    // The optimiser makes a record per piece and per stock bar, millions in a large group, and asks
+    // for progress every so many (here every record or two). A stop in such a call ends the
+    // hand-over at once: the optimiser is not started, nothing is cut, and the grouping loop and
+    // the statistics call once each after it.
+    use_example_job();
+    t_work_poll_1d& poll = t_cut1d_interface_probe::work_poll(*engine.engine_1d);
+    poll.units_per_call = 64;
+    run();
+    const int32_t unstopped = probe.calls;
+    // Call 1 of the linear path is its grouping loop's and call 2 follows the scale; the optimiser
+    // then makes 54 demand records of 48 bytes.
+    const int32_t sheet_path_calls = engine.parts.count() + 1;
+    const int32_t first_making_call = sheet_path_calls + 3;
+    ASSERT_GT(unstopped, first_making_call + 54);
+    for (const int32_t stop_at : {first_making_call, first_making_call + 20}) {
+        SCOPED_TRACE(stop_at);
+        SetUp();
+        use_example_job();
+        probe.stop_at = stop_at;
+        run();
+        EXPECT_EQ(probe.calls, stop_at + 2);
+        EXPECT_EQ(engine.results_1d.count, 0);
+        EXPECT_EQ(engine.engine_1d->get_number_of_demand_pieces(), 0);
+        EXPECT_EQ(engine.placed_pieces_1d, 0);
+    }
+    poll.units_per_call = t_work_poll_1d::default_units_per_call;
+}
+
+TEST_F(engine_run, a_stop_while_the_bars_are_converted_changes_nothing_and_the_calls_go_on) {
+    // What runs to its end after a stop, the conversion of the bars found and the statistics, still
+    // asks for progress every so many pieces, as the window waits for it: stopped at the first
+    // call of the conversion of 600 bars, the run makes the calls and gives the patterns of one
+    // not stopped.
+    const auto job = [this] {
+        engine.parts.clear();
+        engine.stock.clear();
+        add_part(engine, "100", 6000, "pipe");
+        add_bar(engine, "1000", 800, "pipe");
+    };
+    job();
+    run();
+    const int32_t unstopped = probe.calls;
+    const std::vector<std::string> patterns = pattern_texts();
+    ASSERT_FALSE(patterns.empty());
+    // The first call that sees a pattern comes from the conversion.
+    const auto converting =
+        std::find_if(probe.patterns.begin(), probe.patterns.end(), [](int32_t p) { return p > 0; });
+    ASSERT_NE(converting, probe.patterns.end());
+    const auto stop_at = static_cast<int32_t>(converting - probe.patterns.begin()) + 1;
+    ASSERT_LT(stop_at + 20, unstopped) << "600 bars of 10 pieces call every 256 pieces as they are converted";
+    SetUp();
+    job();
+    probe.stop_at = stop_at;
+    run();
+    // The stop ends the run before the nesting path, which finds no group and would call once per
+    // part and once at its end.
+    const int32_t nesting_path_calls = engine.parts.count() + 1;
+    EXPECT_EQ(probe.calls, unstopped - nesting_path_calls);
+    EXPECT_EQ(pattern_texts(), patterns);
 }
 
 TEST_F(engine_run, groups_are_material_and_width) {

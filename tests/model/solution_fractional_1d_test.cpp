@@ -24,6 +24,16 @@ t_piece_fractional_1d piece(const char* length, double a1 = 90, double a2 = 90) 
     return p;
 }
 
+// A bar of 6000 of "pipe" cutting one piece, owned by the list it is added to.
+t_solution_fractional_1d* pipe_pattern(const char* piece_length) {
+    auto* p = new t_solution_fractional_1d;
+    p->length = size("6000");
+    p->material = u"pipe";
+    p->quantity = 1;
+    p->pieces = {piece(piece_length)};
+    return p;
+}
+
 // A pattern with every field away from its constructed value.
 t_solution_fractional_1d full_pattern() {
     t_solution_fractional_1d s;
@@ -370,20 +380,26 @@ TEST(solution_1d, merger_merges_as_add_or_merge) {
     }
 }
 
+TEST(solution_1d, merger_made_after_a_pattern_leaves_that_one_and_those_before_it_alone) {
+    // A run converts group after group; a group's bars cut other parts than the groups before, so
+    // the merger of a group starts after their patterns and never indexes them again.
+    t_list_of_bars bars;
+    t_solution_fractional_1d* earlier = bars.add_or_merge(pipe_pattern("1200"));
+    t_bar_merger_1d merger(bars, bars.tail);
+    t_solution_fractional_1d* own = merger.add_or_merge(pipe_pattern("1200"));
+    EXPECT_NE(own, earlier);
+    EXPECT_EQ(merger.add_or_merge(pipe_pattern("1200")), own);
+    EXPECT_EQ(bars.count, 2);
+    EXPECT_EQ(earlier->quantity, 1u);
+    EXPECT_EQ(own->quantity, 2u);
+}
+
 TEST(solution_1d, list_merges_equal_patterns_and_owns_them) {
     t_list_of_bars bars;
-    const auto make = [](const char* piece_length) {
-        auto* p = new t_solution_fractional_1d;
-        p->length = size("6000");
-        p->material = u"pipe";
-        p->quantity = 1;
-        p->pieces = {piece(piece_length)};
-        return p;
-    };
-    t_solution_fractional_1d* first = bars.add_or_merge(make("1200"));
-    t_solution_fractional_1d* second = bars.add_or_merge(make("850"));
+    t_solution_fractional_1d* first = bars.add_or_merge(pipe_pattern("1200"));
+    t_solution_fractional_1d* second = bars.add_or_merge(pipe_pattern("850"));
     EXPECT_EQ(second, bars.bar_at(1));
-    t_solution_fractional_1d* again = make("1200");
+    t_solution_fractional_1d* again = pipe_pattern("1200");
     again->quantity = 3;
     EXPECT_EQ(bars.add_or_merge(again), first) << "the equal pattern takes the bars";
     EXPECT_EQ(bars.count, 2);
@@ -396,7 +412,7 @@ TEST(solution_1d, list_merges_equal_patterns_and_owns_them) {
 
     // Destroyed without a clear: the patterns still go with it (the leak checker watches).
     t_list_of_bars forgotten;
-    forgotten.add_bar(make("10"));
+    forgotten.add_bar(pipe_pattern("10"));
 }
 
 // ---- conversions --------------------------------------------------------------------------------

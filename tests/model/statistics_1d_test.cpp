@@ -51,9 +51,8 @@ TEST_F(statistics_1d, pieces_sum_into_the_first_equal_part_in_order_of_appearanc
     };
     const t_piece_case first[] = {
         {"1200", "A", "", 90}, {"800", "B", "", 90}, {"1200", "A", "X", 90}, {"1200", "A", "", 45}};
-    const t_piece_case second[] = {
-        {"800", "B", "", 90}, {"1200", "B", "", 90}, {"1200", "A", "", 90}, {"1000", "A", "", 90},
-        {"1200", "A", "", 45}, {"1200", "", "A", 90}};
+    const t_piece_case second[] = {{"800", "B", "", 90},  {"1200", "B", "", 90}, {"1200", "A", "", 90},
+                                   {"1000", "A", "", 90}, {"1200", "A", "", 45}, {"1200", "", "A", 90}};
     auto fill = [](t_solution_fractional_1d& p, const auto& pieces) {
         p.pieces.clear();
         for (const t_piece_case& c : pieces) {
@@ -77,10 +76,12 @@ TEST_F(statistics_1d, pieces_sum_into_the_first_equal_part_in_order_of_appearanc
         const char* material;
         uint32_t quantity;
     } expected[] = {
-        {"1200", "A", "", 90, "pipe", 5}, {"800", "B", "", 90, "pipe", 5},  {"1200", "A", "X", 90, "pipe", 2},
-        {"1200", "A", "", 45, "pipe", 5}, {"1200", "B", "", 90, "pipe", 3}, {"1000", "A", "", 90, "pipe", 3},
-        {"1200", "", "A", 90, "pipe", 3}, {"1200", "A", "", 90, "flat", 4}, {"800", "B", "", 90, "flat", 4},
-        {"1200", "A", "X", 90, "flat", 4}, {"1200", "A", "", 45, "flat", 4},
+        {"1200", "A", "", 90, "pipe", 5},  {"800", "B", "", 90, "pipe", 5},
+        {"1200", "A", "X", 90, "pipe", 2}, {"1200", "A", "", 45, "pipe", 5},
+        {"1200", "B", "", 90, "pipe", 3},  {"1000", "A", "", 90, "pipe", 3},
+        {"1200", "", "A", 90, "pipe", 3},  {"1200", "A", "", 90, "flat", 4},
+        {"800", "B", "", 90, "flat", 4},   {"1200", "A", "X", 90, "flat", 4},
+        {"1200", "A", "", 45, "flat", 4},
     };
     ASSERT_EQ(engine.used_parts_1d.count(), int32_t(std::size(expected)));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -197,11 +198,13 @@ TEST_F(statistics_1d, computing_again_gives_the_same_lists) {
     EXPECT_EQ(engine.reusable_wastes_1d.count(), 1u);
 }
 
-TEST_F(statistics_1d, inside_a_run_many_pieces_let_events_run_until_a_stop) {
+TEST_F(statistics_1d, inside_a_run_many_pieces_let_events_run_also_after_a_stop) {
     // 400 patterns of three pieces: computed inside a run, the progress function is called every
-    // so many pieces; once a stop was asked for, not at all. The figures are the same either way.
+    // so many pieces; once a stop was asked for just as often, as the statistics of what was found
+    // run to their end while the window waits. The figures are the same either way.
     for (int i = 0; i < 400; ++i)
-        add_pattern(engine, 0, "3000", 1, "300", {{0, "1200"}, {1, "800"}, {2, std::to_string(600 + i % 7).c_str()}});
+        add_pattern(engine, 0, "3000", 1, "300",
+                    {{0, "1200"}, {1, "800"}, {2, std::to_string(600 + i % 7).c_str()}});
     engine.compute_statistics_1d();
     const int32_t used_parts = engine.used_parts_1d.count();
     const std::string parts_total = text_of(engine.totals_1d.size_of_parts);
@@ -214,9 +217,11 @@ TEST_F(statistics_1d, inside_a_run_many_pieces_let_events_run_until_a_stop) {
     EXPECT_EQ(engine.used_parts_1d.count(), used_parts);
     EXPECT_EQ(text_of(engine.totals_1d.size_of_parts), parts_total);
 
+    const int unstopped_calls = calls;
     calls = 0;
     engine.stop_flag = 1;
     engine.compute_statistics_1d();
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(calls, unstopped_calls);
+    EXPECT_EQ(engine.used_parts_1d.count(), used_parts);
     engine.progress_callback = nullptr;
 }
