@@ -19,8 +19,8 @@ struct t_random_generator;
 //
 // Only square-cut pieces belong here: patterns know lengths, not angles. context.progress is called
 // before each pass, before the residue, before each program of column generation and after every
-// so much work of a pass (t_work_poll_1d); a stop (context.idle) ends the run with the bars of the
-// passes before, without the residue.
+// so much work of a pass (t_work_poll_1d); a stop (context.idle) ends the run after the bar under
+// way, with the bars cut so far and without the residue.
 class TApplegate1D {
 public:
     // Cuts demand from stock into solution, which the caller has reset with its four counts: bars

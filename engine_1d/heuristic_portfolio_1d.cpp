@@ -229,7 +229,8 @@ void run_heuristic_portfolio(t_optimizer_global_1d& optimizer, t_solution_global
     const t_stock_1d_int_array* const orderings[4] = {&o1, &o2, &o3, &o4};
     t_trial trial(optimizer, best);
     for (const t_stage& stage : stages) {
-        // A stop is answered at once: no more calls once it is seen.
+        // A stop ends the stages: no heuristic runs or is reported after it (freeing a trial's bars
+        // still calls progress, as the window waits for it).
         if (optimizer.idle) return;
         optimizer.heuristic_done();
         if (optimizer.idle) return;

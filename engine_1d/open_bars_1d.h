@@ -18,7 +18,7 @@ struct t_heuristic_context_1d;
 // Each piece goes to the first bar with room for it (and fewer than max_pieces_per_bar pieces, when
 // that is not 0). The poll, when given, is told of every bar opened or closed and every piece
 // packed, as a job of hundreds of thousands takes a while; the packing runs to its end whatever it
-// reports (and after a stop calls nothing, as a poll does).
+// reports, and goes on calling after a stop, as the caller waits for it.
 void first_fit_open_bars(t_solution_global_1d& solution, const t_part_1d_int_array& pieces,
                          const t_stock_1d_int_array& ordering, int32_t max_pieces_per_bar,
                          int32_t blade_width, t_work_poll_1d* poll = nullptr);

@@ -139,8 +139,7 @@ void sort_square_bar_pieces(t_solution_global_1d& solution, const t_part_1d_int_
         std::vector<piece_flags>& pieces = t_solution_global_1d::bar_of(node)->pieces;
         // A sort of n pieces reads each about log n times.
         const std::size_t n = pieces.size();
-        if (poll && poll->spent(t_work_poll_1d::units_per_bar + static_cast<int64_t>(n * std::bit_width(n))))
-            return;
+        if (poll) poll->spent(t_work_poll_1d::units_per_bar + static_cast<int64_t>(n * std::bit_width(n)));
         if (pieces.size() < 2 || !bar_pieces_known(demand, pieces)) continue;
         bool square = true;
         for (const piece_flags& p : pieces) {

@@ -38,6 +38,7 @@ bool reorder_short_patterns(t_heuristic_context_1d& context, t_solution_global_1
 
 // In every bar of two or more pieces that are all square at both ends, the longer pieces first and,
 // at equal length, the smaller id first (equal keys in their order). The poll, when given, is told
-// of each bar; a stop ends the step, the bars after it keeping their order.
+// of each bar; the step runs to its end after a stop, so that every bar of the result is in one
+// order.
 void sort_square_bar_pieces(t_solution_global_1d& solution, const t_part_1d_int_array& demand,
                             t_work_poll_1d* poll = nullptr);

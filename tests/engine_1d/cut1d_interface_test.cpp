@@ -363,7 +363,8 @@ TEST_F(facade_run, stop_from_heuristic_done_reports_the_best_so_far_once) {
 
 TEST_F(facade_run, after_a_stop_only_the_finish_is_reported) {
     // Stopped from its k-th progress or heuristic-done call, for every k that an unstopped run
-    // makes, the run reports nothing but its finish: a stop is answered at once.
+    // makes, the run reports nothing but its finish: a stop is answered at once. (On a job this
+    // small no step that runs to its end after a stop does a call's worth of work.)
     const auto start = [this] {
         demand({400, 300, 300, 200, 500, 500, 700, 250, 650});
         stock({{1000, 0}, {1000, 0}, {1200, 0}, {1200, 0}, {900, 0}, {900, 0}});
