@@ -65,6 +65,9 @@ t_xls_shared_texts::t_verdict t_xls_shared_texts::read(const unsigned char* data
         // data when the flags say they are there.
         if (at + 3 > size) return fail(t_verdict::unreadable, split_otherwise);
         const uint32_t characters = u16_at(data + at);
+        // libfreexl takes a text of no characters for a crafted file.
+        if (characters == 0)
+            return fail(t_verdict::unreadable, "libfreexl does not read an empty shared text");
         const unsigned char flags = data[at + 2];
         const bool runs = (flags & 0x08) != 0;
         const bool phonetic = (flags & 0x04) != 0;
