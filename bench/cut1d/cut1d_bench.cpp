@@ -9,9 +9,10 @@
 // that the seed repeats it bar for bar.
 //
 // Scale: workshop-like jobs made here (30 piece types, 2 stock lengths, blade 3) of 1k to 40k
-// pieces, each in a child process so that its peak resident size is its own. "gap ms" is the
-// longest time without a progress or heuristic-done call from the start of the run to its end: how
-// long a stop request may wait at worst; "cpu gap" the same in the processor time of the thread,
+// pieces, each in a child process so that its peak resident size is its own. A run starts when
+// the job is handed to the facade, as the program's run hands it over: the count setters call
+// progress too. "gap ms" is the longest time without a progress or heuristic-done call from the
+// start of the run to its end: how long a stop request may wait at worst; "cpu gap" the same in the processor time of the thread,
 // which a busy machine does not stretch, and "cpu ms" the run's own processor time, the figure to
 // set against another build's on such a machine.
 //
@@ -67,11 +68,16 @@ double thread_cpu_ms() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// The run's start is the first "last call": a call before any other measures from there, never from
+// the clock's epoch.
 struct t_reader {
-    t_cut1d_interface* facade = nullptr;
-    t_outcome* out = nullptr;
+    t_reader(t_cut1d_interface* facade, t_outcome* out)
+        : facade(facade), out(out), last_call(t_clock::now()), last_call_cpu_ms(thread_cpu_ms()) {}
+
+    t_cut1d_interface* facade;
+    t_outcome* out;
     t_clock::time_point last_call;
-    double last_call_cpu_ms = 0.0;
+    double last_call_cpu_ms;
 };
 
 // FNV-1a over the stock index and the pieces of each bar, starting from hash.
@@ -151,7 +157,10 @@ std::string check(const t_job& job, const t_outcome& out) {
 t_outcome solve(const t_job& job, int32_t level, int32_t seed) {
     t_outcome out;
     t_cut1d_interface facade;
-    t_reader reader{&facade, &out, {}};
+    // The setters make the facade's records and ask for progress as they do: the run starts here.
+    t_reader reader(&facade, &out);
+    const t_clock::time_point t0 = reader.last_call;
+    const double start_cpu_ms = reader.last_call_cpu_ms;
     facade.set_callbacks(&reader, on_call, read_result, on_call, on_call);
     facade.set_optimization_level(level);
     facade.set_random_seed(seed);
@@ -162,10 +171,6 @@ t_outcome solve(const t_job& job, int32_t level, int32_t seed) {
     facade.set_number_of_repository_pieces(static_cast<int32_t>(job.stock.size()));
     for (std::size_t i = 0; i < job.stock.size(); ++i)
         facade.set_repository_piece2(static_cast<int32_t>(i), job.stock[i], 1.0, 0, static_cast<int32_t>(i));
-    const auto t0 = t_clock::now();
-    reader.last_call = t0;
-    const double start_cpu_ms = thread_cpu_ms();
-    reader.last_call_cpu_ms = start_cpu_ms;
     facade.start_optimization();
     note_gap(reader);
     out.ms = std::chrono::duration<double, std::milli>(t_clock::now() - t0).count();
