@@ -152,16 +152,18 @@ void detach_grid_events(t_grid& grid) {
 
 }  // namespace
 
-Tf_main_window::Tf_main_window(t_cutting_engine& engine, t_app_settings& settings, t_project_files_sn1d& files,
-                               t_bars_type_array& materials, const Tdm_model_cut_vcl& images,
-                               t_main_window_windows windows, QWidget* parent)
+Tf_main_window::Tf_main_window(t_cutting_engine& engine, t_app_settings& settings,
+                               t_project_files_sn1d& files, t_bars_type_array& materials,
+                               const Tdm_model_cut_vcl& images, t_main_window_windows windows,
+                               t_qt_translations& qt_texts, QWidget* parent)
     : QMainWindow(parent),
       engine_(engine),
       settings_(settings),
       files_(files),
       materials_(materials),
       images_(images),
-      windows_(windows) {
+      windows_(windows),
+      qt_texts_(qt_texts) {
     setObjectName(QStringLiteral("f_main_window"));
     QFont form_font(QStringLiteral("Tahoma"));
     form_font.setPixelSize(11);

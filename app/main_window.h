@@ -27,6 +27,7 @@ class Tf_optimization_progress_window;
 class t_bars_type_array;
 class t_cutting_engine;
 class t_grid;
+class t_qt_translations;
 class t_tab_rows;
 struct t_app_settings;
 struct t_grid_editor;
@@ -55,10 +56,11 @@ class Tf_main_window final : public QMainWindow {
 
 public:
     // Everything it is given outlives it. The engine holds the job shown; the settings are read
-    // when the window shows and written back when it closes.
+    // when the window shows and written back when it closes. Qt's texts follow a change of
+    // language made in it.
     Tf_main_window(t_cutting_engine& engine, t_app_settings& settings, t_project_files_sn1d& files,
                    t_bars_type_array& materials, const Tdm_model_cut_vcl& images,
-                   t_main_window_windows windows, QWidget* parent = nullptr);
+                   t_main_window_windows windows, t_qt_translations& qt_texts, QWidget* parent = nullptr);
     ~Tf_main_window() override;
 
     // --- state ------------------------------------------------------------------------------------
@@ -532,6 +534,7 @@ private:
     t_bars_type_array& materials_;
     const Tdm_model_cut_vcl& images_;
     t_main_window_windows windows_;
+    t_qt_translations& qt_texts_;
     bool shown_once_ = false;
     // The sizes the parts panel and the side-by-side data panel were given or dragged to; a window
     // that shrinks takes room from them, and gives it back first when it grows again.

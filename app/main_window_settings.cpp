@@ -19,6 +19,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_dialogs.h"
 #include "platform/modal_window.h"
+#include "platform/qt_translations.h"
 #include "platform/text_bridge.h"
 #include "settings/app_settings.h"
 #include "settings/grid_column_layouts.h"
@@ -108,6 +109,7 @@ void Tf_main_window::mi_LanguageClick() {
     if (show_modal(chooser) != mr_ok) return;
     copy_fixed_text(language, language_text_size, chooser.language_name().toUtf8().constData());
     set_language(language);
+    qt_texts_.follow_language(language);
     apply_main_window_texts();
     // The Accept button's caption is the one text its own state sets.
     update_accept_undo_button();

@@ -1,7 +1,6 @@
 #include "app/program.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 #include "app/grid_column_widths.h"
 #include "app/main_window.h"
@@ -11,7 +10,6 @@
 #include "platform/exception_guard.h"
 #include "platform/message_dialogs.h"
 #include "platform/modal_window.h"
-#include "platform/qt_translations.h"
 #include "platform/single_instance.h"
 #include "platform/text_bridge.h"
 #include "settings/grid_column_layouts.h"
@@ -35,8 +33,6 @@ t_program::t_program(QStringList arguments) : arguments(std::move(arguments)) {}
 t_program::~t_program() = default;
 
 bool t_program::start() {
-    // Before any dialog can show: even the first message's buttons are Qt's.
-    qt_texts_ = install_qt_translations();
     app_data_path = app_data_folder();
     if (app_data_path.endsWith(u'/')) app_data_path.chop(1);
     working_folder_file_path.clear();
@@ -89,6 +85,9 @@ bool t_program::init_working_folders() {
     set_language("English");
     first_run = !load_startup_data(files, engine, settings, materials, t_stock_load::load, unreadable_);
     set_language(settings.interface_settings.language);
+    // Qt's texts, too, before any dialog that follows. The one message before, that there is no
+    // folder for the config file, is English with English buttons: the language is not known yet.
+    qt_texts_.follow_language(settings.interface_settings.language);
     return true;
 }
 
@@ -99,7 +98,7 @@ void t_program::create_windows() {
     about_ = std::make_unique<Tf_about_window>(engine, settings);
     chooser_ = std::make_unique<Tf_choose_lang_window>(language_names);
     main_window_ = std::make_unique<Tf_main_window>(engine, settings, files, materials, *images_,
-                                                     t_main_window_windows{*about_, *progress_});
+                                                    t_main_window_windows{*about_, *progress_}, qt_texts_);
     main_window_->program_information.program_version = program_version_text;
 }
 
@@ -112,6 +111,7 @@ void t_program::run_first_time() {
         copy_fixed_text(settings.interface_settings.language, sizeof settings.interface_settings.language,
                         name.constData());
         set_language(settings.interface_settings.language);
+        qt_texts_.follow_language(settings.interface_settings.language);
     }
     engine.load_example_job();
     // The materials file is written at exit.

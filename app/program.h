@@ -8,9 +8,9 @@
 #include "app/working_folder.h"
 #include "model/cutting_engine.h"
 #include "model/materials.h"
+#include "platform/qt_translations.h"
 #include "settings/app_settings.h"
 
-class QTranslator;
 class Tdm_model_cut_vcl;
 class Tf_about_window;
 class Tf_choose_lang_window;
@@ -30,11 +30,11 @@ public:
     t_program(const t_program&) = delete;
     t_program& operator=(const t_program&) = delete;
 
-    // Puts Qt's own texts in the desktop's language (the program's own follow the one chosen in
-    // it), finds the working folder and loads what it holds, makes sure no other copy runs, makes the
-    // windows, then either asks for the language and shows the example job (first run) or opens
-    // the project the command line names, and shows the main window. False when the program must
-    // end at once: nothing is saved then.
+    // Finds the working folder and loads what it holds, puts the program's texts and Qt's own in
+    // the language stored there, makes sure no other copy runs, makes the windows, then either asks
+    // for the language and shows the example job (first run) or opens the project the command line
+    // names, and shows the main window. False when the program must end at once: nothing is saved
+    // then.
     bool start();
     // The message loop, until the main window closes.
     int run();
@@ -69,7 +69,8 @@ private:
 
     // Files that exist but would not load, reported once the lock is held.
     QStringList unreadable_;
-    std::unique_ptr<QTranslator> qt_texts_;
+    // Outlives the windows, whose texts it translates.
+    t_qt_translations qt_texts_;
     std::unique_ptr<t_single_instance> single_instance_;
     std::unique_ptr<Tdm_model_cut_vcl> images_;
     std::unique_ptr<Tf_optimization_progress_window> progress_;

@@ -18,6 +18,7 @@
 #include "model/cutting_engine.h"
 #include "model/materials.h"
 #include "platform/grid.h"
+#include "platform/qt_translations.h"
 #include "settings/app_settings.h"
 #include "settings/grid_column_layouts.h"
 #include "tests/app/user_folders.h"
@@ -57,7 +58,7 @@ protected:
     Tf_main_window& show() {
         window.reset();
         window = std::make_unique<Tf_main_window>(engine, settings, files, materials, images,
-                                                  t_main_window_windows{about, progress});
+                                                  t_main_window_windows{about, progress}, qt_texts);
         window->show();
         settle();
         return *window;
@@ -101,5 +102,7 @@ protected:
     const Tdm_model_cut_vcl images;
     Tf_optimization_progress_window progress{engine};
     Tf_about_window about{engine, settings};
+    // None installed until Settings ▸ Language is chosen, and none again after the test.
+    t_qt_translations qt_texts;
     std::unique_ptr<Tf_main_window> window;
 };

@@ -375,25 +375,32 @@ TEST_F(program, later_starts_keep_english_for_an_unknown_language_and_the_stored
     }
 }
 
-// Qt's own texts (a message box's standard buttons, the file dialog's labels) follow the desktop's
-// language from the start on, as in every Qt program there; the program's own texts follow the
-// language chosen in it, whichever the desktop's is. Once the program has ended, Qt's texts are
-// its own again.
+// Qt's own texts (a message box's standard buttons, the file dialog's labels) follow the language
+// chosen in the program, whichever the desktop's is, from the start on and after a change of
+// language in the running program; English where Qt ships no translation for it. Before the start
+// and once the program has ended, Qt's texts are its own English.
 // Qt reads the desktop's locale once in a process, so each desktop is a process of its own: this
 // test again, started as a session starts the program (LANG alone: no LC_ALL, which the tests'
 // launcher sets, LC_MESSAGES or LANGUAGE over it), told its case by SARNEL_DESKTOP_CASE.
-TEST_F(program, qts_own_texts_follow_the_desktops_language_and_the_programs_its_own) {
+TEST_F(program, qts_own_texts_follow_the_programs_language_whichever_the_desktops) {
     const QStringList english{"Yes", "No", "Cancel", "Look in:", "File name:"};
+    const QStringList german{"Ja", "Nein", "Abbrechen", "Suchen in:", "Dateiname:"};
+    const QStringList portuguese{"Sim", "Não", "Cancelar", "Procurar em:", "Nome do arquivo:"};
     const struct {
         const char* desktop;
         const char* language;
         const char* settings_menu;
         QStringList qt;
+        // Chosen in Settings ▸ Language once the program runs.
+        const char* changed_to;
+        QStringList changed_qt;
     } cases[] = {
-        {"de_DE.UTF-8", "English", "Settings", {"Ja", "Nein", "Abbrechen", "Suchen in:", "Dateiname:"}},
-        {"fi_FI.UTF-8", "Deutsch", "Einstellungen", {"Kyllä", "Ei", "Peru", "Lähde:", "Tiedostonimi:"}},
-        {"en_US.UTF-8", "Deutsch", "Einstellungen", english},
-        {"C.UTF-8", "English", "Settings", english},
+        {"de_DE.UTF-8", "English", "Settings", english, "Deutsch", german},
+        {"en_US.UTF-8", "Deutsch", "Einstellungen", german, "English", english},
+        {"fi_FI.UTF-8", "Deutsch", "Einstellungen", german, "English", english},
+        // Qt ships no Swedish: English, not the desktop's German.
+        {"de_DE.UTF-8", "Svenska", "Inställningarna", english, "Deutsch", german},
+        {"C.UTF-8", "Português", "Configurações", portuguese, "Svenska", english},
     };
     const char* const case_variable = "SARNEL_DESKTOP_CASE";
 
@@ -424,6 +431,21 @@ TEST_F(program, qts_own_texts_follow_the_desktops_language_and_the_programs_its_
             EXPECT_EQ(qt_texts(), c.qt);
             EXPECT_STREQ(p.settings.interface_settings.language, c.language);
             EXPECT_EQ(p.main_window()->settings_mi->title(), c.settings_menu);
+
+            {
+                t_dialog_script script;
+                script.answer_window("f_choose_lang_window", [&](QDialog& dialog) {
+                    auto& chooser = static_cast<Tf_choose_lang_window&>(dialog);
+                    const int index = chooser.rgLanguage->items().indexOf(QString::fromUtf8(c.changed_to));
+                    QTest::mouseClick(chooser.rgLanguage->button(index), Qt::LeftButton, {}, QPoint(6, 6));
+                    QTest::mouseClick(chooser.bb_ok, Qt::LeftButton);
+                });
+                p.main_window()->mi_LanguageClick();
+                EXPECT_EQ(script.steps_left(), 0u);
+            }
+            settle();
+            EXPECT_STREQ(p.settings.interface_settings.language, c.changed_to);
+            EXPECT_EQ(qt_texts(), c.changed_qt) << "after the change of language";
             close_window(p, false);
             p.shutdown();
         }
@@ -432,7 +454,8 @@ TEST_F(program, qts_own_texts_follow_the_desktops_language_and_the_programs_its_
     }
 
     for (int i = 0; i < int(std::size(cases)); ++i) {
-        SCOPED_TRACE(std::string(cases[i].desktop) + ", " + cases[i].language + " chosen");
+        SCOPED_TRACE(std::string(cases[i].desktop) + ", " + cases[i].language + " chosen, then " +
+                     cases[i].changed_to);
         QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE", "TEST_PREMATURE_EXIT_FILE"})
             session.remove(name);
@@ -443,7 +466,7 @@ TEST_F(program, qts_own_texts_follow_the_desktops_language_and_the_programs_its_
         desktop.setProcessChannelMode(QProcess::MergedChannels);
         desktop.start(
             QCoreApplication::applicationFilePath(),
-            {"--gtest_filter=program.qts_own_texts_follow_the_desktops_language_and_the_programs_its_own"});
+            {"--gtest_filter=program.qts_own_texts_follow_the_programs_language_whichever_the_desktops"});
         ASSERT_TRUE(desktop.waitForFinished(120000));
         const QString output = QString::fromUtf8(desktop.readAll());
         EXPECT_TRUE(desktop.exitStatus() == QProcess::NormalExit && desktop.exitCode() == 0 &&
