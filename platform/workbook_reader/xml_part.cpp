@@ -61,6 +61,55 @@ void append_text(const pugi::xml_node& element, std::string& text) {
     }
 }
 
+bool t_name_table::add(const char* name, int64_t limit) {
+    // FNV-1a, which finds the name's end on its way: names are short, and all of them together no
+    // longer than the XML outside the cells, which has its budget.
+    uint64_t hash = 14695981039346656037u;
+    size_t size = 0;
+    for (; name[size] != 0; ++size)
+        hash = (hash ^ static_cast<unsigned char>(name[size])) * 1099511628211u;
+    hash ^= hash >> 32;
+    auto same = [&](const std::string& known) {
+        if (known.size() != size) return false;
+        for (size_t i = 0; i < size; ++i)
+            if (known[i] != name[i]) return false;
+        return true;
+    };
+    if (slots_.empty()) grow();
+    for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+        const t_slot& slot = slots_[i];
+        if (slot.name.empty()) break;
+        if (slot.hash == hash && same(slot.name)) return true;
+    }
+    if (count_ >= limit) return false;
+    if (2 * (count_ + 1) > static_cast<int64_t>(slots_.size())) grow();
+    for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1))
+        if (slots_[i].name.empty()) {
+            slots_[i] = {hash, std::string(name, size)};
+            break;
+        }
+    ++count_;
+    return true;
+}
+
+void t_name_table::grow() {
+    std::vector<t_slot> old(std::max<size_t>(64, 2 * slots_.size()));
+    old.swap(slots_);
+    const size_t mask = slots_.size() - 1;
+    for (t_slot& slot : old) {
+        if (slot.name.empty()) continue;
+        size_t i = slot.hash & mask;
+        while (!slots_[i].name.empty())
+            i = (i + 1) & mask;
+        slots_[i] = std::move(slot);
+    }
+}
+
+void t_name_table::clear() {
+    slots_.clear();
+    count_ = 0;
+}
+
 t_xml_part::t_xml_part(const t_workbook_limits& limits) : limits_(limits), elements_(limits.part_elements) {}
 
 t_xml_part::~t_xml_part() = default;
@@ -86,14 +135,10 @@ void t_xml_part::stop(std::string reason) {
 // False once the names met pass their count: expat has the name in its tables by now, but a tag
 // holds at most a token's bytes of names, and the part ends with it.
 bool t_xml_part::name_known(const char* name) {
-    if (names_.find(std::string_view(name)) != names_.end()) return true;
-    if (static_cast<int64_t>(names_.size()) >= limits_.outside_names) {
-        stop("more than " + std::to_string(limits_.outside_names) +
-             " different names of elements and attributes");
-        return false;
-    }
-    names_.emplace(name);
-    return true;
+    if (names_.add(name, limits_.outside_names)) return true;
+    stop("more than " + std::to_string(limits_.outside_names) +
+         " different names of elements and attributes");
+    return false;
 }
 
 void t_xml_part::on_start(void* self, const char* name, const char** attributes) {

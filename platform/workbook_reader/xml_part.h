@@ -15,10 +15,9 @@
 #include <minizip/unzip.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
+#include <vector>
 
 namespace pugi {
 class xml_node;
@@ -48,6 +47,27 @@ const char* attribute(const char** attributes, std::string_view name);
 const char* attribute(const pugi::xml_node& element, std::string_view name);
 // The character data inside the element, nested elements' included, appended to `text`.
 void append_text(const pugi::xml_node& element, std::string& text);
+
+// The names of the elements and attributes expat has met in a part, looked up for every name of
+// every tag: a table of open addressing, where a standard set's buckets and its hashing of the
+// name had taken a fifth of the time of a part of tiny tags.
+class t_name_table {
+public:
+    // True where the name was there or has been added; false where it is new and the table holds
+    // `limit` names.
+    bool add(const char* name, int64_t limit);
+    void clear();
+
+private:
+    struct t_slot {
+        uint64_t hash = 0;
+        std::string name;  // empty: the slot is free (a name never is)
+    };
+    void grow();
+
+    std::vector<t_slot> slots_;  // a power of two of them, at most half taken
+    int64_t count_ = 0;
+};
 
 // One part through a handler of its elements. A handler tells where it is by depth(): the root
 // element is at depth 1 while its start and end are handled.
@@ -90,11 +110,6 @@ private:
     bool cut_in_children_ = false;
     int depth_ = 0;
     t_element_count elements_;
-    // The names of the elements and attributes expat has met.
-    struct t_name_hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_set<std::string, t_name_hash, std::equal_to<>> names_;
+    t_name_table names_;
     std::string reason_;
 };
