@@ -38,14 +38,16 @@ struct t_workbook_limits {
     // A piece that cannot be cut within this many bytes is refused: no cell of a workbook comes
     // near it.
     int64_t piece_cap_bytes = int64_t{16} << 20;
-    // Bytes of a part's XML, in UTF-8, outside the element that holds the many (a sheet's rows,
-    // the shared strings): all of a part without one, such as the workbook's list of sheets. What
-    // stands there a workbook keeps few of (a sheet's merged ranges, its formats by condition),
-    // and expat parses it several times as slowly as pugixml the pieces: 32 MiB of tags of
-    // thousands of attributes take it a second.
+    // Bytes of XML, in UTF-8, that expat parses in all the parts of a workbook together, outside
+    // the element that holds the many (a sheet's rows, the shared strings): all of a part without
+    // one, such as the relationships. The sheet is parsed up to the end of its sheetData and the
+    // workbook's part up to the end of its list of sheets, so what some workbooks hold by the
+    // hundred thousand after them (merged ranges, formats by condition, defined names) is not
+    // counted; before them a workbook keeps little. Expat parses it several times as slowly as
+    // pugixml the pieces: 32 MiB of tags of thousands of attributes take it a second.
     int64_t outside_bytes = int64_t{32} << 20;
-    // Different names of elements and attributes there. Expat keeps every name it meets in tables
-    // of its own, and a name new to tables of millions costs it microseconds; a workbook's
-    // vocabulary is a few hundred names.
+    // Different names of elements and attributes there, in each part. Expat keeps every name it
+    // meets in tables of its own, and a name new to tables of millions costs it microseconds; a
+    // workbook's vocabulary is a few hundred names.
     int64_t outside_names = 4096;
 };

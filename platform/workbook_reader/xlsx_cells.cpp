@@ -86,7 +86,9 @@ std::string resolve_target(const std::string& target) {
     return path;
 }
 
-// The relationship id of the first sheet in the workbook's order.
+// The relationship id of the first sheet in the workbook's order. The part is parsed up to the end
+// of its list of sheets: what follows it (defined names, by the hundred thousand in some
+// workbooks) the reading has no use for.
 class t_workbook_part : public t_xml_part {
 public:
     using t_xml_part::t_xml_part;
@@ -95,7 +97,7 @@ public:
 
 protected:
     void start(std::string_view name, const char** attributes) override {
-        if (depth() == 2 && name == "sheets") in_sheets_ = !sheets_seen_;
+        if (depth() == 2 && name == "sheets") in_sheets_ = true;
         if (depth() == 3 && in_sheets_ && name == "sheet" && !found) {
             found = true;
             const char* id = attribute(attributes, "id");
@@ -103,15 +105,11 @@ protected:
         }
     }
     void end(std::string_view name) override {
-        if (depth() == 2 && name == "sheets") {
-            in_sheets_ = false;
-            sheets_seen_ = true;
-        }
+        if (depth() == 2 && name == "sheets") finish();
     }
 
 private:
     bool in_sheets_ = false;
-    bool sheets_seen_ = false;
 };
 
 // The parts that the workbook's relationships name.
@@ -182,6 +180,7 @@ public:
 
 protected:
     void start(std::string_view name, const char** attributes) override;
+    void end(std::string_view name) override;
     void pieces(const pugi::xml_node& first, bool resumed) override;
 
 private:
@@ -206,6 +205,12 @@ private:
 // Depths: worksheet 1, sheetData and dimension 2; the rows come in pieces.
 void t_sheet_part::start(std::string_view name, const char** attributes) {
     if (depth() == 2 && name == "dimension" && !dimension_seen_) dimension(attributes);
+}
+
+// The cells end with sheetData. What follows it (merged ranges, formats by condition, by the
+// hundred thousand in some workbooks) the reading has no use for, and is not parsed.
+void t_sheet_part::end(std::string_view name) {
+    if (depth() == 2 && name == "sheetData") finish();
 }
 
 void t_sheet_part::pieces(const pugi::xml_node& first, bool resumed) {

@@ -127,9 +127,17 @@ void t_xml_part::end(std::string_view) {}
 void t_xml_part::pieces(const pugi::xml_node&, bool) {}
 
 void t_xml_part::stop(std::string reason) {
-    if (stopped()) return;
+    if (stopped() || finished_) return;
     reason_ = std::move(reason);
     if (parser_ != nullptr) XML_StopParser(static_cast<XML_Parser>(parser_), XML_FALSE);
+}
+
+void t_xml_part::finish() {
+    if (stopped() || finished_ || parser_ == nullptr) return;
+    const auto parser = static_cast<XML_Parser>(parser_);
+    finished_ = true;
+    finished_at_ = XML_GetCurrentByteIndex(parser) + XML_GetCurrentByteCount(parser);
+    XML_StopParser(parser, XML_FALSE);
 }
 
 // False once the names met pass their count: expat has the name in its tables by now, but a tag
@@ -143,7 +151,7 @@ bool t_xml_part::name_known(const char* name) {
 
 void t_xml_part::on_start(void* self, const char* name, const char** attributes) {
     auto* part = static_cast<t_xml_part*>(self);
-    if (part->stopped()) return;
+    if (part->stopped() || part->finished_) return;
     if (++part->depth_ > xml_max_depth) return part->stop(deeper_than_allowed());
     if (!part->elements_.add()) return part->stop(part->elements_.refusal());
     if (!part->name_known(name)) return;
@@ -154,7 +162,7 @@ void t_xml_part::on_start(void* self, const char* name, const char** attributes)
 
 void t_xml_part::on_end(void* self, const char* name) {
     auto* part = static_cast<t_xml_part*>(self);
-    if (part->stopped()) return;
+    if (part->stopped() || part->finished_) return;
     part->end(local_name(name));
     --part->depth_;
 }
@@ -201,14 +209,16 @@ std::string piece_error(const pugi::xml_parse_result& result) {
 // handler. The scan of the markup tells which is where, and holds every token to its bound.
 class t_xml_part::t_stream {
 public:
-    t_stream(t_xml_part& part, XML_Parser parser, std::string name)
+    t_stream(t_xml_part& part, XML_Parser parser, t_zip& zip, std::string name)
         : part_(part),
           parser_(parser),
+          zip_(zip),
           name_(std::move(name)),
           scanner_(part.limits_, part.content_name_, part.content_depth_, part.cut_in_children_,
                    part.elements_) {}
 
-    // False once the part is refused, with the reason in failure().
+    // False once the part is refused, with the reason in failure(). Once the handler has finished
+    // the part, what comes is passed over.
     bool add(const char* data, size_t size, bool last);
     const std::string& failure() const { return failure_; }
 
@@ -225,6 +235,7 @@ private:
 
     t_xml_part& part_;
     XML_Parser parser_;
+    t_zip& zip_;
     std::string name_;
     t_markup_scanner scanner_;
     std::unique_ptr<t_to_utf8> to_utf8_;
@@ -250,11 +261,19 @@ bool t_xml_part::t_stream::part_failed() {
 
 bool t_xml_part::t_stream::to_expat(size_t size, bool last) {
     const std::string& text = scanner_.text();
-    expat_bytes_ += static_cast<int64_t>(size - fed_);
-    if (expat_bytes_ > part_.limits_.outside_bytes)
-        return fail("more than " + workbook_size_text(part_.limits_.outside_bytes) + " of XML" +
-                    (part_.content_name_.empty() ? "" : " outside " + part_.content_name_));
-    if (XML_Parse(parser_, text.data() + fed_, static_cast<int>(size - fed_), last) != XML_STATUS_OK) {
+    const bool parsed =
+        XML_Parse(parser_, text.data() + fed_, static_cast<int>(size - fed_), last) == XML_STATUS_OK;
+    // What expat parsed counts, of this part and of those read before it: up to where the handler
+    // finished the part, or all it was given. Expat may so parse past the budget by the text of a
+    // call, a block and the token left open before it.
+    const int64_t bytes =
+        part_.finished_ ? part_.finished_at_ - expat_bytes_ : static_cast<int64_t>(size - fed_);
+    expat_bytes_ += bytes;
+    if (!zip_.outside_within(bytes, part_.limits_.outside_bytes))
+        return fail("the workbook holds more than " + workbook_size_text(part_.limits_.outside_bytes) +
+                    " of XML outside its cells");
+    if (part_.finished_) return true;
+    if (!parsed) {
         if (part_failed()) return false;
         return fail(expat_error(parser_, lines_));
     }
@@ -287,6 +306,7 @@ bool t_xml_part::t_stream::piece(bool cut_in_child) {
 }
 
 bool t_xml_part::t_stream::add(const char* data, size_t size, bool last) {
+    if (part_.finished_) return true;
     std::string& text = scanner_.text();
     if (!started_) {
         started_ = true;
@@ -307,6 +327,7 @@ bool t_xml_part::t_stream::add(const char* data, size_t size, bool last) {
         if (found == t_found::broken) return fail(scanner_.failure());
         if (found == t_found::content_opens) {
             if (!to_expat(scanner_.at(), false)) return false;
+            if (part_.finished_) return true;
             scanner_.open_content();
             fed_ = 0;
             continue;
@@ -346,6 +367,12 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
                                   workbook_size_text(static_cast<int64_t>(limits_.part_bytes));
     if (info.uncompressed_size > limits_.part_bytes) return t_file_result::failure(too_large);
     if (unzOpenCurrentFile(file) != UNZ_OK) return t_file_result::failure("cannot open the entry " + name);
+    // A part named for two of the workbook's parts would be parsed once for each, its XML outside
+    // the cells counted against the budget each time; no sound workbook names one part twice.
+    if (!zip.first_reading(unzGetCurrentFileZStreamPos64(file))) {
+        unzCloseCurrentFile(file);
+        return t_file_result::failure(name + ": read already, as another part of the workbook");
+    }
 
     // Every part reaches expat through the scan of its markup, in UTF-8 whatever it was written in.
     const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"),
@@ -359,10 +386,12 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
     elements_.reset();
     names_.clear();
     reason_.clear();
+    finished_ = false;
+    finished_at_ = 0;
     XML_SetUserData(parser.get(), this);
     XML_SetElementHandler(parser.get(), &on_start, &on_end);
     XML_SetStartDoctypeDeclHandler(parser.get(), &on_doctype);
-    t_stream stream(*this, parser.get(), name);
+    t_stream stream(*this, parser.get(), zip, name);
 
     // Whatever goes wrong, the entry is closed before the reason is given.
     std::string failure;
@@ -384,6 +413,13 @@ t_file_result t_xml_part::read(t_zip& zip, const std::string& name) {
         inflated += static_cast<uint64_t>(n);
         if (inflated > limits_.part_bytes) {
             failure = too_large;
+            break;
+        }
+        // An entry that ends short of the size its directory gives is cut, and minizip then leaves
+        // its checksum unchecked: a cut in what was parsed broke the XML, but the tail of a part
+        // finished early is not parsed.
+        if (n == 0 && inflated != info.uncompressed_size) {
+            failure = "the entry " + name + " is damaged";
             break;
         }
         if (!stream.add(block, static_cast<size_t>(n), n == 0)) {

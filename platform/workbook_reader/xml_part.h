@@ -6,7 +6,8 @@
 // whole elements instead, each parsed by pugixml and handed over as a tree: pugixml parses them
 // about three times as fast as expat. Every part is scanned on its way (markup_scanner.h), which
 // holds each of its tokens to a bound and hands expat whole tokens only: expat would look a token
-// over again from its start whenever more of it came.
+// over again from its start whenever more of it came. A handler that has what it needs of a part
+// ends its parsing there, and the rest of the entry is only inflated, for its checksum.
 
 #include "foundation/file_result.h"
 #include "platform/workbook_limits.h"
@@ -17,12 +18,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace pugi {
 class xml_node;
 }
 
+// A workbook's ZIP, and what reading its parts has taken so far: the bounds below hold for the
+// workbook, however many parts it makes the reader read.
 class t_zip {
 public:
     explicit t_zip(const std::string& path);
@@ -35,8 +39,21 @@ public:
     bool has(const std::string& name);
     unzFile handle() const { return file_; }
 
+    // The entry open, whose data begins at `data_at`, is read for the first time: false where the
+    // workbook has made it read already, by this name or another (another case, or another entry
+    // of the directory that points at the same data).
+    bool first_reading(uint64_t data_at) { return read_.insert(data_at).second; }
+    // Counts bytes of XML that expat has parsed outside the elements that hold the cells, in any
+    // part: false once all of them pass `limit`.
+    bool outside_within(int64_t bytes, int64_t limit) {
+        outside_bytes_ += bytes;
+        return outside_bytes_ <= limit;
+    }
+
 private:
     unzFile file_;
+    std::unordered_set<uint64_t> read_;
+    int64_t outside_bytes_ = 0;
 };
 
 // Element and attribute names are matched by their local names, since some writers give them a
@@ -91,6 +108,9 @@ protected:
     virtual void pieces(const pugi::xml_node& first, bool resumed);
     // Ends the reading with this reason (the part's name is put before it).
     void stop(std::string reason);
+    // Ends the parsing here, from an end(): the part holds nothing more that the reading needs. The
+    // rest of the entry is inflated and checked against its checksum, and parsed no further.
+    void finish();
     int depth() const { return depth_; }
     bool stopped() const { return !reason_.empty(); }
     const t_workbook_limits& limits() const { return limits_; }
@@ -112,4 +132,8 @@ private:
     t_element_count elements_;
     t_name_table names_;
     std::string reason_;
+    bool finished_ = false;
+    // Once finished: the bytes of the part's XML that expat parsed, up to the end of the tag where
+    // the handler finished.
+    int64_t finished_at_ = 0;
 };

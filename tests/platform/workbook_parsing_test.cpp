@@ -5,12 +5,15 @@
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_wire.h"
 
+#include "tests/platform/bloated_workbooks.h"
 #include "tests/platform/spreadsheet_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -465,7 +468,7 @@ TEST_F(workbook_parsing, a_crafted_part_of_every_construct_of_xml_is_read_or_ref
         {"a row of cells whose tags are 1 MiB", 3, among_rows, "<row>",
          "<c a=\"" + std::string(mib - 32, 'v') + "\"><v>1</v></c>", 200 * mib, "</row>", false, "", 2, 200},
         {"tags past 32 MiB outside the rows", 3, in_root, "", "<x/>", 40 * mib, "", true,
-         "xl/worksheets/sheet1.xml: more than 32 MiB of XML outside sheetData"},
+         "xl/worksheets/sheet1.xml: the workbook holds more than 32 MiB of XML outside its cells"},
     };
     const t_entries entries = hand_made("<sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData>");
     for (const auto& c : cases) {
@@ -496,4 +499,296 @@ TEST_F(workbook_parsing, a_crafted_part_of_every_construct_of_xml_is_read_or_ref
             EXPECT_EQ(sheet.at(0, c.columns - 1), "1");
         }
     }
+}
+
+namespace {
+
+// The relationships of hand_made() with other targets for its sheet and its shared strings, and
+// relationships more.
+std::string relationships(const std::string& sheet, const std::string& strings,
+                          const std::string& more = "") {
+    return std::string("<Relationships ") + rels_ns + "><Relationship Id=\"rId1\" Type=\"" + rel_sheet +
+           "\" Target=\"" + sheet + "\"/><Relationship Id=\"rId2\" Type=\"" + rel_strings + "\" Target=\"" +
+           strings + "\"/>" + more + "</Relationships>";
+}
+
+// A comment of `bytes` bytes, none for 0.
+std::string comment_of(size_t bytes) {
+    return bytes == 0 ? "" : "<!--" + std::string(bytes - 7, 'c') + "-->";
+}
+
+uint32_t u32_at(const QByteArray& bytes, qsizetype at) {
+    uint32_t value = 0;
+    std::memcpy(&value, bytes.constData() + at, 4);
+    return value;
+}
+
+// Where the record of the entry of that name begins in a ZIP file: its local header, or its record
+// in the central directory; -1 when there is none.
+qsizetype zip_record(const QByteArray& zip, const std::string& name, bool central) {
+    const QByteArray signature = central ? QByteArray("PK\x01\x02", 4) : QByteArray("PK\x03\x04", 4);
+    const qsizetype name_at = central ? 46 : 30;
+    const qsizetype name_size_at = central ? 28 : 26;
+    for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 1)) {
+        const auto size = static_cast<qsizetype>(static_cast<uint8_t>(zip[at + name_size_at]) |
+                                                 static_cast<uint8_t>(zip[at + name_size_at + 1]) << 8);
+        if (zip.mid(at + name_at, size).toStdString() == name) return at;
+    }
+    return -1;
+}
+
+// The ZIP file with the entry of that name cut `bytes` before the end of its data: its compressed
+// size, in its local header and in the central directory, made that much smaller.
+QByteArray with_entry_cut(QByteArray zip, const std::string& name, uint32_t bytes) {
+    for (const bool central : {false, true}) {
+        const qsizetype size_at = zip_record(zip, name, central) + (central ? 20 : 18);
+        const uint32_t size = u32_at(zip, size_at) - bytes;
+        zip.replace(size_at, 4, reinterpret_cast<const char*>(&size), 4);
+    }
+    return zip;
+}
+
+// The ZIP file with the central directory's record of `alias` pointing at the data of `target`
+// (whose name is as long), as if its entry held the same part.
+QByteArray with_entry_aliased(QByteArray zip, const std::string& alias, const std::string& target) {
+    const qsizetype from = zip_record(zip, target, true);
+    const qsizetype to = zip_record(zip, alias, true);
+    // The flags, method, time, checksum and sizes; the offset of the local header.
+    zip.replace(to + 8, 20, zip.mid(from + 8, 20));
+    zip.replace(to + 42, 4, zip.mid(from + 42, 4));
+    return zip;
+}
+
+}  // namespace
+
+// What follows a sheet's cells and the workbook's list of sheets is not parsed, only inflated for
+// its checksum: workbooks bloated there by the hundred thousand elements (the formats by condition
+// and merged ranges that copied rows leave behind, hidden defined names) read whole, however far
+// past the budget of XML outside the cells their bloat goes.
+TEST_F(workbook_parsing, what_follows_the_cells_and_the_list_of_sheets_is_not_parsed) {
+    const t_entries entries = hand_made(sheet_data_of_rows(500));
+    for (const t_bloat& bloat : workbook_bloats()) {
+        SCOPED_TRACE(bloat.what);
+        const auto& [name, xml] = entries[bloat.in_workbook ? 0 : 3];
+        const size_t end = bloat.in_workbook ? xml.find("</sheets>") + 9 : xml.find("</sheetData>") + 12;
+        const t_long_entry entry{name, xml.substr(0, end) + bloat.open, bloat.piece,
+                                 bloat.count * bloat.piece.size(), bloat.close + xml.substr(end)};
+        ASSERT_GT(entry.fill_bytes, uint64_t{32} << 20);
+        write_zip(file("bloated.xlsx").toStdString(), entries, entry);
+        const t_parsed parsed = parse(file("bloated.xlsx"));
+        ASSERT_TRUE(parsed.read) << parsed.read.reason;
+        EXPECT_TRUE(parsed.well_formed);
+        EXPECT_EQ(parsed.cells, 500);
+        t_sheet_texts texts;
+        const t_sheet_read_result read = read_first_sheet(file("bloated.xlsx"), texts);
+        ASSERT_TRUE(read.ok) << read.reason;
+        ASSERT_EQ(texts.rows, 500);
+        EXPECT_EQ(texts.at(0, 0), "1");
+        EXPECT_EQ(texts.at(499, 0), "500");
+    }
+}
+
+// The budget of XML outside the cells is the workbook's: what expat parses of every part read
+// counts against it, up to the end of the first sheet's sheetData and of the workbook's list of
+// sheets, whatever follows them, and of a sheet without sheetData all of it. A byte within it
+// reads, a byte past it is refused in the part where it runs out; a workbook that names one part
+// for two is refused before that part is parsed again.
+TEST_F(workbook_parsing, the_budget_of_xml_outside_the_cells_holds_for_the_whole_workbook) {
+    const t_entries plain = hand_made("<sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData>");
+    // What expat parses of them: all but the shared strings' items and the rows, in the order read.
+    const size_t workbook_parsed = plain[0].second.find("</sheets>") + 9;
+    const size_t parsed = workbook_parsed + plain[1].second.size() + plain[2].second.find("<si>") + 6 +
+                          plain[3].second.find("<sheetData>") + 11 + 12;
+    t_workbook_limits limits;
+    limits.outside_bytes = static_cast<int64_t>(parsed) + 200;
+    const std::string past = "the workbook holds more than " + std::to_string(limits.outside_bytes) +
+                             " bytes of XML outside its cells";
+    // Ten budgets' worth of XML after the list of sheets and after the cells.
+    const std::string names = "<definedNames>" +
+                              repeated("<definedName name=\"n\">1</definedName>", 10 * parsed) +
+                              "</definedNames>";
+    const std::string merged =
+        "<mergeCells>" + repeated("<mergeCell ref=\"A1:B2\"/>", 10 * parsed) + "</mergeCells>";
+    const std::string sheet_past = "xl/worksheets/sheet1.xml: " + past;
+    const struct {
+        const char* what;
+        size_t before_sheets;     // bytes of a comment before <sheets>
+        size_t before_cells;      // before <sheetData>
+        bool without_sheet_data;  // the sheet's <sheetData> left out
+        std::string reason;       // empty: the workbook reads
+    } cases[] = {
+        {"within, before the list of sheets", 200, 0, false, ""},
+        {"within, in two parts", 100, 100, false, ""},
+        {"past, in the last part read", 100, 101, false, sheet_past},
+        {"past, in the first part read", parsed + 200 - workbook_parsed + 1, 0, false,
+         "xl/workbook.xml: " + past},
+        {"a sheet without sheetData, whose merged ranges count", 0, 0, true, sheet_past},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_entries entries = plain;
+        std::string& workbook = entries[0].second;
+        workbook.insert(workbook.find("</sheets>") + 9, names);
+        workbook.insert(workbook.find("<sheets>"), comment_of(c.before_sheets));
+        std::string& sheet = entries[3].second;
+        const size_t cells = sheet.find("<sheetData>");
+        if (c.without_sheet_data) sheet.erase(cells, sheet.find("</sheetData>") + 12 - cells);
+        sheet.insert(sheet.find("</worksheet>"), merged);
+        sheet.insert(cells, comment_of(c.before_cells));
+        write_zip(file("budget.xlsx"), entries);
+        const t_parsed read = parse(file("budget.xlsx"), limits);
+        EXPECT_TRUE(read.well_formed);
+        if (c.reason.empty()) {
+            EXPECT_TRUE(read.read) << read.read.reason;
+            EXPECT_EQ(read.cells, 1);
+        } else {
+            EXPECT_EQ(read.read.reason, c.reason);
+        }
+    }
+
+    // Crafted to make the reader parse the budget's worth many times over: four parts each just
+    // within it, and relationships that name the workbook's own part as its sheet and its shared
+    // strings.
+    limits.outside_bytes = 1 << 20;
+    const std::string tags = repeated("<a/>", (1 << 20) - 1024);
+    t_entries four = plain;
+    for (std::string* part : {&four[0].second, &four[1].second, &four[3].second})
+        part->insert(part->find('>') + 1, tags);
+    four[2].second = "<strings>" + tags + "</strings>";
+    t_entries thrice = plain;
+    thrice[0].second.insert(thrice[0].second.find('>') + 1, tags);
+    thrice[1].second = relationships("workbook.xml", "workbook.xml");
+    const struct {
+        const char* what;
+        t_entries entries;
+        std::string reason;
+    } crafted[] = {
+        {"four parts just within the budget", four,
+         "xl/_rels/workbook.xml.rels: the workbook holds more than 1 MiB of XML outside its cells"},
+        {"one part read three times", thrice,
+         "xl/workbook.xml: read already, as another part of the workbook"},
+    };
+    for (const auto& c : crafted) {
+        SCOPED_TRACE(c.what);
+        write_zip(file("crafted.xlsx"), c.entries);
+        const t_parsed read = parse(file("crafted.xlsx"), limits);
+        EXPECT_EQ(read.read.reason, c.reason);
+        EXPECT_TRUE(read.well_formed);
+    }
+}
+
+// Every part is read once: relationships that name one part for two, by its name or another
+// spelling of it, or two entries of the ZIP's directory that hold the same data, are refused
+// where the second reading would begin. A part that two relationships name for one role is read.
+TEST_F(workbook_parsing, a_part_is_read_once_whatever_names_it) {
+    const std::string styles =
+        "<Relationship Id=\"rId3\" Type=\"http://schemas.openxmlformats.org/"
+        "officeDocument/2006/relationships/styles\" Target=\"workbook.xml\"/>";
+    const std::string strings_again =
+        std::string("<Relationship Id=\"rId4\" Type=\"") + rel_strings + "\" Target=\"sharedStrings.xml\"/>";
+    const struct {
+        const char* what;
+        std::string rels;
+        bool aliased;        // xl/strings1.xml an entry of the workbook part's data
+        std::string reason;  // empty: the workbook reads
+    } cases[] = {
+        {"the workbook as the sheet", relationships("workbook.xml", "sharedStrings.xml"), false,
+         "xl/workbook.xml: read already, as another part of the workbook"},
+        {"the workbook in capitals by an absolute name",
+         relationships("/XL/Workbook.XML", "sharedStrings.xml"), false,
+         "XL/Workbook.XML: read already, as another part of the workbook"},
+        {"the relationships as the shared strings",
+         relationships("worksheets/sheet1.xml", "_rels/workbook.xml.rels"), false,
+         "xl/_rels/workbook.xml.rels: read already, as another part of the workbook"},
+        {"the sheet as the shared strings", relationships("worksheets/sheet1.xml", "./worksheets/sheet1.xml"),
+         false, "xl/worksheets/sheet1.xml: read already, as another part of the workbook"},
+        {"an entry holding the workbook's data", relationships("worksheets/sheet1.xml", "strings1.xml"), true,
+         "xl/strings1.xml: read already, as another part of the workbook"},
+        {"the shared strings named twice, the workbook as styles",
+         relationships("worksheets/sheet1.xml", "sharedStrings.xml", strings_again + styles), false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_entries entries = hand_made("<sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData>");
+        entries[1].second = c.rels;
+        entries.push_back({"xl/strings1.xml", "<sst/>"});
+        write_zip(file("named.xlsx"), entries);
+        if (c.aliased) {
+            ASSERT_TRUE(write_bytes(
+                file("named.xlsx"),
+                with_entry_aliased(file_bytes(file("named.xlsx")), "xl/strings1.xml", "xl/workbook.xml")));
+        }
+        const t_parsed read = parse(file("named.xlsx"));
+        EXPECT_TRUE(read.well_formed);
+        EXPECT_EQ(read.read.reason, c.reason);
+        if (c.reason.empty()) {
+            EXPECT_EQ(records_of(read.answer), (std::vector<std::string>{"S zero", "R 0 0 0"}));
+        }
+    }
+}
+
+// A part finished early is still inflated to its end and checked against its checksum and its
+// size: what follows the cells or the list of sheets is not parsed, so it reads whatever it holds,
+// but an entry damaged or cut there is refused, as when it was parsed.
+TEST_F(workbook_parsing, the_tail_of_a_part_finished_early_is_checked_not_parsed) {
+    const struct {
+        std::string sheet;
+        std::string workbook;
+    } xml_tails{"<mergeCells><mergeCell ref=\"A1:B2\"/></mergeCells></worksheet>",
+                "<definedNames><definedName name=\"n\">A1:B2</definedName></definedNames></workbook>"},
+        broken_tails{"<mergeCells><mergeCell ref=\"A1:B2\"></mergeCells><x a=\"",
+                     "<definedNames><definedName name=\"n\">A1:B2</x>"};
+    auto changed = [](const std::string& from, const std::string& to) {
+        return [=](QByteArray zip) {
+            return zip.replace(QByteArray::fromStdString(from), QByteArray::fromStdString(to));
+        };
+    };
+    auto cut = [](const std::string& name) {
+        return [=](QByteArray zip) { return with_entry_cut(std::move(zip), name, 8); };
+    };
+    const std::string sheet = "xl/worksheets/sheet1.xml";
+    const std::string damaged = "the entry " + sheet + " is damaged";
+    const struct {
+        const char* what;
+        bool broken;  // the tails are not XML
+        int level;    // of deflate, 0: stored
+        std::function<QByteArray(QByteArray)> damage;
+        std::string reason;  // empty: the workbook reads
+    } cases[] = {
+        {"tails that are not XML, stored", true, 0, nullptr, ""},
+        {"tails that are not XML, deflated", true, Z_BEST_SPEED, nullptr, ""},
+        {"a byte of the sheet's tail changed", false, 0, changed("A1:B2\"", "A1:B3\""), damaged},
+        {"a byte of the workbook's tail changed", false, 0, changed("A1:B2<", "A1:B3<"),
+         "the entry xl/workbook.xml is damaged"},
+        {"the sheet cut in its tail, stored", false, 0, cut(sheet), damaged},
+        {"the sheet cut in its tail, deflated", false, Z_BEST_SPEED, cut(sheet), damaged},
+        {"the workbook cut in its tail, stored", false, 0, cut("xl/workbook.xml"),
+         "the entry xl/workbook.xml is damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto& tails = c.broken ? broken_tails : xml_tails;
+        t_entries entries = hand_made(sheet_data_of_rows(3));
+        entries[3].second.replace(entries[3].second.find("</worksheet>"), std::string::npos, tails.sheet);
+        entries[0].second.replace(entries[0].second.find("</workbook>"), std::string::npos, tails.workbook);
+        write_zip(path("tails.xlsx"), entries, c.level);
+        if (c.damage) {
+            const QByteArray whole = file_bytes(file("tails.xlsx"));
+            const QByteArray damaged_zip = c.damage(whole);
+            ASSERT_NE(damaged_zip, whole);
+            ASSERT_TRUE(write_bytes(file("tails.xlsx"), damaged_zip));
+        }
+        const t_parsed read = parse(file("tails.xlsx"));
+        EXPECT_TRUE(read.well_formed);
+        EXPECT_EQ(read.read.reason, c.reason);
+        if (c.reason.empty()) {
+            EXPECT_EQ(read.cells, 3);
+        }
+    }
+
+    // The end of sheetData is still parsed: one that does not match its start is refused.
+    write_zip(file("mismatched.xlsx"),
+              hand_made("<sheetData><row><c><v>1</v></c></row></sheetDatum><mergeCells/>"));
+    EXPECT_EQ(parse(file("mismatched.xlsx")).read.reason,
+              "xl/worksheets/sheet1.xml: mismatched tag at line 1");
 }
