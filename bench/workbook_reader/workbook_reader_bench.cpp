@@ -17,6 +17,13 @@
 //            rows whose start tag or name is 1 MiB long before a row of cells; and the two
 //            workbooks that had run the reader to its processor limit. Each is read or refused;
 //            the reader's processor time is given, each well under 2 s.
+//   outside  the XML outside the cells, parsed up to a budget of 32 MiB for the workbook: two
+//            workbooks made to parse the budget again and again (relationships that name the
+//            workbook's own part as the sheet and as the shared strings, and four parts each of
+//            just under 32 MiB of tags), refused in well under a second of the reader's processor
+//            time; and workbooks of 500 rows bloated past the budget after the cells (260,000
+//            formats by condition, 1,300,000 merged ranges) and after the list of sheets (420,000
+//            defined names), read whole, as that XML is not parsed.
 //   sheet    a sheet of rows by columns (defaults: 200,000 x 10, the 2,000,000 cells a sheet may
 //            hold), the 10,000 x 10 sheet of bench_platform_spreadsheets, and a sheet of one cell,
 //            which is what starting the reader costs; best of the rounds.
@@ -25,7 +32,7 @@
 // is then run alone on the same file for its peak, its time and its processor time (but for the
 // crafted parts, whose processor time the run through the program gives).
 //
-//   bench_workbook_reader [bombs|crafted|sheets|all] [rows [columns]]   defaults: all 200000 10
+//   bench_workbook_reader [bombs|crafted|outside|sheets|all] [rows [columns]]   defaults: all 200000 10
 
 #include "bench/support/bench_workbook.h"
 #include "bench/support/child_case.h"
@@ -33,6 +40,8 @@
 #include "platform/grid.h"
 #include "platform/grid_excel.h"
 #include "platform/sheet_reader.h"
+#include "platform/workbook_limits.h"
+#include "tests/platform/bloated_workbooks.h"
 
 #include <minizip/zip.h>
 
@@ -76,6 +85,10 @@ struct t_bomb {
     uint64_t bytes = uint64_t{250} << 20;  // of the piece repeated
     bool utf16 = false;                    // the part in UTF-16 after a byte order mark
     int level = 9;                         // of deflate
+    // Parts that inflate besides, each of its own head, piece, bytes and tail; parts written as
+    // given in place of their plain text.
+    std::vector<t_bomb> more = {};
+    std::vector<std::pair<const char*, std::string>> written = {};
 };
 
 // The parts of a workbook of one sheet, each without its end tag, and the end tag.
@@ -245,6 +258,57 @@ std::vector<std::function<t_bomb()>> crafted() {
     return all;
 }
 
+// The XML outside the cells, which the reader parses up to a budget for the whole workbook: two
+// workbooks made to parse the budget again and again, the workbook's part just under it in tags
+// before its list of sheets and named by the relationships as the sheet and as the shared strings
+// too, and four parts each just under it (the shared strings without their root); and three
+// workbooks of 500 rows bloated past the budget where the reading has no more use for the XML,
+// after the cells and after the list of sheets.
+std::vector<t_bomb> outside() {
+    const auto [workbook_start, workbook_end] = plain_parts()[0].second;
+    const size_t list = workbook_start.find("<sheets>");
+    auto budget_of_tags = [](const char* part, const std::string& head, const std::string& tail) {
+        return t_bomb{"",     part, head,
+                      "<a/>", tail, static_cast<uint64_t>(t_workbook_limits{}.outside_bytes) - 4096};
+    };
+    const t_bomb workbook_of_tags = budget_of_tags(workbook_part, workbook_start.substr(0, list),
+                                                   workbook_start.substr(list) + workbook_end);
+
+    t_bomb read_thrice = workbook_of_tags;
+    read_thrice.name = "the workbook's part read three times";
+    std::string rels = plain_parts()[1].second.first + plain_parts()[1].second.second;
+    for (const char* target : {"worksheets/sheet1.xml", "sharedStrings.xml"})
+        rels.replace(rels.find(target), std::strlen(target), "workbook.xml");
+    read_thrice.written = {{rels_part, rels}};
+
+    t_bomb four_parts = workbook_of_tags;
+    four_parts.name = "four parts each of just under 32 MiB of tags";
+    const auto [rels_start, rels_end] = plain_parts()[1].second;
+    const size_t rels_root = rels_start.find('>') + 1;
+    const std::string sheet_root =
+        plain_parts()[3].second.first.substr(0, plain_parts()[3].second.first.find('>') + 1);
+    four_parts.more = {
+        budget_of_tags(rels_part, rels_start.substr(0, rels_root), rels_start.substr(rels_root) + rels_end),
+        budget_of_tags(strings_part, "<strings>", "</strings>"),
+        budget_of_tags(sheet_part, sheet_root, "<sheetData/></worksheet>")};
+
+    // The bloated workbooks of 500 rows.
+    std::vector<t_bomb> all = {read_thrice, four_parts};
+    const std::string cells = sheet_root + sheet_data_of_rows(500);
+    for (const t_bloat& bloat : workbook_bloats()) {
+        t_bomb bomb{
+            std::string(bloat.what) + (bloat.in_workbook ? " after the list of sheets" : " after 500 rows"),
+            bloat.in_workbook ? workbook_part : sheet_part,
+            (bloat.in_workbook ? workbook_start : cells) + bloat.open,
+            bloat.piece,
+            bloat.close + (bloat.in_workbook ? workbook_end : "</worksheet>"),
+            bloat.count * bloat.piece.size()};
+        if (bloat.in_workbook) bomb.written = {{sheet_part, cells + "</worksheet>"}};
+        all.push_back(bomb);
+    }
+    return all;
+}
+
 // The ASCII text in UTF-16, little-endian.
 std::string utf16_of(const std::string& text) {
     std::string bytes;
@@ -262,35 +326,47 @@ bool add_entry(zipFile zip, const char* name, const std::string& text) {
            zipCloseFileInZip(zip) == ZIP_OK;
 }
 
-// A workbook of one sheet whose bomb part holds the piece again and again.
+// A bomb's part: its head, its piece again and again to its bytes, and its tail.
+bool add_bloated_entry(zipFile zip, const char* part, const t_bomb& bomb, bool utf16, int level) {
+    auto encoded = [&](const std::string& t) { return utf16 ? utf16_of(t) : t; };
+    const std::string head = (utf16 ? "\xFF\xFE" : "") + encoded(bomb.head);
+    const std::string piece = encoded(bomb.piece);
+    const std::string tail = encoded(bomb.tail);
+    bool ok = zipOpenNewFileInZip64(zip, part, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, level,
+                                    1) == ZIP_OK &&
+              zipWriteInFileInZip(zip, head.data(), static_cast<unsigned>(head.size())) == ZIP_OK;
+    std::string block;
+    do
+        block += piece;
+    while (block.size() + piece.size() <= (1u << 20));
+    uint64_t written = 0;
+    for (; ok && written + block.size() <= bomb.bytes; written += block.size())
+        ok = zipWriteInFileInZip(zip, block.data(), static_cast<unsigned>(block.size())) == ZIP_OK;
+    for (; ok && written + piece.size() <= bomb.bytes; written += piece.size())
+        ok = zipWriteInFileInZip(zip, piece.data(), static_cast<unsigned>(piece.size())) == ZIP_OK;
+    return ok && zipWriteInFileInZip(zip, tail.data(), static_cast<unsigned>(tail.size())) == ZIP_OK &&
+           zipCloseFileInZip(zip) == ZIP_OK;
+}
+
+// A workbook of one sheet whose bomb parts hold their piece again and again (in the encoding and
+// at the level of deflate of the bomb).
 bool make_bomb(const std::string& path, const t_bomb& bomb) {
     zipFile zip = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     if (zip == nullptr) return false;
     bool ok = true;
     for (const auto& [part, text] : plain_parts()) {
         if (!ok) break;
-        if (std::strcmp(part, bomb.part) != 0) {
-            ok = add_entry(zip, part, text.first + text.second);
+        const t_bomb* bloated = std::strcmp(part, bomb.part) == 0 ? &bomb : nullptr;
+        for (const t_bomb& other : bomb.more)
+            if (std::strcmp(part, other.part) == 0) bloated = &other;
+        if (bloated != nullptr) {
+            ok = add_bloated_entry(zip, part, *bloated, bomb.utf16, bomb.level);
             continue;
         }
-        auto encoded = [&](const std::string& t) { return bomb.utf16 ? utf16_of(t) : t; };
-        const std::string head = (bomb.utf16 ? "\xFF\xFE" : "") + encoded(bomb.head);
-        const std::string piece = encoded(bomb.piece);
-        const std::string tail = encoded(bomb.tail);
-        ok = zipOpenNewFileInZip64(zip, part, nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                   bomb.level, 1) == ZIP_OK &&
-             zipWriteInFileInZip(zip, head.data(), static_cast<unsigned>(head.size())) == ZIP_OK;
-        std::string block;
-        do
-            block += piece;
-        while (block.size() + piece.size() <= (1u << 20));
-        uint64_t written = 0;
-        for (; ok && written + block.size() <= bomb.bytes; written += block.size())
-            ok = zipWriteInFileInZip(zip, block.data(), static_cast<unsigned>(block.size())) == ZIP_OK;
-        for (; ok && written + piece.size() <= bomb.bytes; written += piece.size())
-            ok = zipWriteInFileInZip(zip, piece.data(), static_cast<unsigned>(piece.size())) == ZIP_OK;
-        ok = ok && zipWriteInFileInZip(zip, tail.data(), static_cast<unsigned>(tail.size())) == ZIP_OK &&
-             zipCloseFileInZip(zip) == ZIP_OK;
+        std::string written = text.first + text.second;
+        for (const auto& [name, given] : bomb.written)
+            if (std::strcmp(part, name) == 0) written = given;
+        ok = add_entry(zip, part, written);
     }
     return zipClose(zip, nullptr) == ZIP_OK && ok;
 }
@@ -408,15 +484,16 @@ int main(int argc, char** argv) {
     const int rows = argc > 2 ? std::atoi(argv[2]) : 200000;
     const int columns = argc > 3 ? std::atoi(argv[3]) : 10;
     if (argc <= 1)
-        std::printf("usage: %s [bombs|crafted|sheets|all] [rows [columns]]   (defaults all 200000 10)\n",
-                    argv[0]);
+        std::printf(
+            "usage: %s [bombs|crafted|outside|sheets|all] [rows [columns]]   (defaults all 200000 10)\n",
+            argv[0]);
     if (rows <= 0 || columns <= 0) return 1;
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
     bool ok = true;
-    // Each workbook is made and read in child processes of their own; `alone`: the reader is run
-    // alone on it too.
-    auto run_bombs = [&](const char* kind, const std::vector<std::function<t_bomb()>>& makers, bool alone) {
+    // Each workbook is made and read in child processes of their own; the reader is then run alone
+    // on it `alone` times, if at all.
+    auto run_bombs = [&](const char* kind, const std::vector<std::function<t_bomb()>>& makers, int alone) {
         for (const auto& make : makers) {
             const t_bomb bomb = make();
             const QString path = dir.filePath("bomb.xlsx");
@@ -426,17 +503,20 @@ int main(int argc, char** argv) {
                 }))
                 return false;
             ok = run_in_child([&] { bomb_case(path, kind, bomb.name.c_str()); }) && ok;
-            if (alone) print_reader_alone(path, 1);
+            if (alone > 0) print_reader_alone(path, alone);
         }
         return true;
     };
-    if (which == "bombs" || which == "all") {
+    auto made = [](const std::vector<t_bomb>& all) {
         std::vector<std::function<t_bomb()>> makers;
-        for (const t_bomb& bomb : bombs())
+        for (const t_bomb& bomb : all)
             makers.push_back([bomb] { return bomb; });
-        if (!run_bombs("bomb", makers, true)) return 2;
-    }
-    if ((which == "crafted" || which == "all") && !run_bombs("crafted", crafted(), false)) return 2;
+        return makers;
+    };
+    if ((which == "bombs" || which == "all") && !run_bombs("bomb", made(bombs()), 1)) return 2;
+    if ((which == "crafted" || which == "all") && !run_bombs("crafted", crafted(), 0)) return 2;
+    // The reader alone five times: its processor time is measured against a second.
+    if ((which == "outside" || which == "all") && !run_bombs("outside", made(outside()), 5)) return 2;
     if (which == "sheets" || which == "all") {
         const struct {
             int rows, columns, rounds;
