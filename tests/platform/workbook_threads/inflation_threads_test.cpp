@@ -1,6 +1,6 @@
 // The reader's parsing while each part inflates on a thread ahead of it: a sheet of many blocks
-// reads whole, and a reading that stops early (a refusal, a damaged entry) ends the thread
-// wherever it is.
+// reads whole, a reading that stops early (a refusal, a damaged entry) ends the thread wherever it
+// is, and one that has all it needs before the entry's end takes the rest as it inflates.
 
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_wire.h"
@@ -29,6 +29,16 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     std::string file(const std::string& name) const { return (dir_ / name).string(); }
+    // damaged.xlsx: a copy of the file with the first byte of the last `marker` changed to `to`.
+    std::string damaged_copy(const std::string& name, const std::string& marker, char to) const {
+        std::ifstream in(file(name), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t far = bytes.rfind(marker);
+        EXPECT_NE(far, std::string::npos);
+        if (far != std::string::npos) bytes[far] = to;
+        std::ofstream(file("damaged.xlsx"), std::ios::binary) << bytes;
+        return file("damaged.xlsx");
+    }
 
     struct t_read {
         t_file_result result;
@@ -77,14 +87,20 @@ TEST_F(inflation_threads, a_reading_that_stops_early_ends_the_thread) {
 
     // Stored, so that a byte changed far into the sheet fails its check only at the entry's end.
     write_zip(file("stored.xlsx"), hand_made("<sheetData>" + rows_of(20000) + "</sheetData>"), 0);
-    std::ifstream in(file("stored.xlsx"), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t far = bytes.rfind("row text");
-    ASSERT_NE(far, std::string::npos);
-    bytes[far] = 'R';
-    std::ofstream(file("damaged.xlsx"), std::ios::binary) << bytes;
-    const t_read r = read(file("damaged.xlsx"));
+    const t_read r = read(damaged_copy("stored.xlsx", "row text", 'R'));
     EXPECT_EQ(r.result.reason, "the entry xl/worksheets/sheet1.xml is damaged");
+}
+
+// Past the end of the cells the blocks are only inflated, handed over as fast as the thread
+// inflates them, to the end of the entry, whose checksum still counts.
+TEST_F(inflation_threads, the_tail_after_the_cells_is_inflated_to_its_end) {
+    const std::string tail =
+        "<mergeCells>" + repeated("<mergeCell ref=\"A1:B2\"/>", 2 << 20) + "</mergeCells>";
+    write_zip(file("tail.xlsx"), hand_made("<sheetData>" + rows_of(10) + "</sheetData>" + tail), 0);
+    const t_read whole = read(file("tail.xlsx"));
+    EXPECT_TRUE(whole.result) << whole.result.reason;
+    EXPECT_EQ(read(damaged_copy("tail.xlsx", "A1:B2", 'C')).result.reason,
+              "the entry xl/worksheets/sheet1.xml is damaged");
 }
 
 }  // namespace
