@@ -8,6 +8,7 @@
 #include "platform/workbook_wire.h"
 
 #include <expat.h>
+#include <sys/random.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -61,14 +62,37 @@ void append_text(const pugi::xml_node& element, std::string& text) {
     }
 }
 
+namespace {
+
+// A key of the process's own for the table's hash, so that no workbook can be made of names that
+// all fall on one slot: 4,096 such names, looked up for each of millions of tags, had kept the
+// reader ten seconds. The confined reader may ask the kernel for random bytes; should it not
+// answer, the addresses the loader chose stand in.
+uint64_t name_hash_key() {
+    static const uint64_t key = [] {
+        uint64_t bytes = 0;
+        if (getrandom(&bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes))
+            bytes = reinterpret_cast<uintptr_t>(&bytes) ^ reinterpret_cast<uintptr_t>(&name_hash_key) << 17;
+        return bytes;
+    }();
+    return key;
+}
+
+}  // namespace
+
 bool t_name_table::add(const char* name, int64_t limit) {
-    // FNV-1a, which finds the name's end on its way: names are short, and all of them together no
-    // longer than the XML outside the cells, which has its budget.
-    uint64_t hash = 14695981039346656037u;
+    // FNV-1a from the key, which finds the name's end on its way (names are short, and all of
+    // them together no longer than the XML outside the cells, which has its budget), and a
+    // finish that spreads every bit of the state over the slot's.
+    uint64_t hash = name_hash_key();
     size_t size = 0;
     for (; name[size] != 0; ++size)
         hash = (hash ^ static_cast<unsigned char>(name[size])) * 1099511628211u;
-    hash ^= hash >> 32;
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdu;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53u;
+    hash ^= hash >> 33;
     auto same = [&](const std::string& known) {
         if (known.size() != size) return false;
         for (size_t i = 0; i < size; ++i)
