@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,49 @@ QString shown_text(const t_grid& grid, int col, int row) {
         text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     }
     return text;
+}
+
+// The text as it is drawn in a room of the given width: a line too wide for it (in a wrapping grid,
+// a word longer than the room, which the wrap cannot break) ends in "…" where the room ends, as
+// Qt's own item views show it, so that a value never shows cut off at a digit. Measured as
+// output_widths measures, so that a print or a picture, whose columns are widened to their
+// values, draws the text as given; a text that fits is returned as given too.
+QString fitted_text(const QString& text, const QFont& font, int room, bool wraps) {
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    bool cut = false;
+    auto fit = [&](const QString& line) {
+        const QString elided = metrics.elidedText(line, Qt::ElideRight, room);
+        cut = cut || elided != line;
+        lines << elided;
+    };
+    // The lines as Qt draws them: a line break starts a line, a lone carriage return is a blank.
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        if (!wraps) {
+            fit(line);
+            continue;
+        }
+        QTextLayout layout(line, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine wrapped = layout.createLine(); wrapped.isValid(); wrapped = layout.createLine()) {
+            wrapped.setLineWidth(room);
+            // The blank where the line breaks is no part of it.
+            QString piece = line.mid(wrapped.textStart(), wrapped.textLength());
+            while (!piece.isEmpty() && piece.back().isSpace())
+                piece.chop(1);
+            if (wrapped.naturalTextWidth() > room) {
+                fit(piece);  // a word the wrap could not break
+            } else {
+                lines << piece;
+            }
+        }
+        layout.endLayout();
+    }
+    return cut ? lines.join(QLatin1Char('\n')) : text;
 }
 
 // The room in front of a cell's text: the margin, the check box and the picture.
@@ -137,7 +181,8 @@ void t_grid_painter::paint_cell(QPainter& painter, const QRect& r, const t_grid&
         painter.setPen(fore);
         const QRect text_rect(x, r.top() + 1, r.right() - trail_width(grid, col, row) - x + 1,
                               r.height() - 2);
-        painter.drawText(text_rect, text_flags(grid), text);
+        painter.drawText(text_rect, text_flags(grid),
+                         fitted_text(text, painter.font(), text_rect.width(), grid.options().word_wrap));
     }
     painter.restore();
     if (grid.cell_has_drop_down_glyph(col, row)) paint_drop_down_glyph(painter, r);

@@ -1,0 +1,180 @@
+// How a grid draws a cell's text in the room the cell gives it: a text too wide ends in "…" inside
+// the cell, as Qt's own item views show it, so that a workshop never reads a length cut at a digit.
+// What is drawn is read from a recording of the grid's painting.
+
+#include "platform/grid.h"
+
+#include "tests/platform/grid_drawing.h"
+#include "tests/support/png_output.h"
+#include "tests/support/user_format.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A line of a cell as the test expects it: the line's text, and whether it shows whole.
+struct t_line {
+    QString text;
+    bool whole;
+};
+
+// The case's cell is column 0's, in the header row or the first data row; column 1 stays empty.
+struct t_cell_case {
+    const char* name;
+    int width;
+    bool header;
+    QString text;
+    std::vector<t_line> lines;
+    std::function<void(t_grid&, int row)> dress;  // check box, picture, list arrow, font, wrapping
+    bool right_to_left = false;
+};
+
+class grid_paint : public ::testing::Test {
+protected:
+    void make_grid(const t_cell_case& c) {
+        grid = std::make_unique<t_grid>();
+        grid->set_column_count(2);
+        grid->set_row_count(3);
+        grid->set_fixed_columns(0);
+        t_grid_options o = grid->options();
+        o.editing = true;
+        o.multi_line = true;
+        o.rows_grow = true;
+        grid->set_options(o);
+        grid->set_column_width(0, c.width);
+        grid->set_column_width(1, 80);
+        const int row = c.header ? 0 : 1;
+        if (c.dress) c.dress(*grid, row);
+        grid->set_cell_text(0, row, c.text);
+        grid->resize(300, 200);
+        grid->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    }
+    void TearDown() override { grid.reset(); }
+
+    std::unique_ptr<t_grid> grid;
+};
+
+void picture_before(t_grid& grid, int row) {
+    QPixmap picture(16, 12);
+    picture.fill(QColor(0, 128, 0));
+    grid.set_cell_image(0, row, picture);
+}
+
+void check_box(t_grid& grid, int row) {
+    grid.set_cell_check_box(0, row, true);
+}
+
+void list_arrow(t_grid& grid, int row) {
+    grid.set_cell_drop_down_glyph(0, row, true);
+}
+
+void bold(t_grid& grid, int row) {
+    grid.set_cell_bold(0, row, true);
+}
+
+void italic(t_grid& grid, int row) {
+    grid.set_cell_italic(0, row, true);
+}
+
+void wrapping(t_grid& grid, int) {
+    t_grid_options o = grid.options();
+    o.word_wrap = true;
+    grid.set_options(o);
+}
+
+const QString arabic =
+    QStringLiteral(u"طول القطعة المطلوبة للنافذة");  // "length of the piece the window needs"
+
+}  // namespace
+
+TEST_F(grid_paint, a_text_too_wide_for_its_cell_ends_in_an_ellipsis_inside_the_cell) {
+    const t_cell_case cases[] = {
+        {"fits", 140, false, "2592.97", {{"2592.97", true}}, nullptr},
+        {"narrow", 40, false, "2592.97", {{"2592.97", false}}, nullptr},
+        {"decimal_comma", 40, false, "1505,16", {{"1505,16", false}}, nullptr},
+        {"check_box", 64, false, "12592.975", {{"12592.975", false}}, check_box},
+        {"check_box_fits", 140, false, "12592.975", {{"12592.975", true}}, check_box},
+        {"picture", 70, false, "12592.975", {{"12592.975", false}}, picture_before},
+        {"picture_fits", 140, false, "12592.975", {{"12592.975", true}}, picture_before},
+        {"list_arrow", 70, false, "Aluminium 6060", {{"Aluminium 6060", false}}, list_arrow},
+        {"list_arrow_fits", 160, false, "Aluminium 6060", {{"Aluminium 6060", true}}, list_arrow},
+        {"bold", 44, false, "2592.97", {{"2592.97", false}}, bold},
+        {"italic", 44, false, "2592.97", {{"2592.97", false}}, italic},
+        {"header", 50, true, "Length of the piece", {{"Length of the piece", false}}, nullptr},
+        {"header_fits", 160, true, "Length of the piece", {{"Length of the piece", true}}, nullptr},
+        {"header_list_arrow", 50, true, "Material", {{"Material", false}}, list_arrow},
+        {"header_check_box", 50, true, "Material", {{"Material", false}}, check_box},
+        {"multi_line",
+         44,
+         false,
+         "2592.97\n12\n1505.16",
+         {{"2592.97", false}, {"12", true}, {"1505.16", false}},
+         nullptr},
+        // A word longer than the column, which the wrap cannot break, between words that fit.
+        {"word_wrap",
+         64,
+         false,
+         "Door Fensterrahmenprofil 12",
+         {{"Door", true}, {"Fensterrahmenprofil", false}, {"12", true}},
+         wrapping},
+        {"word_wrap_fits",
+         200,
+         false,
+         "Door Fensterrahmenprofil 12",
+         {{"Door Fensterrahmenprofil 12", true}},
+         wrapping},
+        {"right_to_left", 70, false, arabic, {{arabic, false}}, nullptr, true},
+        {"right_to_left_fits", 280, false, arabic, {{arabic, true}}, nullptr, true},
+    };
+    for (const t_cell_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make_grid(c);
+        const int row = c.header ? 0 : 1;
+        const QStringList lines =
+            drawn_lines(drawing_of(*grid), grid_cell_rect(*grid, 0, row), c.right_to_left);
+        save_png(*grid, QStringLiteral("grid_paint_%1").arg(c.name));
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(c.lines.size())) << lines.join('|').toStdString();
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            const QString& drawn = lines[static_cast<qsizetype>(i)];
+            EXPECT_EQ(shown_as(drawn, c.lines[i].text), c.lines[i].whole ? t_shown::whole : t_shown::marked)
+                << '"' << drawn.toStdString() << '"';
+            EXPECT_NE(drawn, QString(QChar(0x2026))) << "the room holds more than the mark";
+        }
+        EXPECT_EQ(grid->cell_text(0, row), c.text) << "the value stays whole";
+    }
+}
+
+// Only the drawing is cut: the value, its editor, a copy and the CSV text hold it whole.
+TEST_F(grid_paint, a_value_drawn_cut_stays_whole_in_its_editor_copy_and_csv) {
+    make_grid({"narrow", 40, false, "", {}, nullptr});
+    grid->set_cell_double(0, 1, 2592.97);
+    const QString whole = in_user_format("2592.97");
+    const QStringList lines = drawn_lines(drawing_of(*grid), grid_cell_rect(*grid, 0, 1));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(shown_as(lines[0], whole), t_shown::marked) << lines[0].toStdString();
+
+    EXPECT_EQ(grid->cell_text(0, 1), whole);
+    grid->set_selection({0, 1, 0, 1});
+    EXPECT_EQ(grid->selection_as_text(), whole);
+    grid->copy_selection();
+    EXPECT_EQ(QApplication::clipboard()->text(), whole);
+    EXPECT_TRUE(QString::fromUtf8(grid->csv_bytes(list_separator())).contains(whole));
+
+    grid->focus_cell(0, 1);
+    QTest::keyClick(grid->view(), Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), whole);
+    QTest::keyClick(editor, Qt::Key_Escape);
+}
