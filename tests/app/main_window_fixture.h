@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
@@ -13,6 +14,7 @@
 
 #include <memory>
 
+#include "app/grid_column_widths.h"
 #include "app/main_window.h"
 #include "app/working_folder.h"
 #include "model/cutting_engine.h"
@@ -50,6 +52,7 @@ protected:
     void TearDown() override {
         window.reset();
         set_language("English");
+        QLocale::setDefault(QLocale::system());
         user_folders_test::TearDown();
     }
 
@@ -62,6 +65,16 @@ protected:
         window->show();
         settle();
         return *window;
+    }
+    // The window as a first start shows it in English or German, German numbers with a decimal
+    // comma: the columns are measured on the English captions before the language is chosen.
+    Tf_main_window& show_first_start(bool german) {
+        QLocale::setDefault(german ? QLocale(QLocale::German, QLocale::Germany)
+                                   : QLocale(QLocale::English, QLocale::UnitedStates));
+        set_language("English");
+        compute_grid_column_widths(settings.interface_layout, *show().sgParts);
+        set_language(german ? "Deutsch" : "English");
+        return show();
     }
     static void settle() {
         for (int i = 0; i < 10; ++i)

@@ -10,6 +10,7 @@
 #include "platform/fraction_texts.h"
 #include "platform/text_bridge.h"
 #include "results/adhesive_labels_parts_settings_window.h"
+#include "tests/platform/grid_drawing.h"
 #include "tests/support/png_output.h"
 #include "tests/support/run_program.h"
 #include "tests/support/user_format.h"
@@ -329,6 +330,32 @@ TEST_F(parts_commands, imports_through_the_window_and_appends_with_grouping) {
     EXPECT_TRUE(files.parts_file.isEmpty()) << "a table is no parts list";
     EXPECT_EQ(data_rows(*w.sgParts), 2);
     EXPECT_EQ(row_of(w, 2), QStringList({"700", "2", "Oak"}));
+}
+
+// Lengths with decimals imported into the columns of a first start, which fit their English
+// captions: each shows whole, or cut with a "…" where its column is too narrow, never cut at a
+// digit. In English, and in German with its decimal comma.
+TEST_F(parts_commands, imported_lengths_show_whole_or_marked_in_the_first_layout) {
+    const auto ok = [](QDialog& window) { static_cast<Tf_import_data_window&>(window).bbOk.click(); };
+    for (const bool german : {false, true}) {
+        const char* const language = german ? "Deutsch" : "English";
+        SCOPED_TRACE(language);
+        Tf_main_window& w = show_first_start(german);
+        w.parts_modified = false;
+        write(path("work/parts/lengths.csv"),
+              in_user_csv("2592.97|2\n1505.16|4\n12.5|3\n6000|1\n1234.5678|1\n").toUtf8());
+        {
+            t_dialog_script script;
+            script.answer_file(path("work/parts/lengths.csv"));
+            script.answer_window("f_import_data_window", ok);
+            click_tool_button(w.parts_toolbar, w.parts_import_tb);
+            EXPECT_EQ(script.steps_left(), 0u);
+        }
+        ASSERT_EQ(data_rows(*w.sgParts), 5);
+        EXPECT_EQ(row_of(w, 1)[0], in_user_format("2592.97"));
+        save_png(*w.sgParts, QStringLiteral("parts_imported_lengths_") + language);
+        expect_values_whole_or_marked(*w.sgParts);
+    }
 }
 
 TEST_F(parts_commands, export_writes_the_grid_as_shown_and_print_puts_it_on_paper) {

@@ -8,9 +8,11 @@
 #include "platform/dialog_script.h"
 #include "platform/grid.h"
 #include "platform/grid_picture.h"
+#include "platform/locale_separators.h"
 #include "settings/app_settings.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/model/engine_job.h"
+#include "tests/platform/grid_drawing.h"
 #include "tests/support/png_output.h"
 #include "texts/languages.h"
 #include "windows/optimization_progress_window.h"
@@ -474,6 +476,40 @@ TEST_F(run_results, pictures_of_the_results_page_after_a_run) {
             settle();
             save_png(w, "run_results" + layout + "statistics_" + language);
         }
+    }
+}
+
+// The patterns of lengths with decimals, in the columns of a first start: each waste (and every
+// other value) shows whole, or cut with a "…" where its column is too narrow, never cut at a digit.
+// In English, and in German with its decimal comma.
+TEST_F(run_results, wastes_with_decimals_show_whole_or_marked_in_the_first_layout) {
+    engine.parts.items.clear();
+    engine.stock.items.clear();
+    add_part(engine, "2592.97", 3);
+    add_part(engine, "1505.16", 4);
+    add_part(engine, "949.71", 2);
+    add_bar(engine, "6000", 10);
+    ASSERT_TRUE(engine.clear_results());
+    settings.interface_layout.two_panels = true;
+    for (const bool german : {false, true}) {
+        const char* const language = german ? "Deutsch" : "English";
+        SCOPED_TRACE(language);
+        Tf_main_window& w = show_first_start(german);
+        {
+            t_dialog_script script;
+            start(w);
+            ASSERT_TRUE(script.shown().empty()) << script.message_texts().join("\n|").toStdString();
+        }
+        ASSERT_GT(data_rows(*w.g_results_1d), 0);
+        w.pcMain->setCurrentWidget(w.tsResults);
+        w.pcResults->setCurrentWidget(w.tsGraphic);
+        settle();
+        const int waste = settings.interface_layout.columns.results_1d.waste.index;
+        ASSERT_TRUE(w.g_results_1d->column_visible(waste));
+        EXPECT_TRUE(w.g_results_1d->cell_text(waste, 1).contains(decimal_separator()))
+            << w.g_results_1d->cell_text(waste, 1).toStdString();
+        save_png(*w.g_results_1d, QStringLiteral("results_wastes_") + language);
+        expect_values_whole_or_marked(*w.g_results_1d);
     }
 }
 
