@@ -179,8 +179,8 @@ void t_grid_painter::paint_cell(QPainter& painter, const QRect& r, const t_grid&
     if (!text.isEmpty()) {
         painter.setFont(cell_font(painter.font(), grid, col, row));
         painter.setPen(fore);
-        const QRect text_rect(x, r.top() + 1, r.right() - trail_width(grid, col, row) - x + 1,
-                              r.height() - 2);
+        const int trail = std::max(trail_width(grid, col, row), state.trail);
+        const QRect text_rect(x, r.top() + 1, r.right() - trail - x + 1, r.height() - 2);
         painter.drawText(text_rect, text_flags(grid),
                          fitted_text(text, painter.font(), text_rect.width(), grid.options().word_wrap));
     }
@@ -198,13 +198,18 @@ void t_grid_painter::paint_cell(QPainter& painter, const QRect& r, const t_grid&
 void t_grid_painter::paint_header_cell(QPainter& painter, const QRect& rect, const t_grid& grid, int col) {
     painter.save();
     painter.setFont(grid.grid_font());
-    paint_cell(painter, rect, grid, col, 0, t_state{});
+    const bool sorted = grid.options().sort_indicator && grid.sorted_column() == col;
+    constexpr int w = 7;  // the sort arrow's width
+    constexpr int arrow_gap = 4;
+    t_state state;
+    // The caption ends before the arrow, cut with its mark where it would run under it.
+    if (sorted) state.trail = w + arrow_gap + glyph_right_gap;
+    paint_cell(painter, rect, grid, col, 0, state);
     painter.setPen(QColor(0xa0, 0xa0, 0xa0));
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    if (grid.options().sort_indicator && grid.sorted_column() == col) {
-        const int w = 7;
-        const int x = rect.right() - w - 4;
+    if (sorted) {
+        const int x = rect.right() - w - arrow_gap;
         const int y = rect.center().y();
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setPen(Qt::NoPen);

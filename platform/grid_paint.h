@@ -16,6 +16,9 @@ public:
         bool colors = true;  // false: black on white (a printout without colours)
         bool selected = false;
         bool current = false;  // the current cell of a focused view
+        // Room at the cell's right end that something drawn over it takes (a header's sort
+        // arrow): the text ends before it, as before a drop-down cell's arrow.
+        int trail = 0;
     };
 
     static constexpr int check_box_size = 13;

@@ -87,6 +87,12 @@ void italic(t_grid& grid, int row) {
     grid.set_cell_italic(0, row, true);
 }
 
+// The header's sort arrow, over the caption's end unless the caption ends before it.
+void sorted(t_grid& grid, int) {
+    grid.set_column_sortable(0, true);
+    grid.sort_by_column(0, false);
+}
+
 void wrapping(t_grid& grid, int) {
     t_grid_options o = grid.options();
     o.word_wrap = true;
@@ -115,6 +121,8 @@ TEST_F(grid_paint, a_text_too_wide_for_its_cell_ends_in_an_ellipsis_inside_the_c
         {"header_fits", 160, true, "Length of the piece", {{"Length of the piece", true}}, nullptr},
         {"header_list_arrow", 50, true, "Material", {{"Material", false}}, list_arrow},
         {"header_check_box", 50, true, "Material", {{"Material", false}}, check_box},
+        {"header_sorted", 50, true, "Length", {{"Length", false}}, sorted},
+        {"header_sorted_fits", 90, true, "Length", {{"Length", true}}, sorted},
         {"multi_line",
          44,
          false,
