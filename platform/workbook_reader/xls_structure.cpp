@@ -134,6 +134,7 @@ private:
     t_xls_structure find_workbook_stream(const unsigned char* header);
     bool in_later_directory_sector(uint32_t directory);
     bool stream_read(uint64_t at, unsigned char* data, size_t size);
+    bool only_padding_from(uint64_t at);
     t_xls_structure check_records();
 
     std::FILE* file_;
@@ -331,10 +332,18 @@ public:
     t_xls_structure end() const;
     // 0 between parts, 1 inside one.
     int depth() const { return depth_; }
+    // Whether the part the globals list last (it begins last) has begun, and whether a part
+    // began after it, which nothing lists.
+    bool last_listed_part_begun() const {
+        return !listed_.empty() && !begun_.empty() && begun_.back() >= last_listed();
+    }
+    bool part_after_last_listed() const { return last_listed_part_begun() && begun_.back() > last_listed(); }
 
 private:
     t_xls_structure take_of_globals(uint16_t type, const unsigned char* data, size_t size);
     t_xls_structure read_texts(t_xls_shared_texts::t_verdict verdict) const;
+    // Where the part the globals list last begins; there is one.
+    uint32_t last_listed() const { return *std::max_element(listed_.begin(), listed_.end()); }
 
     int depth_ = 0;
     int parts_ = 0;
@@ -467,11 +476,38 @@ t_xls_structure t_record_rules::end() const {
     return {};
 }
 
+// Whether the stream from `at` to its end is what a writer leaves after the last record: zeros,
+// but for the rest of the sector `at` lies in, which a writer may leave as it found it and which
+// holds no EOF. Records there (a sheet's cells, its real EOF) are what a damaged stream leaves
+// when a sector was moved, a record cut or an EOF written into a sheet: libfreexl would take the
+// workbook to end before them and read the sheet cut short, or cells of other records.
+bool t_structure_check::only_padding_from(uint64_t at) {
+    std::vector<unsigned char> bytes(sector_size_ + 3);
+    const uint64_t sector_end = std::min<uint64_t>((at / sector_size_ + 1) * sector_size_, stream_size_);
+    // The sector's rest, with the three bytes after it that an EOF begun at its end would take.
+    const size_t slack = static_cast<size_t>(std::min<uint64_t>(sector_end + 3, stream_size_) - at);
+    if (!stream_read(at, bytes.data(), slack)) return false;
+    const unsigned char eof_record[4] = {eof & 0xFF, eof >> 8, 0, 0};
+    if (std::search(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(slack), eof_record,
+                    eof_record + 4) != bytes.begin() + static_cast<std::ptrdiff_t>(slack))
+        return false;
+    for (uint64_t from = sector_end; from < stream_size_; from += sector_size_) {
+        const size_t part = static_cast<size_t>(std::min<uint64_t>(sector_size_, stream_size_ - from));
+        if (!stream_read(from, bytes.data(), part)) return false;
+        if (std::any_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(part),
+                        [](unsigned char b) { return b != 0; }))
+            return false;
+    }
+    return true;
+}
+
 // Every record lies in a part from its BOF to its EOF: the workbook's globals first, which list
 // the sheets and where each begins, then the sheets, each of which must begin where the list
-// says and end. Where libfreexl takes the workbook to end (zeros, a record longer than its buffer
-// or running past the stream) must be between parts; a small stream it reads to its very end,
-// zeros and all.
+// says and end. libfreexl takes the workbook to end at zeros, a record longer than its buffer or
+// one running past the stream, and reads nothing after: that is the workbook's end only right
+// after the EOF of the last part the globals list, with nothing but padding after it. Anywhere
+// else the sheet read would be cut short or made of other bytes. A small stream it reads to its
+// very end, zeros and all.
 t_xls_structure t_structure_check::check_records() {
     t_record_rules rules;
     std::vector<unsigned char> record(longest_record);
@@ -484,10 +520,15 @@ t_xls_structure t_structure_check::check_records() {
         const bool past_end = at + 4 + size > stream_size_;
         if (small_) {
             if (size > longest_small_record || past_end) return damaged("a record runs past its end");
-        } else if ((type == 0 && size == 0) || size > longest_record || past_end) {
-            if (rules.depth() == 0) break;
-            return damaged(type == 0 && size == 0 ? "its records end inside a part of the workbook"
-                                                  : "a record runs past its end");
+        } else if (const bool zeros = type == 0 && size == 0; zeros || size > longest_record || past_end) {
+            if (rules.depth() == 0) {
+                // A sheet it lists is missing, or it lists none: the end says which.
+                if (!rules.last_listed_part_begun()) break;
+                if (!rules.part_after_last_listed() && only_padding_from(at)) break;
+            }
+            if (!zeros) return damaged("a record runs past its end");
+            return damaged(rules.depth() > 0 ? "its records end inside a part of the workbook"
+                                             : "its records end before its workbook stream does");
         }
         if (!stream_read(at + 4, record.data(), size)) return damaged("the workbook stream's sectors");
         t_xls_structure taken = rules.take(type, record.data(), size, at);

@@ -128,8 +128,9 @@ private:
     qsizetype sector_size_;
 };
 
-// The workbook stream's records, which a test moves, repeats or cuts, up to where xlwt's padding
-// of zeros begins.
+// The workbook stream's records, which a test moves, repeats or cuts, up to where libfreexl takes
+// the workbook to end: xlwt's padding of zeros, or bytes after the last EOF that make a record
+// longer than its buffer or running past the stream.
 struct t_record {
     uint16_t type = 0;
     QByteArray data;
@@ -146,7 +147,7 @@ std::vector<t_record> records_of(const QByteArray& stream) {
         uint16_t size = 0;
         std::memcpy(&type, stream.constData() + at, 2);
         std::memcpy(&size, stream.constData() + at + 2, 2);
-        if (type == 0 && size == 0) break;
+        if ((type == 0 && size == 0) || size > 8224 || at + 4 + size > stream.size()) break;
         records.push_back({type, stream.mid(at + 4, size)});
         at += 4 + size;
     }
@@ -182,6 +183,25 @@ qsizetype record_index(const std::vector<t_record>& records, uint16_t type, int 
         if (records[i].type == type && nth-- == 0) return static_cast<qsizetype>(i);
     ADD_FAILURE() << "no record " << type;
     return -1;
+}
+
+// What the reader child's parsing hands back of the file here, in the test's own process where the
+// sanitizers watch it: the cells it reads, or why not.
+struct t_answer {
+    bool read = false;
+    std::string said;  // the cells, or why not
+};
+
+t_answer answer_here(const QString& path) {
+    std::string cells;
+    t_wire_writer out([&cells](const char* data, size_t size) {
+        cells.append(data, size);
+        return true;
+    });
+    const t_file_result read = read_workbook_cells(path.toStdString(), out);
+    if (!read) return {false, read.reason};
+    EXPECT_TRUE(out.end());
+    return {true, cells};
 }
 
 // What the reader child's parsing makes of the file here, in the test's own process where the
@@ -552,5 +572,182 @@ TEST_F(xls_import, a_sound_file_libfreexl_cannot_read_says_why) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(write_bytes(file("sound.xls"), c.bytes));
         expect_refused(file("sound.xls"), std::string("not a readable XLS file (") + c.reason + ")");
+    }
+}
+
+namespace {
+
+// A workbook of one sheet of `rows` rows, a text and a number in each, whose workbook stream spans
+// many sectors.
+QJsonArray rows_of_cells(int rows) {
+    QJsonArray cells;
+    for (int row = 0; row < rows; ++row) {
+        cells.append(
+            QJsonObject{{"row", row}, {"col", 0}, {"kind", "text"}, {"value", QString("part %1").arg(row)}});
+        cells.append(QJsonObject{{"row", row}, {"col", 1}, {"kind", "number"}, {"value", 1000 + 1.5 * row}});
+    }
+    return cells;
+}
+
+// The workbook stream given bytes other than zero after its last EOF, where xlwt's padding of zeros
+// begins: libfreexl takes the record they make, longer than its buffer, for the workbook's end.
+QByteArray with_bytes_after_the_records(QByteArray stream) {
+    const qsizetype end = stream_of(records_of(stream)).size();
+    const qsizetype room = std::min<qsizetype>(64, stream.size() - end);
+    return stream.replace(end, room, QByteArray(room, 'A'));
+}
+
+void put_u16(QByteArray& bytes, qsizetype at, uint16_t value) {
+    std::memcpy(bytes.data() + at, &value, 2);
+}
+
+// Damaged neighbours of a workbook stream, each made by `add(what, stream)` or, for a change of
+// its sectors, `add_file(what, file)`: the sector that holds the last EOF exchanged with each
+// other sector of the stream and moved before each; and, at each record of the parts after the
+// globals, an EOF written before it and followed by a frame that libfreexl takes for the end (a
+// record longer than its buffer, or one running past the stream, each of a type it reads), the
+// last EOF moved before it, the records cut before it and inside it (zeros or other bytes
+// after), and the record cut short; the records' neighbours only when `of_records`.
+void damaged_neighbours(const t_compound_file& whole, bool of_records,
+                        const std::function<void(std::string, QByteArray)>& add,
+                        const std::function<void(std::string, const t_compound_file&)>& add_file) {
+    const QByteArray stream = whole.stream();
+    const std::vector<t_record> records = records_of(stream);
+    const qsizetype records_end = stream_of(records).size();
+    const std::vector<uint32_t> chain = whole.workbook_sectors();
+    const auto last = static_cast<size_t>((records_end - 4) / whole.sector_size());
+    for (size_t other = 0; other < chain.size(); ++other) {
+        if (other == last) continue;
+        t_compound_file exchanged = whole;
+        const qsizetype a = whole.sector_at(chain[last]);
+        const qsizetype b = whole.sector_at(chain[other]);
+        const QByteArray sector_a = exchanged.bytes.mid(a, whole.sector_size());
+        exchanged.bytes.replace(a, whole.sector_size(), exchanged.bytes.mid(b, whole.sector_size()));
+        exchanged.bytes.replace(b, whole.sector_size(), sector_a);
+        add_file("the last EOF's sector exchanged with sector " + std::to_string(other), exchanged);
+        if (other > last) continue;
+        QByteArray moved = stream;
+        const QByteArray taken = moved.mid(qsizetype(last) * whole.sector_size(), whole.sector_size());
+        moved.remove(qsizetype(last) * whole.sector_size(), taken.size());
+        moved.insert(qsizetype(other) * whole.sector_size(), taken);
+        add("the last EOF's sector moved before sector " + std::to_string(other), moved.left(stream.size()));
+    }
+    if (!of_records) return;
+
+    const qsizetype globals_end = record_index(records, eof_type) + 1;
+    const auto before = [&](size_t at) {
+        return std::vector<t_record>(records.begin(), records.begin() + at);
+    };
+    const auto after = [&](size_t at) { return std::vector<t_record>(records.begin() + at, records.end()); };
+    qsizetype offset = stream_of(before(globals_end)).size();
+    for (size_t at = globals_end; at < records.size(); ++at) {
+        const std::string where = " at record " + std::to_string(at);
+        for (const uint16_t frame_size : {uint16_t{8448}, uint16_t{8000}}) {
+            std::vector<t_record> head = before(at);
+            head.push_back({eof_type, {}});
+            QByteArray frame(4, '\0');
+            put_u16(frame, 0, 0x0203);
+            put_u16(frame, 2, frame_size);
+            add("an EOF and a frame of " + std::to_string(frame_size) + " bytes" + where,
+                (stream_of(head) + frame + stream_of(after(at))).left(stream.size()));
+        }
+        std::vector<t_record> moved = records;
+        const t_record end_of_last = moved.back();
+        moved.pop_back();
+        moved.insert(moved.begin() + static_cast<qsizetype>(at), end_of_last);
+        add("the last EOF moved" + where, stream_of(moved));
+        for (const qsizetype inside : {0, 3}) {
+            const QByteArray cut = stream.left(offset + inside);
+            add("the records cut " + std::to_string(inside) + " bytes" + where, cut);
+            add("the records cut " + std::to_string(inside) + " bytes" + where + ", other bytes after",
+                with_bytes_after_the_records(cut + QByteArray(stream.size() - cut.size(), '\0')));
+        }
+        if (records[at].data.size() >= 2) {
+            std::vector<t_record> short_one = records;
+            short_one[at].data.chop(2);
+            add("the record cut short" + where, stream_of(short_one));
+        }
+        offset += 4 + records[at].data.size();
+    }
+}
+
+}  // namespace
+
+// libfreexl takes the workbook to end at a record longer than its buffer or running past the
+// stream, and reads a sheet only as far: such a frame right after an EOF in the middle of a sheet,
+// or where two sectors of the stream were exchanged, read as a sheet of 100 cells of 400, or of
+// 22 of 117 with some filled from other records.
+TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
+    for (const char* name : {"xls_eof_then_long_frame_mid_sheet.xls", "xls_two_sectors_exchanged.xls"}) {
+        SCOPED_TRACE(name);
+        expect_refused(QStringLiteral(SARNEL_TEST_DATA_DIR "/") + name,
+                       "the XLS file is damaged (a record runs past its end)");
+    }
+}
+
+// Each oddity libfreexl reads right (other bytes than zeros after the last EOF, and the oddities
+// of the container) reads the intact file's cells, and no damaged neighbour of it reads other
+// cells: it is refused, or reads the same.
+TEST_F(xls_import, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
+    write_xls(file("one.xls"), rows_of_cells(120));
+    write_xls(file("two.xls"), first_sheet_cells(), "Second");
+    for (const char* base : {"one.xls", "two.xls"}) {
+        const t_compound_file whole(file_bytes(file(base)));
+        ASSERT_GE(whole.workbook_sectors().size(), 8u) << base;
+        const t_answer intact = answer_here(file(base));
+        ASSERT_TRUE(intact.read) << intact.said;
+        const std::vector<uint32_t> chain = whole.workbook_sectors();
+
+        // Of the container's oddities, the neighbours of its sectors.
+        const struct {
+            const char* what;
+            bool of_records;
+            std::function<void(t_compound_file&)> make;
+        } oddities[] = {
+            {"none", true, [](t_compound_file&) {}},
+            {"bytes other than zero after the last EOF", true,
+             [](t_compound_file& f) { f.set_stream(with_bytes_after_the_records(f.stream())); }},
+            {"the workbook's chain a sector longer than its size", false,
+             [&](t_compound_file& f) {
+                 f.set_u32(f.table_entry(chain.back()), f.append_sector(QByteArray(512, 'x')));
+             }},
+            {"the header's unused sector-table slots holding 0", false,
+             [](t_compound_file& f) {
+                 for (qsizetype slot = 1; slot < 109; ++slot)
+                     f.set_u32(76 + 4 * slot, 0);
+             }},
+        };
+        for (const auto& oddity : oddities) {
+            t_compound_file odd = whole;
+            oddity.make(odd);
+            int neighbours = 0;
+            int read = 0;
+            const auto check = [&](const std::string& what, const t_compound_file& damaged) {
+                SCOPED_TRACE(std::string(base) + ", " + oddity.what + ", " + what);
+                ++neighbours;
+                ASSERT_TRUE(write_bytes(file("damaged.xls"), damaged.bytes));
+                const t_answer answer = answer_here(file("damaged.xls"));
+                if (!answer.read) return;
+                ++read;
+                EXPECT_EQ(answer.said, intact.said) << "read other cells";
+            };
+            {
+                SCOPED_TRACE(std::string(base) + ", " + oddity.what);
+                ASSERT_TRUE(write_bytes(file("odd.xls"), odd.bytes));
+                const t_answer answer = answer_here(file("odd.xls"));
+                ASSERT_TRUE(answer.read) << answer.said;
+                EXPECT_EQ(answer.said, intact.said);
+            }
+            damaged_neighbours(
+                odd, oddity.of_records,
+                [&](const std::string& what, const QByteArray& stream) {
+                    t_compound_file damaged = odd;
+                    damaged.set_stream(stream);
+                    check(what, damaged);
+                },
+                check);
+            EXPECT_GT(neighbours, oddity.of_records ? 500 : 10) << oddity.what;
+            EXPECT_LT(read, neighbours / 4) << oddity.what << ": most neighbours are damage that shows";
+        }
     }
 }
