@@ -2,6 +2,7 @@
 
 #include "platform/dialog_seam.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -69,9 +70,11 @@ QString with_default_extension(const QString& path, const std::vector<t_file_fil
     return stem + QLatin1Char('.') + ext;
 }
 
+// Without a title of its own, the dialog's is Qt's, in the language Qt's texts follow.
 QString t_file_dialog::caption() const {
     if (!title.isEmpty()) return title;
-    return kind == t_file_dialog_kind::save ? QStringLiteral("Save As") : QStringLiteral("Open");
+    return kind == t_file_dialog_kind::save ? QCoreApplication::translate("QFileDialog", "Save As")
+                                            : QCoreApplication::translate("QFileDialog", "Open");
 }
 
 bool t_file_dialog::execute(QWidget* parent) {

@@ -3,6 +3,8 @@
 
 #include "platform/qt_translations.h"
 
+#include "platform/file_dialogs.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -144,4 +146,20 @@ TEST(qt_translations, every_language_qt_ships_texts_for_reads_them) {
                   language.english_name == std::string_view("English"))
             << "every other language has a locale, for a translation installed later";
     }
+}
+
+// A file dialog without a title of its own takes Qt's, which follows the language too.
+TEST(qt_translations, a_file_dialogs_own_title_reads_the_chosen_language) {
+    const auto titles = [] {
+        t_file_dialog open;
+        t_file_dialog save;
+        save.kind = t_file_dialog_kind::save;
+        return QStringList{open.caption(), save.caption()};
+    };
+    EXPECT_EQ(titles(), (QStringList{"Open", "Save As"}));
+    t_qt_translations qt;
+    qt.follow_language("German");
+    EXPECT_EQ(titles(), (QStringList{"Öffnen", "Speichern unter"}));
+    qt.follow_language("English");
+    EXPECT_EQ(titles(), (QStringList{"Open", "Save As"}));
 }
