@@ -87,8 +87,8 @@ std::string unreadable_code_page(uint16_t page) {
     return {};
 }
 
-// How many bytes of a cell record libfreexl reads, so many the record must hold; 0 for a record
-// it does not read.
+// How many bytes of a cell record libfreexl reads, so many the record must hold (more than it has
+// where its parts disagree on its size); 0 for a record it does not read.
 size_t cell_bytes_read(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
     switch (type) {
         case number_record:
@@ -98,8 +98,16 @@ size_t cell_bytes_read(uint16_t type, uint16_t version, const unsigned char* dat
             return 10;
         case boolean_record:
             return 7;
-        case mulrk_record:
-            return 4;  // its values only as far as the record goes
+        case mulrk_record: {
+            // Its row and first column, a format and value for each column, and its last column.
+            // libfreexl takes values as far as the record goes, so a record cut short would lose
+            // some without a word: the last column must say as many as the record holds.
+            if (size < 12) return 12;
+            const size_t values = (size - 6) / 6;
+            const bool whole =
+                (size - 6) % 6 == 0 && u16_at(data + size - 2) == u16_at(data + 2) + values - 1;
+            return whole ? size : size + 1;
+        }
         case label_record: {
             if (size < 8) return 8;
             const size_t characters = u16_at(data + 6);

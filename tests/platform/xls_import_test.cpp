@@ -18,6 +18,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -577,23 +578,25 @@ TEST_F(xls_import, a_sound_file_libfreexl_cannot_read_says_why) {
 
 namespace {
 
-// A workbook of one sheet of `rows` rows, a text and a number in each, whose workbook stream spans
-// many sectors.
+// A workbook of one sheet of `rows` rows, a text and two numbers in each (which xlwt writes in one
+// record of several values), whose workbook stream spans many sectors.
 QJsonArray rows_of_cells(int rows) {
     QJsonArray cells;
     for (int row = 0; row < rows; ++row) {
         cells.append(
             QJsonObject{{"row", row}, {"col", 0}, {"kind", "text"}, {"value", QString("part %1").arg(row)}});
         cells.append(QJsonObject{{"row", row}, {"col", 1}, {"kind", "number"}, {"value", 1000 + 1.5 * row}});
+        cells.append(QJsonObject{{"row", row}, {"col", 2}, {"kind", "number"}, {"value", 2000 + row}});
     }
     return cells;
 }
 
 // The workbook stream given bytes other than zero after its last EOF, where xlwt's padding of zeros
-// begins: libfreexl takes the record they make, longer than its buffer, for the workbook's end.
-QByteArray with_bytes_after_the_records(QByteArray stream) {
+// begins, as far as the sector goes: libfreexl takes the record they make, longer than its buffer,
+// for the workbook's end. Such bytes past the sector are what a moved sector leaves.
+QByteArray with_bytes_after_the_records(QByteArray stream, qsizetype sector_size) {
     const qsizetype end = stream_of(records_of(stream)).size();
-    const qsizetype room = std::min<qsizetype>(64, stream.size() - end);
+    const qsizetype room = std::min<qsizetype>({64, stream.size() - end, sector_size - end % sector_size});
     return stream.replace(end, room, QByteArray(room, 'A'));
 }
 
@@ -660,7 +663,8 @@ void damaged_neighbours(const t_compound_file& whole, bool of_records,
             const QByteArray cut = stream.left(offset + inside);
             add("the records cut " + std::to_string(inside) + " bytes" + where, cut);
             add("the records cut " + std::to_string(inside) + " bytes" + where + ", other bytes after",
-                with_bytes_after_the_records(cut + QByteArray(stream.size() - cut.size(), '\0')));
+                with_bytes_after_the_records(cut + QByteArray(stream.size() - cut.size(), '\0'),
+                                             whole.sector_size()));
         }
         if (records[at].data.size() >= 2) {
             std::vector<t_record> short_one = records;
@@ -683,6 +687,17 @@ TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
         expect_refused(QStringLiteral(SARNEL_TEST_DATA_DIR "/") + name,
                        "the XLS file is damaged (a record runs past its end)");
     }
+    // Bytes other than zero after the last EOF that run on past its sector are what a sector moved
+    // there leaves: a writer leaves at most the rest of the last sector as it found it.
+    write_xls(file("whole.xls"), rows_of_cells(60));
+    t_compound_file past(file_bytes(file("whole.xls")));
+    QByteArray stream = past.stream();
+    const qsizetype end = stream_of(records_of(stream)).size();
+    const qsizetype to_next_sector = past.sector_size() - end % past.sector_size() + 8;
+    ASSERT_LE(end + to_next_sector, stream.size());
+    past.set_stream(stream.replace(end, to_next_sector, QByteArray(to_next_sector, 'A')));
+    ASSERT_TRUE(write_bytes(file("past.xls"), past.bytes));
+    expect_refused(file("past.xls"), "the XLS file is damaged (a record runs past its end)");
 }
 
 // Each oddity libfreexl reads right (other bytes than zeros after the last EOF, and the oddities
@@ -706,7 +721,9 @@ TEST_F(xls_import, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
         } oddities[] = {
             {"none", true, [](t_compound_file&) {}},
             {"bytes other than zero after the last EOF", true,
-             [](t_compound_file& f) { f.set_stream(with_bytes_after_the_records(f.stream())); }},
+             [](t_compound_file& f) {
+                 f.set_stream(with_bytes_after_the_records(f.stream(), f.sector_size()));
+             }},
             {"the workbook's chain a sector longer than its size", false,
              [&](t_compound_file& f) {
                  f.set_u32(f.table_entry(chain.back()), f.append_sector(QByteArray(512, 'x')));
@@ -720,6 +737,7 @@ TEST_F(xls_import, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
         for (const auto& oddity : oddities) {
             t_compound_file odd = whole;
             oddity.make(odd);
+            ASSERT_TRUE(std::string_view(oddity.what) == "none" || odd.bytes != whole.bytes) << oddity.what;
             int neighbours = 0;
             int read = 0;
             const auto check = [&](const std::string& what, const t_compound_file& damaged) {
