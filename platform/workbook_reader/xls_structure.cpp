@@ -142,7 +142,7 @@ private:
     t_xls_structure find_workbook_stream(const unsigned char* header);
     bool in_later_directory_sector(uint32_t directory);
     bool stream_read(uint64_t at, unsigned char* data, size_t size);
-    bool only_padding_from(uint64_t at);
+    bool only_padding_from(uint64_t at, uint16_t version);
     t_xls_structure check_records();
 
     std::FILE* file_;
@@ -340,6 +340,7 @@ public:
     t_xls_structure end() const;
     // 0 between parts, 1 inside one.
     int depth() const { return depth_; }
+    uint16_t version() const { return version_; }
     // Whether the part the globals list last (it begins last) has begun, and whether a part
     // began after it, which nothing lists.
     bool last_listed_part_begun() const {
@@ -484,13 +485,14 @@ t_xls_structure t_record_rules::end() const {
     return {};
 }
 
-// Whether the stream from `at` to its end is what a writer leaves after the last record: zeros,
-// but for the rest of the sector `at` lies in, which a writer may leave as it found it and which
-// holds no EOF. Records there (a sheet's cells, its real EOF) are what a damaged stream leaves
-// when a sector was moved, a record cut or an EOF written into a sheet: libfreexl would take the
-// workbook to end before them and read the sheet cut short, or cells of other records.
-bool t_structure_check::only_padding_from(uint64_t at) {
-    std::vector<unsigned char> bytes(sector_size_ + 3);
+// Whether the stream from `at`, where libfreexl takes the workbook to end, is what a writer leaves
+// after the last record: zeros, but for the rest of the sector `at` lies in, which a writer may
+// leave as it found it, and which holds no EOF and does not go on with records right after the
+// frame at `at`. Records there (a sheet's cells, its real EOF) are what a damaged stream leaves
+// when a sector was moved, a record cut or an EOF and a frame written into a sheet: libfreexl
+// would read the sheet cut short, or cells of other records.
+bool t_structure_check::only_padding_from(uint64_t at, uint16_t version) {
+    std::vector<unsigned char> bytes(std::max<size_t>(sector_size_ + 3, longest_record));
     const uint64_t sector_end = std::min<uint64_t>((at / sector_size_ + 1) * sector_size_, stream_size_);
     // The sector's rest, with the three bytes after it that an EOF begun at its end would take.
     const size_t slack = static_cast<size_t>(std::min<uint64_t>(sector_end + 3, stream_size_) - at);
@@ -499,6 +501,18 @@ bool t_structure_check::only_padding_from(uint64_t at) {
     if (std::search(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(slack), eof_record,
                     eof_record + 4) != bytes.begin() + static_cast<std::ptrdiff_t>(slack))
         return false;
+    // Records that the frame at `at` was written in front of: a cell libfreexl would read.
+    for (uint64_t next = at + 4; next + 4 <= stream_size_;) {
+        unsigned char head[4];
+        if (!stream_read(next, head, 4)) return false;
+        const uint16_t type = u16_at(head);
+        const size_t size = u16_at(head + 2);
+        if ((type == 0 && size == 0) || size > longest_record || next + 4 + size > stream_size_) break;
+        if (!stream_read(next + 4, bytes.data(), size)) return false;
+        const size_t needed = cell_bytes_read(type, version, bytes.data(), size);
+        if (needed > 0 && needed <= size) return false;
+        next += 4 + size;
+    }
     for (uint64_t from = sector_end; from < stream_size_; from += sector_size_) {
         const size_t part = static_cast<size_t>(std::min<uint64_t>(sector_size_, stream_size_ - from));
         if (!stream_read(from, bytes.data(), part)) return false;
@@ -532,7 +546,7 @@ t_xls_structure t_structure_check::check_records() {
             if (rules.depth() == 0) {
                 // A sheet it lists is missing, or it lists none: the end says which.
                 if (!rules.last_listed_part_begun()) break;
-                if (!rules.part_after_last_listed() && only_padding_from(at)) break;
+                if (!rules.part_after_last_listed() && only_padding_from(at, rules.version())) break;
             }
             if (!zeros) return damaged("a record runs past its end");
             return damaged(rules.depth() > 0 ? "its records end inside a part of the workbook"

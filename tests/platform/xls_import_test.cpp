@@ -706,7 +706,14 @@ TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
 TEST_F(xls_import, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
     write_xls(file("one.xls"), rows_of_cells(120));
     write_xls(file("two.xls"), first_sheet_cells(), "Second");
-    for (const char* base : {"one.xls", "two.xls"}) {
+    // xlwt pads the stream with zeros; Excel ends it with its last EOF, so that nothing of it is
+    // lost to a record cut or one written in.
+    t_compound_file exact(file_bytes(file("one.xls")));
+    const qsizetype records_end = stream_of(records_of(exact.stream())).size();
+    ASSERT_GE(records_end, 4096) << "a stream of its own sectors";
+    exact.set_u32(exact.sector_at(exact.directory()) + 128 + 120, static_cast<uint32_t>(records_end));
+    ASSERT_TRUE(write_bytes(file("exact.xls"), exact.bytes));
+    for (const char* base : {"one.xls", "exact.xls", "two.xls"}) {
         const t_compound_file whole(file_bytes(file(base)));
         ASSERT_GE(whole.workbook_sectors().size(), 8u) << base;
         const t_answer intact = answer_here(file(base));
@@ -737,7 +744,8 @@ TEST_F(xls_import, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
         for (const auto& oddity : oddities) {
             t_compound_file odd = whole;
             oddity.make(odd);
-            ASSERT_TRUE(std::string_view(oddity.what) == "none" || odd.bytes != whole.bytes) << oddity.what;
+            // A stream that ends with its last EOF has no room for bytes after it.
+            if (std::string_view(oddity.what) != "none" && odd.bytes == whole.bytes) continue;
             int neighbours = 0;
             int read = 0;
             const auto check = [&](const std::string& what, const t_compound_file& damaged) {
