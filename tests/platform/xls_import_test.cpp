@@ -700,10 +700,14 @@ TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
     expect_refused(file("past.xls"), "the XLS file is damaged (a record runs past its end)");
 }
 
+// The damaged neighbours are read as bytes, which no locale touches: they run once, not again
+// under a decimal comma with the tests of files.
+class xls_damage : public xls_import {};
+
 // Each oddity libfreexl reads right (other bytes than zeros after the last EOF, and the oddities
 // of the container) reads the intact file's cells, and no damaged neighbour of it reads other
 // cells: it is refused, or reads the same.
-TEST_F(xls_import, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
+TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
     write_xls(file("one.xls"), rows_of_cells(120));
     write_xls(file("two.xls"), first_sheet_cells(), "Second");
     // xlwt pads the stream with zeros; Excel ends it with its last EOF, so that nothing of it is
