@@ -122,6 +122,12 @@ size_t cell_bytes_read(uint16_t type, uint16_t version, const unsigned char* dat
     }
 }
 
+// Whether libfreexl reads a record of the type as a cell: what it reads of one is known before
+// the record's data is.
+bool read_as_cell(uint16_t type, uint16_t version) {
+    return cell_bytes_read(type, version, nullptr, 0) > 0;
+}
+
 using t_kind = t_xls_structure::t_kind;
 
 class t_structure_check {
@@ -507,7 +513,12 @@ bool t_structure_check::only_padding_from(uint64_t at, uint16_t version) {
         if (!stream_read(next, head, 4)) return false;
         const uint16_t type = u16_at(head);
         const size_t size = u16_at(head + 2);
-        if ((type == 0 && size == 0) || size > longest_record || next + 4 + size > stream_size_) break;
+        if ((type == 0 && size == 0) || size > longest_record) break;
+        if (next + 4 + size > stream_size_) {
+            // A cell cut off where the stream ends is one too.
+            if (read_as_cell(type, version)) return false;
+            break;
+        }
         if (!stream_read(next + 4, bytes.data(), size)) return false;
         const size_t needed = cell_bytes_read(type, version, bytes.data(), size);
         if (needed > 0 && needed <= size) return false;

@@ -711,11 +711,15 @@ TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
     write_xls(file("one.xls"), rows_of_cells(120));
     write_xls(file("two.xls"), first_sheet_cells(), "Second");
     // xlwt pads the stream with zeros; Excel ends it with its last EOF, so that nothing of it is
-    // lost to a record cut or one written in.
+    // lost to a record cut or one written in. Here the sheet's last cell comes right before its
+    // EOF, without the window's settings xlwt writes between.
     t_compound_file exact(file_bytes(file("one.xls")));
-    const qsizetype records_end = stream_of(records_of(exact.stream())).size();
-    ASSERT_GE(records_end, 4096) << "a stream of its own sectors";
-    exact.set_u32(exact.sector_at(exact.directory()) + 128 + 120, static_cast<uint32_t>(records_end));
+    std::vector<t_record> exact_records = records_of(exact.stream());
+    exact_records.erase(exact_records.begin() + record_index(exact_records, 0x023E));
+    const QByteArray exact_stream = stream_of(exact_records);
+    ASSERT_GE(exact_stream.size(), 4096) << "a stream of its own sectors";
+    exact.set_stream(exact_stream);
+    exact.set_u32(exact.sector_at(exact.directory()) + 128 + 120, static_cast<uint32_t>(exact_stream.size()));
     ASSERT_TRUE(write_bytes(file("exact.xls"), exact.bytes));
     for (const char* base : {"one.xls", "exact.xls", "two.xls"}) {
         const t_compound_file whole(file_bytes(file(base)));
