@@ -31,22 +31,51 @@ int text_flags(const t_grid& grid) {
     return flags;
 }
 
-// A single-line grid shows line breaks as blanks.
-QString shown_text(const t_grid& grid, int col, int row) {
-    QString text = grid.cell_text(col, row);
-    if (!grid.options().multi_line && !grid.options().word_wrap) {
-        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    }
-    return text;
+bool lines_apart(const t_grid& grid) {
+    return grid.options().multi_line || grid.options().word_wrap;
 }
 
-// The text as it is drawn in a room of the given width: a line too wide for it (in a wrapping grid,
-// a word longer than the room, which the wrap cannot break) ends in "…" where the room ends, as
-// Qt's own item views show it, so that a value never shows cut off at a digit. Measured as
-// output_widths measures, so that a print or a picture, whose columns are widened to their
-// values, draws the text as given; a text that fits is returned as given too.
+// What the painter's drawText turns into something else than a measure of the text finds: it
+// draws a tab as a blank, where a measure takes it to the next tab stop, and a carriage return as
+// a blank, where a measure takes it as nothing.
+bool drawn_otherwise(QChar c) {
+    return c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+QString drawn_form(const QString& text, bool lines_apart) {
+    if (std::none_of(text.begin(), text.end(), drawn_otherwise)) return text;
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;  // part of the break
+        if (c == u'\n') {
+            shown += lines_apart ? u'\n' : u' ';
+        } else if (c == u'\t' || c == u'\r') {
+            shown += u' ';
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+// The room a shown text needs to be drawn whole: its longest line or, where the grid wraps, its
+// longest word, which the wrap draws whole on a line of its own (it could break some words, after
+// a hyphen or between the words of a script without blanks, but a word kept whole reads better).
+int text_room(const QString& shown, const QFontMetricsF& metrics, bool wraps) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    double widest = 0;
+    for (const QString& piece : wraps ? shown.split(blanks) : shown.split(u'\n'))
+        widest = std::max(widest, t_grid_painter::drawn_width(metrics, piece));
+    return static_cast<int>(std::ceil(widest));
+}
+
+// The shown text as it is drawn in a room of the given width: a line too wide for it (in a
+// wrapping grid, a word longer than the room, which the wrap cannot break) ends in "…" where the
+// room ends, as Qt's own item views show it, so that a value never shows cut off at a digit. A
+// room text_room gives (a print's or a picture's, whose columns are widened to their values) draws
+// the text as given; a text that fits is returned as given too.
 QString fitted_text(const QString& text, const QFont& font, int room, bool wraps) {
     const QFontMetricsF metrics(font);
     QStringList lines;
@@ -56,9 +85,7 @@ QString fitted_text(const QString& text, const QFont& font, int room, bool wraps
         cut = cut || elided != line;
         lines << elided;
     };
-    // The lines as Qt draws them: a line break starts a line, a lone carriage return is a blank.
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    for (const QString& line : text.split(u'\n')) {
         if (!wraps) {
             fit(line);
             continue;
@@ -82,7 +109,7 @@ QString fitted_text(const QString& text, const QFont& font, int room, bool wraps
         }
         layout.endLayout();
     }
-    return cut ? lines.join(QLatin1Char('\n')) : text;
+    return cut ? lines.join(u'\n') : text;
 }
 
 // The room in front of a cell's text: the margin, the check box and the picture.
@@ -239,6 +266,27 @@ int t_grid_painter::content_height(const t_grid& grid, int col, int row) {
     return h;
 }
 
+QString t_grid_painter::shown_text(const t_grid& grid, int col, int row) {
+    return drawn_form(grid.cell_text(col, row), lines_apart(grid));
+}
+
+double t_grid_painter::drawn_width(const QFontMetricsF& metrics, const QString& piece) {
+    return std::max(metrics.horizontalAdvance(piece), metrics.boundingRect(piece).right());
+}
+
+namespace {
+
+// A cell's needed width, measured on the font its text is drawn with.
+int needed_width_in(const t_grid& grid, int col, int row, const QFontMetricsF& metrics) {
+    const int lead = lead_width(grid, col, row);
+    const QString text = t_grid_painter::shown_text(grid, col, row);
+    if (text.isEmpty()) return lead - t_grid::cell_margin_left;
+    return lead + text_room(text, metrics, grid.options().word_wrap) +
+           t_grid_painter::trail_width(grid, col, row);
+}
+
+}  // namespace
+
 std::vector<int> t_grid_painter::output_widths(const t_grid& grid) {
     // Measured on the font the rows are drawn with; the variants a cell may ask for, made once.
     const QFont base = pixel_font(grid);
@@ -249,28 +297,13 @@ std::vector<int> t_grid_painter::output_widths(const t_grid& grid) {
         if (style & 2) f.setItalic(true);
         metrics.emplace_back(f);
     }
-    const bool wraps = grid.options().word_wrap;
     std::vector<int> widths(static_cast<size_t>(grid.column_count()), 0);
     for (int c = 0; c < grid.column_count(); ++c) {
         if (!grid.column_visible(c)) continue;
         int widest = grid.column_width(c);
         for (int r = 0; r < grid.row_count(); ++r) {
-            const int lead = lead_width(grid, c, r);
-            const QString text = shown_text(grid, c, r);
-            if (text.isEmpty()) {
-                widest = std::max(widest, lead - t_grid::cell_margin_left);
-                continue;
-            }
-            const QFontMetricsF& fm =
-                metrics[(grid.cell_bold(c, r) ? 1 : 0) | (grid.cell_italic(c, r) ? 2 : 0)];
-            // A wrapping column needs room for its longest word, any other for its longest line.
-            const QStringList pieces = wraps ? text.split(QRegularExpression(QStringLiteral("\\s+")))
-                                             : text.split(QLatin1Char('\n'));
-            double text_width = 0;
-            for (const QString& piece : pieces)
-                text_width = std::max(text_width, fm.horizontalAdvance(piece));
-            widest =
-                std::max(widest, lead + static_cast<int>(std::ceil(text_width)) + trail_width(grid, c, r));
+            const size_t style = (grid.cell_bold(c, r) ? 1 : 0) | (grid.cell_italic(c, r) ? 2 : 0);
+            widest = std::max(widest, needed_width_in(grid, c, r, metrics[style]));
         }
         widths[static_cast<size_t>(c)] = widest;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 #include <vector>
 
 class QFont;
+class QFontMetricsF;
 class QPainter;
 class t_grid;
 
@@ -37,6 +39,15 @@ public:
     static void paint_header_cell(QPainter& painter, const QRect& rect, const t_grid& grid, int col);
     // Height the cell's content needs at the column's width (texts, picture, check box).
     static int content_height(const t_grid& grid, int col, int row);
+
+    // A cell's text as it is drawn, made once so that the screen, prints and pictures measure the
+    // same text they draw: a tab and a lone carriage return are blanks, a carriage return before a
+    // line break belongs to the break, and a grid that keeps its texts on one line shows each
+    // break as a blank. The value, its copies and files keep the text as it is.
+    static QString shown_text(const t_grid& grid, int col, int row);
+    // The pixels a piece of shown text takes as drawn, which its room cuts: its advance, or further
+    // where a last letter's stroke reaches past it ("y").
+    static double drawn_width(const QFontMetricsF& metrics, const QString& piece);
 
     // The widths of the columns on paper and in a picture: a shown column as wide as on the screen,
     // or wider where one of its values (its caption too) needs the room, since a cut value there is a

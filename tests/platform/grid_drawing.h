@@ -5,6 +5,7 @@
 // of what else the cell shows.
 
 #include "platform/grid.h"
+#include "platform/grid_paint.h"
 #include "tests/support/drawn_texts.h"
 
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,6 +32,37 @@ inline QRect grid_cell_rect(const t_grid& grid, int col, int row) {
     }
     const QRect in_view = view->visualRect(view->model()->index(row - grid.fixed_rows(), col));
     return in_view.translated(view->viewport()->mapTo(&grid, QPoint(0, 0)));
+}
+
+// The grid as its picture and its print draw it: every row, each column as wide as its values
+// need, from the top-left corner.
+struct t_grid_picture_drawing {
+    t_drawing drawing;
+    std::vector<int> widths;  // of the columns, 0 where hidden
+};
+
+inline t_grid_picture_drawing picture_drawing_of(const t_grid& grid) {
+    t_grid_picture_drawing picture;
+    picture.widths = t_grid_painter::output_widths(grid);
+    std::vector<int> rows;
+    int height = 1;
+    for (int row = 0; row < grid.row_count(); ++row) {
+        rows.push_back(row);
+        height += grid.row_height(row);
+    }
+    const int width = std::accumulate(picture.widths.begin(), picture.widths.end(), 1);
+    picture.drawing = drawing_by(QSize(width, height), [&](QPainter& painter) {
+        t_grid_painter::paint_rows(painter, grid, picture.widths, rows, QPoint(0, 0), true, true);
+    });
+    return picture;
+}
+
+inline QRect picture_cell_rect(const t_grid& grid, const std::vector<int>& widths, int col, int row) {
+    int top = 0;
+    for (int r = 0; r < row; ++r)
+        top += grid.row_height(r);
+    const int left = std::accumulate(widths.begin(), widths.begin() + col, 0);
+    return QRect(left, top, widths[static_cast<size_t>(col)], grid.row_height(row));
 }
 
 // The lines drawn in a cell, top to bottom, each in reading order. A run of text that reaches out
@@ -90,7 +123,6 @@ inline int expect_values_whole_or_marked(t_grid& grid) {
     const QWidget* header = view->horizontalHeader()->viewport();
     const QRect header_area(header->mapTo(&grid, QPoint(0, 0)), header->size());
     const QRect rows_area(view->viewport()->mapTo(&grid, QPoint(0, 0)), view->viewport()->size());
-    const bool lines_apart = grid.options().multi_line || grid.options().word_wrap;
     int marked = 0;
     for (int col = grid.fixed_columns(); col < grid.column_count(); ++col) {
         if (!grid.column_visible(col)) continue;
@@ -98,8 +130,7 @@ inline int expect_values_whole_or_marked(t_grid& grid) {
             const QRect cell = grid_cell_rect(grid, col, row);
             if (!cell.intersects(row == 0 ? header_area : rows_area)) continue;  // not drawn
             SCOPED_TRACE("column " + std::to_string(col) + ", row " + std::to_string(row));
-            QString value = grid.cell_text(col, row);
-            if (!lines_apart) value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const QString value = t_grid_painter::shown_text(grid, col, row);
             const QStringList values = value.isEmpty() ? QStringList() : value.split(QLatin1Char('\n'));
             const QStringList lines = drawn_lines(drawing, cell);
             EXPECT_EQ(lines.size(), values.size()) << lines.join(QLatin1Char('|')).toStdString();

@@ -1,6 +1,7 @@
 // How a grid draws a cell's text in the room the cell gives it: a text too wide ends in "…" inside
-// the cell, as Qt's own item views show it, so that a workshop never reads a length cut at a digit.
-// What is drawn is read from a recording of the grid's painting.
+// the cell, as Qt's own item views show it, so that a workshop never reads a length cut at a digit;
+// a print or a picture, whose columns are widened to their values, shows each whole. What is drawn
+// is read from a recording of the grid's painting.
 
 #include "platform/grid.h"
 
@@ -99,6 +100,23 @@ void wrapping(t_grid& grid, int) {
     grid.set_options(o);
 }
 
+void single_lines(t_grid& grid, int) {
+    t_grid_options o = grid.options();
+    o.multi_line = false;
+    grid.set_options(o);
+}
+
+// Checks the lines drawn in a cell against the case's.
+void expect_lines(const QStringList& lines, const std::vector<t_line>& expected) {
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(expected.size())) << lines.join('|').toStdString();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const QString& drawn = lines[static_cast<qsizetype>(i)];
+        EXPECT_EQ(shown_as(drawn, expected[i].text), expected[i].whole ? t_shown::whole : t_shown::marked)
+            << '"' << drawn.toStdString() << '"';
+        EXPECT_NE(drawn, QString(QChar(0x2026))) << "the room holds more than the mark";
+    }
+}
+
 const QString arabic =
     QStringLiteral(u"طول القطعة المطلوبة للنافذة");  // "length of the piece the window needs"
 
@@ -144,45 +162,90 @@ TEST_F(grid_paint, a_text_too_wide_for_its_cell_ends_in_an_ellipsis_inside_the_c
          wrapping},
         {"right_to_left", 70, false, arabic, {{arabic, false}}, nullptr, true},
         {"right_to_left_fits", 280, false, arabic, {{arabic, true}}, nullptr, true},
+        // A tab is drawn as a blank, and measured so: not to the next tab stop.
+        {"tab", 78, false, "2592.97\t12", {{"2592.97 12", true}}, nullptr},
+        {"tab_narrow", 60, false, "2592.97\t12", {{"2592.97 12", false}}, nullptr},
+        {"tab_check_box", 96, false, "2592.97\t12", {{"2592.97 12", true}}, check_box},
+        {"tab_header", 78, true, "Länge\tmm", {{"Länge mm", true}}, nullptr},
+        // A carriage return before a line break belongs to the break; a lone one is a blank.
+        {"carriage_return_line_break",
+         60,
+         false,
+         "2592.97\r\n12",
+         {{"2592.97", true}, {"12", true}},
+         nullptr},
+        {"carriage_return_line_break_narrow",
+         44,
+         false,
+         "2592.97\r\n12",
+         {{"2592.97", false}, {"12", true}},
+         nullptr},
+        {"carriage_return", 60, false, "12\r345", {{"12 345", true}}, nullptr},
+        {"carriage_return_narrow", 36, false, "12\r345", {{"12 345", false}}, nullptr},
+        {"carriage_returns_on_one_line", 78, false, "2592.97\r\n12", {{"2592.97 12", true}}, single_lines},
+        {"word_wrap_tab",
+         64,
+         false,
+         "Tür\tFensterrahmenprofil\r\n12",
+         {{"Tür", true}, {"Fensterrahmenprofil", false}, {"12", true}},
+         wrapping},
     };
     for (const t_cell_case& c : cases) {
         SCOPED_TRACE(c.name);
         make_grid(c);
         const int row = c.header ? 0 : 1;
-        const QStringList lines =
-            drawn_lines(drawing_of(*grid), grid_cell_rect(*grid, 0, row), c.right_to_left);
         save_png(*grid, QStringLiteral("grid_paint_%1").arg(c.name));
-        ASSERT_EQ(lines.size(), static_cast<qsizetype>(c.lines.size())) << lines.join('|').toStdString();
-        for (size_t i = 0; i < c.lines.size(); ++i) {
-            const QString& drawn = lines[static_cast<qsizetype>(i)];
-            EXPECT_EQ(shown_as(drawn, c.lines[i].text), c.lines[i].whole ? t_shown::whole : t_shown::marked)
-                << '"' << drawn.toStdString() << '"';
-            EXPECT_NE(drawn, QString(QChar(0x2026))) << "the room holds more than the mark";
-        }
+        expect_lines(drawn_lines(drawing_of(*grid), grid_cell_rect(*grid, 0, row), c.right_to_left), c.lines);
+
+        // A picture, as a print, widens the column to the value: each line whole.
+        save_png(grid->to_image(), QStringLiteral("grid_paint_%1_picture").arg(c.name));
+        const t_grid_picture_drawing picture = picture_drawing_of(*grid);
+        std::vector<t_line> whole = c.lines;
+        for (t_line& line : whole)
+            line.whole = true;
+        expect_lines(
+            drawn_lines(picture.drawing, picture_cell_rect(*grid, picture.widths, 0, row), c.right_to_left),
+            whole);
         EXPECT_EQ(grid->cell_text(0, row), c.text) << "the value stays whole";
     }
 }
 
-// Only the drawing is cut: the value, its editor, a copy and the CSV text hold it whole.
+// Only the drawing changes a value: cut, and with blanks for its tabs and carriage returns. The
+// value, its editor, a copy and the CSV text hold it as it is.
 TEST_F(grid_paint, a_value_drawn_cut_stays_whole_in_its_editor_copy_and_csv) {
-    make_grid({"narrow", 40, false, "", {}, nullptr});
-    grid->set_cell_double(0, 1, 2592.97);
-    const QString whole = in_user_format("2592.97");
-    const QStringList lines = drawn_lines(drawing_of(*grid), grid_cell_rect(*grid, 0, 1));
-    ASSERT_EQ(lines.size(), 1);
-    EXPECT_EQ(shown_as(lines[0], whole), t_shown::marked) << lines[0].toStdString();
+    const QString number = in_user_format("2592.97");
+    struct t_value {
+        QString value;
+        QString first_line;  // as drawn
+    };
+    const t_value values[] = {{number, number},
+                              {number + "\t12", number + " 12"},
+                              {number + "\r\n12", number},
+                              {"12\r" + number, "12 " + number}};
+    for (const t_value& v : values) {
+        SCOPED_TRACE(v.value.toStdString());
+        make_grid({"narrow", 40, false, "", {}, nullptr});
+        if (v.value == number) {
+            grid->set_cell_double(0, 1, 2592.97);
+        } else {
+            grid->set_cell_text(0, 1, v.value);
+        }
+        const QStringList lines = drawn_lines(drawing_of(*grid), grid_cell_rect(*grid, 0, 1));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(shown_as(lines[0], v.first_line), t_shown::marked) << lines[0].toStdString();
 
-    EXPECT_EQ(grid->cell_text(0, 1), whole);
-    grid->set_selection({0, 1, 0, 1});
-    EXPECT_EQ(grid->selection_as_text(), whole);
-    grid->copy_selection();
-    EXPECT_EQ(QApplication::clipboard()->text(), whole);
-    EXPECT_TRUE(QString::fromUtf8(grid->csv_bytes(list_separator())).contains(whole));
+        EXPECT_EQ(grid->cell_text(0, 1), v.value);
+        grid->set_selection({0, 1, 0, 1});
+        EXPECT_EQ(grid->selection_as_text(), v.value);
+        grid->copy_selection();
+        EXPECT_EQ(QApplication::clipboard()->text(), v.value);
+        EXPECT_TRUE(QString::fromUtf8(grid->csv_bytes(list_separator())).contains(v.value));
 
-    grid->focus_cell(0, 1);
-    QTest::keyClick(grid->view(), Qt::Key_F2);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text(), whole);
-    QTest::keyClick(editor, Qt::Key_Escape);
+        grid->focus_cell(0, 1);
+        QTest::keyClick(grid->view(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), v.value);
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
 #include <QRectF>
@@ -124,6 +125,16 @@ private:
 };
 
 }  // namespace drawn_texts_detail
+
+// What the given drawing draws on a device of the given size with the screen's resolution.
+template <class Draw>
+t_drawing drawing_by(QSize size, Draw draw) {
+    t_drawing drawing;
+    drawn_texts_detail::recording_device device(size, drawing);
+    QPainter painter(&device);
+    draw(painter);
+    return drawing;
+}
 
 // The widget drawn as on the screen, children included, into a recording: positions are the
 // widget's own.
