@@ -35,11 +35,18 @@ bool lines_apart(const t_grid& grid) {
     return grid.options().multi_line || grid.options().word_wrap;
 }
 
-// What the painter's drawText turns into something else than a measure of the text finds: it
-// draws a tab as a blank, where a measure takes it to the next tab stop, and a carriage return as
-// a blank, where a measure takes it as nothing.
+bool is_line_break(QChar c) {
+    return c == u'\n' || c == QChar::LineSeparator;
+}
+
+// What the painter's drawText turns into something else than a measure of the text finds. It
+// draws a tab as a blank, where a measure takes it to the next tab stop; a carriage return as a
+// blank, where a measure takes it as nothing; breaks a line at U+2028; and of a text that U+009C
+// divides (into variants for rooms of different widths) shows one part only, which would hide the
+// rest of a value: the grid shows it as the mark of a character it cannot show, as the model
+// does with the control characters it cannot keep.
 bool drawn_otherwise(QChar c) {
-    return c == u'\t' || c == u'\r' || c == u'\n';
+    return c == u'\t' || c == u'\r' || is_line_break(c) || c == u'\x9c';
 }
 
 QString drawn_form(const QString& text, bool lines_apart) {
@@ -48,11 +55,13 @@ QString drawn_form(const QString& text, bool lines_apart) {
     shown.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') continue;  // part of the break
-        if (c == u'\n') {
+        if (c == u'\r' && i + 1 < text.size() && is_line_break(text[i + 1])) continue;  // part of the break
+        if (is_line_break(c)) {
             shown += lines_apart ? u'\n' : u' ';
         } else if (c == u'\t' || c == u'\r') {
             shown += u' ';
+        } else if (c == u'\x9c') {
+            shown += QChar(QChar::ReplacementCharacter);
         } else {
             shown += c;
         }

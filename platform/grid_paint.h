@@ -42,8 +42,9 @@ public:
 
     // A cell's text as it is drawn, made once so that the screen, prints and pictures measure the
     // same text they draw: a tab and a lone carriage return are blanks, a carriage return before a
-    // line break belongs to the break, and a grid that keeps its texts on one line shows each
-    // break as a blank. The value, its copies and files keep the text as it is.
+    // line break belongs to the break, U+2028 breaks a line as a line break does, U+009C shows as
+    // U+FFFD, and a grid that keeps its texts on one line shows each break as a blank. The value,
+    // its copies and files keep the text as it is.
     static QString shown_text(const t_grid& grid, int col, int row);
     // The pixels a piece of shown text takes as drawn, which its room cuts: its advance, or further
     // where a last letter's stroke reaches past it ("y").

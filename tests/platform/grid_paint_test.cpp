@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A line of a cell as the test expects it: the line's text, and whether it shows whole.
@@ -183,6 +185,11 @@ TEST_F(grid_paint, a_text_too_wide_for_its_cell_ends_in_an_ellipsis_inside_the_c
         {"carriage_return", 60, false, "12\r345", {{"12 345", true}}, nullptr},
         {"carriage_return_narrow", 36, false, "12\r345", {{"12 345", false}}, nullptr},
         {"carriage_returns_on_one_line", 78, false, "2592.97\r\n12", {{"2592.97 12", true}}, single_lines},
+        // U+2028 breaks a line as a line break does.
+        {"line_separator", 60, false, u"2592.97\u202812"_s, {{"2592.97", true}, {"12", true}}, nullptr},
+        {"line_separator_on_one_line", 78, false, u"2592.97\u202812"_s, {{"2592.97 12", true}}, single_lines},
+        // The painter would show one of the parts U+009C divides a text into and hide the rest.
+        {"length_variants", 140, false, u"2592.97\u009c12"_s, {{u"2592.97\ufffd12"_s, true}}, nullptr},
         {"word_wrap_tab",
          64,
          false,
