@@ -9,7 +9,6 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -761,22 +760,14 @@ int t_grid::text_width(const QString& text) const {
 }
 
 int t_grid::drawn_text_width(const QString& text) const {
-    const QFontMetricsF metrics(grid_font());
-    return static_cast<int>(
-        std::ceil(std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right())));
+    return static_cast<int>(std::ceil(t_grid_painter::drawn_width(QFontMetricsF(grid_font()), text)));
 }
 
 int t_grid::header_fit_width(int col) const {
     if (col < 0 || col >= column_count()) return 0;
     const t_grid_column& c = store_.column(col);
     if (fixed_rows_ < 1) return c.width;
-    int widest = 0;
-    const QString caption = cell_text(col, 0);
-    const QStringList pieces =
-        options_.word_wrap ? caption.split(QRegularExpression(QStringLiteral("\\s+"))) : caption.split(u'\n');
-    for (const QString& piece : pieces)
-        widest = std::max(widest, drawn_text_width(piece));
-    const int needed = widest + cell_margin_left + t_grid_painter::trail_width(*this, col, 0);
+    const int needed = t_grid_painter::needed_width(*this, col, 0);
     // Measured from the given width each time, so a shorter caption in another language narrows
     // the column back; the given width itself stays as it was.
     int width = std::max(c.given_width, needed);

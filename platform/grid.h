@@ -200,9 +200,9 @@ public:
     // widen_to_header. Layouts keep this one, so a caption in one language never changes the width
     // the user gave.
     int given_column_width(int col) const;
-    // Shows the column at its given width, or wider where its header caption (each line of it; each
-    // word of it when the grid wraps, and the arrow of a drop-down beside it) needs the room; the
-    // given width stays.
+    // Shows the column at its given width, or wider where its header caption needs the room: each
+    // line of it as drawn (in a wrapping grid each word), and the check box or list arrow beside
+    // it. The given width stays.
     void widen_to_header(int col);
     // The width widen_to_header shows the column at.
     int header_fit_width(int col) const;

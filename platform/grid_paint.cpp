@@ -296,6 +296,10 @@ int needed_width_in(const t_grid& grid, int col, int row, const QFontMetricsF& m
 
 }  // namespace
 
+int t_grid_painter::needed_width(const t_grid& grid, int col, int row) {
+    return needed_width_in(grid, col, row, QFontMetricsF(cell_font(grid.grid_font(), grid, col, row)));
+}
+
 std::vector<int> t_grid_painter::output_widths(const t_grid& grid) {
     // Measured on the font the rows are drawn with; the variants a cell may ask for, made once.
     const QFont base = pixel_font(grid);

@@ -49,6 +49,10 @@ public:
     // The pixels a piece of shown text takes as drawn, which its room cuts: its advance, or further
     // where a last letter's stroke reaches past it ("y").
     static double drawn_width(const QFontMetricsF& metrics, const QString& piece);
+    // The width a cell needs to show its text whole beside what it shows with it: its longest line,
+    // or in a wrapping grid its longest word, with the check box, picture and list arrow; without a
+    // text, room for the check box and picture.
+    static int needed_width(const t_grid& grid, int col, int row);
 
     // The widths of the columns on paper and in a picture: a shown column as wide as on the screen,
     // or wider where one of its values (its caption too) needs the room, since a cut value there is a

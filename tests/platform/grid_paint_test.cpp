@@ -217,6 +217,27 @@ TEST_F(grid_paint, a_text_too_wide_for_its_cell_ends_in_an_ellipsis_inside_the_c
     }
 }
 
+// A column widened to its caption, as the windows widen theirs in each language, shows the
+// caption whole as it is drawn: beside a check box or a list arrow, with a line break on one line.
+TEST_F(grid_paint, a_column_widened_to_its_caption_shows_it_whole) {
+    const t_cell_case cases[] = {
+        {"caption", 20, true, "Length of the piece", {{"Length of the piece", true}}, nullptr},
+        {"caption_check_box", 20, true, "Material", {{"Material", true}}, check_box},
+        {"caption_list_arrow", 20, true, "Material", {{"Material", true}}, list_arrow},
+        {"caption_tab", 20, true, "Länge\tmm", {{"Länge mm", true}}, nullptr},
+        {"caption_lines", 20, true, "Länge\r\nin mm", {{"Länge", true}, {"in mm", true}}, nullptr},
+        {"caption_lines_on_one_line", 20, true, "Länge\r\nin mm", {{"Länge in mm", true}}, single_lines},
+        {"caption_words", 20, true, "Bezeichnung in mm", {{"Bezeichnung", true}, {"in mm", true}}, wrapping},
+    };
+    for (const t_cell_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make_grid(c);
+        grid->widen_to_header(0);
+        save_png(*grid, QStringLiteral("grid_paint_widened_%1").arg(c.name));
+        expect_lines(drawn_lines(drawing_of(*grid), grid_cell_rect(*grid, 0, 0)), c.lines);
+    }
+}
+
 // Only the drawing changes a value: cut, and with blanks for its tabs and carriage returns. The
 // value, its editor, a copy and the CSV text hold it as it is.
 TEST_F(grid_paint, a_value_drawn_cut_stays_whole_in_its_editor_copy_and_csv) {

@@ -304,10 +304,17 @@ TEST_F(grid_columns, a_caption_widens_what_is_shown_and_the_layout_keeps_the_giv
     grid->widen_to_header(3);
     EXPECT_EQ(grid->column_width(3), needed);
     o.word_wrap = false;
+    o.multi_line = true;
     grid->set_options(o);
-    grid->set_cell_text(3, 0, QStringLiteral("a\n") + caption);
+    grid->set_cell_text(3, 0, QStringLiteral("a\r\n") + caption);
     grid->widen_to_header(3);
     EXPECT_EQ(grid->column_width(3), needed);
+    // A grid of single lines draws the two on one line, with a blank for the break.
+    o.multi_line = false;
+    grid->set_options(o);
+    grid->widen_to_header(3);
+    EXPECT_EQ(grid->column_width(3), grid->drawn_text_width(QStringLiteral("a ") + caption) +
+                                         t_grid::cell_margin_left + t_grid::cell_margin_right);
 }
 
 TEST_F(grid_check_boxes, column_default_cell_state_and_header_box) {
