@@ -11,13 +11,19 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -276,4 +282,79 @@ TEST_F(grid_paint, a_value_drawn_cut_stays_whole_in_its_editor_copy_and_csv) {
         EXPECT_EQ(editor->text(), v.value);
         QTest::keyClick(editor, Qt::Key_Escape);
     }
+}
+
+namespace {
+
+// The lines of text drawn in a cell, each read from the runs that start inside it: a single
+// letter wider than its room runs past the cell, where the painter's clip cuts it.
+QStringList lines_started_in(const t_drawing& drawing, const QRect& cell) {
+    std::map<int, QString> by_line;
+    for (const t_drawn_text& run : drawing.texts) {
+        const QPointF start(run.rect.left(), run.rect.center().y());
+        if (cell.contains(start.toPoint())) by_line[qRound(run.rect.top())] += run.text;
+    }
+    QStringList lines;
+    for (const auto& [top, line] : by_line)
+        lines << line;
+    return lines;
+}
+
+}  // namespace
+
+// Where a column leaves a text less room than "…" takes, the grid shows what Qt's own item views
+// show, read from a table view that shows the same texts with the same room: a text of more than
+// one letter blank, a single letter whole, clipped by its cell, and the mark alone where it fits
+// and no letter before it does.
+TEST_F(grid_paint, a_column_narrower_than_the_mark_shows_what_qt_item_views_show) {
+    const QStringList texts{"2592.97", "12", "7", "2592.97\n12"};
+    make_grid({"narrow", 60, false, "", {}, nullptr});
+    const QFontMetricsF metrics(grid->grid_font());
+    const int widest_room = static_cast<int>(metrics.horizontalAdvance(QStringLiteral("2…"))) + 2;
+    const int columns = widest_room + 1;  // a room of 0 pixels to the widest
+    grid->set_column_count(columns);
+    grid->set_row_count(static_cast<int>(texts.size()) + 1);
+    grid->resize(columns * 40, 300);
+
+    QStandardItemModel model(static_cast<int>(texts.size()), columns);
+    QTableView view;
+    view.setFont(grid->grid_font());
+    view.setWordWrap(false);
+    view.setModel(&model);
+    view.horizontalHeader()->setMinimumSectionSize(1);
+    view.verticalHeader()->setDefaultSectionSize(2 * grid->default_row_height());
+    view.resize(grid->size());
+    const int qt_margins = 2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1);
+    const int margins = t_grid::cell_margin_left + t_grid::cell_margin_right;
+    for (int room = 0; room < columns; ++room) {
+        grid->set_column_min_width(room, 1);
+        grid->set_column_width(room, room + margins);
+        view.setColumnWidth(room, room + qt_margins);
+        for (int t = 0; t < texts.size(); ++t) {
+            grid->set_cell_text(room, t + 1, texts[t]);
+            model.setItem(t, room, new QStandardItem(texts[t]));
+        }
+    }
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    save_png(*grid, QStringLiteral("grid_paint_narrower_than_the_mark"));
+    save_png(view, QStringLiteral("grid_paint_narrower_than_the_mark_qt"));
+
+    const t_drawing ours = drawing_of(*grid);
+    const t_drawing qts = drawing_of(view);
+    int blank = 0;
+    int mark_alone = 0;
+    for (int room = 0; room < columns; ++room) {
+        for (int t = 0; t < texts.size(); ++t) {
+            SCOPED_TRACE(QStringLiteral("room %1, \"%2\"").arg(room).arg(texts[t]).toStdString());
+            const QRect qt_cell =
+                view.visualRect(model.index(t, room)).translated(view.viewport()->mapTo(&view, QPoint(0, 0)));
+            const QStringList shown = lines_started_in(qts, qt_cell);
+            EXPECT_EQ(lines_started_in(ours, grid_cell_rect(*grid, room, t + 1)), shown);
+            if (shown.isEmpty()) ++blank;
+            if (shown == QStringList{QString(QChar(0x2026))}) ++mark_alone;
+        }
+    }
+    EXPECT_GT(blank, 0) << "rooms narrower than the mark";
+    EXPECT_GT(mark_alone, 0) << "rooms for the mark alone";
 }
