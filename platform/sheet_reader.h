@@ -19,8 +19,8 @@
 // Texts are as the cells hold them, without number formats: a number in the grid's form of a
 // real (shortest, 15 significant digits, the user's decimal separator), so an XLSX date is its
 // serial number, while libfreexl gives XLS dates as "YYYY-MM-DD" and XLS booleans as 1 or 0;
-// booleans of an XLSX read TRUE or FALSE, error values as written, a formula its last result
-// (libfreexl reads no formula results: such XLS cells come out empty). An empty value, a number
+// booleans of an XLSX read TRUE or FALSE, error values as their texts ("#N/A"), a formula its
+// last result as the file stores it. An empty value, a number
 // that is none or not finite ("inf", "nan") and a boolean that is neither are no value. A character
 // the program's XML files cannot hold comes in as U+FFFD (see xml_safe_text).
 

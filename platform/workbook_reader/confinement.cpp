@@ -1,5 +1,6 @@
 #include "platform/workbook_reader/confinement.h"
 
+#include "platform/workbook_reader/libfreexl_view.h"
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_reader/xls_code_pages.h"
 
@@ -52,13 +53,8 @@ ssize_t stream_read(void* cookie, char* into, size_t size) {
 
 int stream_seek(void* cookie, off64_t* offset, int whence) {
     auto* stream = static_cast<t_workbook_stream*>(cookie);
-    const off64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? stream->at : held.size;
-    if ((whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) ||
-        (*offset < 0 && base + *offset < 0) || (*offset > 0 && base > INT64_MAX - *offset)) {
-        errno = EINVAL;
-        return -1;
-    }
-    stream->at = *offset = base + *offset;
+    if (!seek_place(stream->at, held.size, offset, whence)) return -1;
+    stream->at = *offset;
     return 0;
 }
 
@@ -83,26 +79,22 @@ FILE* open_workbook_stream(const char* mode) {
     return file;
 }
 
+// Every fopen of the workbook's path for reading (the reader's own, libfreexl's, minizip's).
+bool open_held_workbook(const char* path, const char* mode, FILE** opened) {
+    if (!reads_held_workbook(path, mode)) return false;
+    *opened = open_workbook_stream(mode);
+    return true;
+}
+
 template <class T>
 T next_definition(const char* name) {
     return reinterpret_cast<T>(dlsym(RTLD_NEXT, name));
 }
 
-using t_fopen = FILE* (*)(const char*, const char*);
 using t_iconv_open = iconv_t (*)(const char*, const char*);
 
 // The C library's own, looked up at the first call, which confine_to_workbook makes sure comes
 // before the filter.
-t_fopen next_fopen() {
-    static const auto next = next_definition<t_fopen>("fopen");
-    return next;
-}
-
-t_fopen next_fopen64() {
-    static const auto next = next_definition<t_fopen>("fopen64");
-    return next;
-}
-
 t_iconv_open next_iconv_open() {
     static const auto next = next_definition<t_iconv_open>("iconv_open");
     return next;
@@ -279,26 +271,19 @@ t_file_result set_filter() {
 t_file_result confine_to_workbook(const std::string& path) {
     const t_file_result opened = hold_workbook(path);
     if (!opened) return opened;
-    if (next_fopen() == nullptr || next_fopen64() == nullptr || next_iconv_open() == nullptr)
+    if (!c_library_fopen_found() || next_iconv_open() == nullptr)
         return t_file_result::failure("the workbook reader cannot find the C library's fopen or iconv_open");
+    set_file_opener(&open_held_workbook);
     make_converters_ready(format_of_held());
     const t_file_result filtered = set_filter();
     confined = static_cast<bool>(filtered);
     return filtered;
 }
 
-// The library calls answered in the reader's place (the program's own definitions come before the
-// C library's for every library it loads).
-
-extern "C" FILE* fopen(const char* path, const char* mode) {
-    if (reads_held_workbook(path, mode)) return open_workbook_stream(mode);
-    return next_fopen()(path, mode);
-}
-
-extern "C" FILE* fopen64(const char* path, const char* mode) {
-    if (reads_held_workbook(path, mode)) return open_workbook_stream(mode);
-    return next_fopen64()(path, mode);
-}
+// The library call answered in the reader's place (the program's own definitions come before the
+// C library's for every library it loads); fopen is answered beside libfreexl's views
+// (platform/workbook_reader/libfreexl_view.h), which open the held workbook through
+// open_held_workbook.
 
 extern "C" iconv_t iconv_open(const char* to, const char* from) {
     if (confined && !(is_ready(to) && is_ready(from))) {

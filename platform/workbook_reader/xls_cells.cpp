@@ -2,7 +2,9 @@
 // (platform/workbook_reader/xls_structure.h): libfreexl takes a broken chain of sectors or a
 // record of zeros for the workbook's end without a word, trusts the records it keeps to stand
 // where the format puts them, and where it gives up on a record it returns success without a
-// workbook. A damaged file says it is damaged; a sound one libfreexl cannot read says why.
+// workbook. A damaged file says it is damaged; a sound one libfreexl cannot read says why. The
+// cells libfreexl passes over or misreads (formula results, error cells) the check reads, and
+// they take the place of libfreexl's.
 
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_reader/xls_structure.h"
@@ -17,7 +19,9 @@ namespace {
 
 class t_xls {
 public:
-    explicit t_xls(const std::string& path) {
+    // libfreexl reads `view` where it is not empty.
+    t_xls(const std::string& path, t_libfreexl_view view) {
+        const t_libfreexl_view_scope viewed(path, std::move(view));
         // libfreexl says nothing when it runs out of memory while it parses (and so returns
         // success without a workbook, as for a record it cannot read): the allocator says it.
         errno = 0;
@@ -78,13 +82,26 @@ bool give_cell(t_wire_writer& out, int32_t row, int32_t column, const FreeXL_Cel
     }
 }
 
+bool give_cell(t_wire_writer& out, const t_xls_cell& cell) {
+    switch (cell.kind) {
+        case t_xls_cell::t_kind::whole:
+            return out.whole(cell.row, cell.column, cell.whole);
+        case t_xls_cell::t_kind::text:
+            return out.plain(cell.row, cell.column, cell.text);
+        case t_xls_cell::t_kind::no_value:
+            return true;
+    }
+    return true;
+}
+
 }  // namespace
 
 t_file_result read_xls_cells(const std::string& path, t_wire_writer& out) {
+    t_xls_structure structure;
     {
         std::FILE* file = std::fopen(path.c_str(), "rb");
         if (file == nullptr) return t_file_result::failure("not a readable XLS file (it cannot be opened)");
-        const t_xls_structure structure = xls_structure(file);
+        structure = xls_structure(file);
         std::fclose(file);
         switch (structure.kind) {
             case t_xls_structure::t_kind::readable:
@@ -97,7 +114,7 @@ t_file_result read_xls_cells(const std::string& path, t_wire_writer& out) {
                 return t_file_result::failure(encrypted);
         }
     }
-    t_xls xls(path);
+    t_xls xls(path, std::move(structure.view));
     if (!xls.is_open()) return t_file_result::failure(open_failure(xls));
     unsigned int sheets = 0;
     if (freexl_get_info(xls.handle(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0)
@@ -114,8 +131,16 @@ t_file_result read_xls_cells(const std::string& path, t_wire_writer& out) {
         return t_file_result::failure("cannot read the first worksheet");
     if (rows > static_cast<unsigned int>(sheet_max_rows) || columns > sheet_max_columns)
         return t_file_result::failure("the worksheet is larger than a sheet");
+    // The cells read beside libfreexl, in the order of libfreexl's, take the place of its own.
+    const std::vector<t_xls_cell>& beside = structure.cells;
+    auto next = beside.begin();
     for (unsigned int row = 0; row < rows; ++row) {
         for (unsigned short column = 0; column < columns; ++column) {
+            if (next != beside.end() && static_cast<unsigned int>(next->row) == row &&
+                next->column == column) {
+                if (!give_cell(out, *next++)) return t_file_result::failure(out.refusal());
+                continue;
+            }
             FreeXL_CellValue value;
             if (freexl_get_cell_value(xls.handle(), row, column, &value) != FREEXL_OK)
                 return t_file_result::failure("cannot read a cell");
@@ -123,6 +148,12 @@ t_file_result read_xls_cells(const std::string& path, t_wire_writer& out) {
             if (!give_cell(out, static_cast<int32_t>(row), column, value))
                 return t_file_result::failure(out.refusal());
         }
+        // Those past libfreexl's last column: a sheet that does not give its size is as large
+        // as the cells libfreexl reads.
+        for (; next != beside.end() && static_cast<unsigned int>(next->row) == row; ++next)
+            if (!give_cell(out, *next)) return t_file_result::failure(out.refusal());
     }
+    for (; next != beside.end(); ++next)
+        if (!give_cell(out, *next)) return t_file_result::failure(out.refusal());
     return t_file_result::success();
 }

@@ -97,7 +97,7 @@ size_t cell_bytes_read(uint16_t type, uint16_t version, const unsigned char* dat
         case shared_label_record:
             return 10;
         case boolean_record:
-            return 7;
+            return 8;  // its value and whether that is an error
         case mulrk_record: {
             // Its row and first column, a format and value for each column, and its last column.
             // libfreexl takes values as far as the record goes, so a record cut short would lose
@@ -118,7 +118,8 @@ size_t cell_bytes_read(uint16_t type, uint16_t version, const unsigned char* dat
                    characters * ((flags & 0x01) ? 2 : 1);
         }
         default:
-            return 0;
+            // The cells read beside libfreexl.
+            return skipped_cell_bytes_read(type, version, data, size);
     }
 }
 
@@ -147,6 +148,7 @@ private:
     bool chain(uint32_t first, uint64_t count, std::vector<uint32_t>* sectors) const;
     t_xls_structure find_workbook_stream(const unsigned char* header);
     bool in_later_directory_sector(uint32_t directory);
+    t_libfreexl_view view_of(const std::vector<t_xls_retyped>& retyped) const;
     bool stream_read(uint64_t at, unsigned char* data, size_t size);
     bool only_padding_from(uint64_t at, uint16_t version);
     t_xls_structure check_records();
@@ -320,6 +322,23 @@ t_xls_structure t_structure_check::find_workbook_stream(const unsigned char* hea
     return damaged("it holds no workbook stream");
 }
 
+// What libfreexl is to read of the file: the records it is to read as others retyped.
+t_libfreexl_view t_structure_check::view_of(const std::vector<t_xls_retyped>& retyped) const {
+    t_libfreexl_view view;
+    for (const t_xls_retyped& record : retyped) {
+        for (uint64_t i = 0; i < 2; ++i) {
+            const uint64_t at = record.at + i;
+            view.changes.push_back(
+                {(uint64_t{stream_[at / sector_size_]} + 1) * sector_size_ + at % sector_size_,
+                 static_cast<unsigned char>(record.type >> (8 * i))});
+        }
+    }
+    std::sort(
+        view.changes.begin(), view.changes.end(),
+        [](const t_libfreexl_view::t_change& a, const t_libfreexl_view::t_change& b) { return a.at < b.at; });
+    return view;
+}
+
 bool t_structure_check::stream_read(uint64_t at, unsigned char* data, size_t size) {
     while (size > 0) {
         const uint64_t index = at / sector_size_;
@@ -346,6 +365,7 @@ public:
     t_xls_structure end() const;
     // 0 between parts, 1 inside one.
     int depth() const { return depth_; }
+    const t_xls_skipped_cells& skipped() const { return skipped_; }
     uint16_t version() const { return version_; }
     // Whether the part the globals list last (it begins last) has begun, and whether a part
     // began after it, which nothing lists.
@@ -375,6 +395,7 @@ private:
     uint32_t cell_formats_ = 0;
     t_xls_shared_texts texts_;
     bool in_texts_ = false;  // CONTINUE records go on the table of texts
+    t_xls_skipped_cells skipped_;
 };
 
 constexpr const char* short_record = "a record shorter than what it holds";
@@ -411,6 +432,15 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
     }
     if (depth_ == 0) return damaged("a record outside the workbook's parts");
     if (type == password_record) return {t_kind::encrypted, {}};  // what follows but the frames is noise
+    const bool first_sheet = parts_ > 1 && !listed_.empty() && begun_.back() == listed_.front();
+    switch (skipped_.take(type, version_, data, size, at, first_sheet)) {
+        case t_xls_skipped_cells::t_verdict::fine:
+            break;
+        case t_xls_skipped_cells::t_verdict::damaged:
+            return damaged(skipped_.why());
+        case t_xls_skipped_cells::t_verdict::unreadable:
+            return unreadable(skipped_.why());
+    }
     if (type == eof) {
         depth_ = 0;
         return {};
@@ -568,7 +598,12 @@ t_xls_structure t_structure_check::check_records() {
         if (taken.kind != t_kind::readable) return taken;
         at += 4 + uint64_t{size};
     }
-    return rules.end();
+    t_xls_structure ended = rules.end();
+    if (ended.kind == t_kind::readable) {
+        ended.cells = rules.skipped().cells();
+        ended.view = view_of(rules.skipped().retyped());
+    }
+    return ended;
 }
 
 t_xls_structure t_structure_check::check() {

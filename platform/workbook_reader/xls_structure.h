@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/workbook_reader/libfreexl_view.h"
+#include "platform/workbook_reader/xls_skipped_cells.h"
+
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // What libfreexl will make of the XLS file open as `file`, judged from the file's structure
 // before libfreexl reads it: whether it reads the workbook right, misreads a damaged one without
@@ -16,6 +20,11 @@ struct t_xls_structure {
     };
     t_kind kind = t_kind::readable;
     std::string why;
+    // Of a readable file: the cells of its first sheet that libfreexl passes over or misreads,
+    // read in the check (platform/workbook_reader/xls_skipped_cells.h), and what libfreexl is to
+    // read in place of the file as it stands.
+    std::vector<t_xls_cell> cells = {};
+    t_libfreexl_view view = {};
 };
 
 t_xls_structure xls_structure(std::FILE* file);

@@ -126,7 +126,7 @@ const std::vector<t_value_case>& value_cases() {
          "0.3",
          "0,3",
          "0.3"},
-        // xlwt writes no formula result, and libfreexl reads none.
+        // xlwt stores an empty text for a formula's result, which is no value.
         {"formula",
          [](lxw_worksheet* s, lxw_row_t r) { worksheet_write_formula_num(s, r, 0, "=3+4", nullptr, 7); },
          {{"kind", "formula"}, {"value", "3+4"}},

@@ -11,6 +11,7 @@
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_wire.h"
 
+#include "tests/platform/independent_reader.h"
 #include "tests/platform/spreadsheet_test_support.h"
 
 #include <algorithm>
@@ -784,4 +785,293 @@ TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
             EXPECT_LT(read, neighbours / 4) << oddity.what << ": most neighbours are damage that shows";
         }
     }
+}
+
+namespace {
+
+QByteArray le16(uint16_t value) {
+    return QByteArray(reinterpret_cast<const char*>(&value), 2);
+}
+
+QByteArray le32(uint32_t value) {
+    return QByteArray(reinterpret_cast<const char*>(&value), 4);
+}
+
+constexpr uint16_t general = 0x11;  // the cell format xlwt gives its cells
+constexpr uint16_t string_type = 0x0207;
+constexpr uint16_t continue_type = 0x003C;
+
+// A formula's cell: its place and format, the result stored, its flags and cache, and the formula
+// "=1" (an integer token and its value), as a spreadsheet stores a constant.
+t_record formula_cell(uint16_t row, uint16_t column, const QByteArray& result, uint16_t format = general) {
+    const QByteArray tokens("\x1E\x01\x00", 3);
+    return {0x0006, le16(row) + le16(column) + le16(format) + result + le16(0) + le32(0) +
+                        le16(static_cast<uint16_t>(tokens.size())) + tokens};
+}
+
+QByteArray number_result(double value) {
+    return QByteArray(reinterpret_cast<const char*>(&value), 8);
+}
+
+// A result other than a number: its kind (0 a text in the STRING record after, 1 a boolean, 2 an
+// error, 3 an empty text) and value, where a number's last two bytes are all ones.
+QByteArray other_result(char kind, char value = 0) {
+    return QByteArray(1, kind) + '\0' + QByteArray(1, value) + QByteArray(3, '\0') + QByteArray(2, '\xFF');
+}
+
+// The characters of an Excel 97 text: one byte each where all fit, else two.
+QByteArray characters_of(const QString& text, bool* wide) {
+    *wide = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0xFF; });
+    QByteArray bytes;
+    for (const QChar c : text)
+        bytes += *wide ? le16(c.unicode()) : QByteArray(1, static_cast<char>(c.unicode()));
+    return bytes;
+}
+
+// A formula's text: its count of characters, whether they are wide, the characters.
+t_record string_of(const QString& text) {
+    bool wide = false;
+    const QByteArray characters = characters_of(text, &wide);
+    return {string_type, le16(static_cast<uint16_t>(text.size())) + QByteArray(1, wide ? 1 : 0) + characters};
+}
+
+t_record boolean_cell(uint16_t row, uint16_t column, char value, bool error) {
+    return {0x0205,
+            le16(row) + le16(column) + le16(general) + QByteArray(1, value) + QByteArray(1, error ? 1 : 0)};
+}
+
+// A text with formatting runs: the text, then its runs (where each begins, and its font).
+t_record rich_text_cell(uint16_t row, uint16_t column, const QString& text) {
+    bool wide = false;
+    const QByteArray characters = characters_of(text, &wide);
+    return {0x00D6, le16(row) + le16(column) + le16(general) + le16(static_cast<uint16_t>(text.size())) +
+                        QByteArray(1, wide ? 1 : 0) + characters + le16(2) + le16(0) + le16(0) + le16(4) +
+                        le16(5)};
+}
+
+// The records of a shared formula and of an array formula, which come between the formula that
+// begins one and its text: the range and the formula.
+const t_record shared_formula{0x04BC, QByteArray("\x01\x00\x02\x00\x00\x00\x00\x02\x03\x00\x1E\x01\x00", 13)};
+const t_record array_formula{
+    0x0221, QByteArray("\x01\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00\x1E\x01\x00", 17)};
+
+// The workbook with the records written into its first sheet, before its end.
+QByteArray with_first_sheet_records(const t_compound_file& whole, const std::vector<t_record>& added) {
+    std::vector<t_record> records = records_of(whole.stream());
+    const qsizetype end = record_index(records, eof_type, 1);
+    records.insert(records.begin() + end, added.begin(), added.end());
+    t_compound_file changed = whole;
+    changed.set_stream(stream_of(records));
+    return changed.bytes;
+}
+
+// xlwt's workbook of a date in a cell of its own format, and the sheet's size to row 10, column 6.
+QJsonArray sized_sheet() {
+    return {QJsonObject{{"row", 0}, {"col", 0}, {"kind", "text"}, {"value", "Name"}},
+            QJsonObject{{"row", 9}, {"col", 0}, {"kind", "date"}, {"value", "2024-01-31"}},
+            QJsonObject{{"row", 9}, {"col", 5}, {"kind", "number"}, {"value", 1.5}}};
+}
+
+}  // namespace
+
+// A formula's cell comes in as the result its file stores: a number (as a date where its format is
+// a date's), a text from the STRING record after it (after a shared or array formula's record, and
+// continued in CONTINUE records), a boolean as libfreexl gives a boolean cell, an error as its
+// text, an empty text as no value; an error cell as its text, never as a number; a rich text as its
+// text. The last record of a cell is what it holds.
+TEST_F(xls_import, formula_results_error_cells_and_rich_texts_read_as_the_file_stores_them) {
+    write_xls(file("whole.xls"), sized_sheet(), "Second");
+    const t_compound_file whole(file_bytes(file("whole.xls")));
+    const std::vector<t_record> base = records_of(whole.stream());
+    const auto date_format = static_cast<uint16_t>(base[record_index(base, 0x027E)].data[4]);  // the date's
+    bool wide = false;
+    const t_record long_text{string_type, le16(10) + QByteArray("\x00"
+                                                                "abcd",
+                                                                5)};
+    const t_record rest_of_long_text{continue_type,
+                                     QByteArray(1, 1) + characters_of(QString(6, u'ж'), &wide)};
+    const struct {
+        const char* what;
+        std::vector<t_record> records;
+        const char* shown;  // in the cell of row 2, column 2
+    } cases[] = {
+        {"a number", {formula_cell(1, 1, number_result(2.5))}, "2.5"},
+        {"a number in a date's format",
+         {formula_cell(1, 1, number_result(45322), date_format)},
+         "2024-01-31"},
+        {"a text", {formula_cell(1, 1, other_result(0)), string_of("Stahl S235")}, "Stahl S235"},
+        {"a text of wide characters",
+         {formula_cell(1, 1, other_result(0)), string_of("Профиль Ω")},
+         "Профиль Ω"},
+        {"a text after a shared formula",
+         {formula_cell(1, 1, other_result(0)), shared_formula, string_of("P-2")},
+         "P-2"},
+        {"a text after an array formula",
+         {formula_cell(1, 1, other_result(0)), array_formula, string_of("P-3")},
+         "P-3"},
+        {"a text continued, its characters wide after",
+         {formula_cell(1, 1, other_result(0)), long_text, rest_of_long_text},
+         "abcdжжжжжж"},
+        {"an empty text of a STRING record", {formula_cell(1, 1, other_result(0)), string_of("")}, ""},
+        {"true", {formula_cell(1, 1, other_result(1, 1))}, "1"},
+        {"false", {formula_cell(1, 1, other_result(1, 0))}, "0"},
+        {"an error", {formula_cell(1, 1, other_result(2, 0x2A))}, "#N/A"},
+        {"an empty text", {formula_cell(1, 1, other_result(3))}, ""},
+        {"an error cell", {boolean_cell(1, 1, 0x07, true)}, "#DIV/0!"},
+        {"an error cell libfreexl takes for 0", {boolean_cell(1, 1, 0x00, true)}, "#NULL!"},
+        {"a boolean cell", {boolean_cell(1, 1, 1, false)}, "1"},
+        {"a rich text", {rich_text_cell(1, 1, "fett und normal")}, "fett und normal"},
+        {"a rich text of wide characters", {rich_text_cell(1, 1, "Länge Длина")}, "Länge Длина"},
+        {"a number after a formula's text",
+         {formula_cell(1, 1, other_result(0)),
+          string_of("x"),
+          {0x0203, le16(1) + le16(1) + le16(general) + number_result(7)}},
+         "7"},
+        {"a formula's text after a number",
+         {{0x0203, le16(1) + le16(1) + le16(general) + number_result(7)},
+          formula_cell(1, 1, other_result(0)),
+          string_of("x")},
+         "x"},
+        {"an empty text after an error cell",
+         {boolean_cell(1, 1, 0x07, true), formula_cell(1, 1, other_result(3))},
+         ""},
+        {"a boolean cell after an error cell",
+         {boolean_cell(1, 1, 0x07, true), boolean_cell(1, 1, 0, false)},
+         "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(write_bytes(file("cells.xls"), with_first_sheet_records(whole, c.records)));
+        std::string reason;
+        ASSERT_EQ(import_grid_from_excel(*grid, file("cells.xls"), &reason), excel_ok) << reason;
+        EXPECT_EQ(grid->cell_text(2, 2), in_user_format(c.shown));
+        EXPECT_EQ(grid->cell_text(1, 1), "Name");
+        EXPECT_EQ(grid->cell_text(6, 10), in_user_format("1.5"));
+        EXPECT_EQ(read_here(file("cells.xls")), "");
+    }
+}
+
+// The damaged neighbours of formula cells, error cells and rich texts, of each kind of result: each
+// record cut short, lengthened, given a larger size than it holds, left out, repeated and moved
+// after the next; a STRING where no formula precedes, or after a formula's number; a formula's text
+// without its STRING; an error value or a kind of result no workbook holds; such a cell outside its
+// sheet's size. Each is refused as damaged, or reads every cell as xlrd reads it.
+TEST_F(xls_damage, no_damaged_neighbour_of_a_formula_error_or_rich_text_cell_reads_other_cells) {
+    write_xls(file("whole.xls"), sized_sheet(), "Second");
+    const t_compound_file whole(file_bytes(file("whole.xls")));
+    const std::vector<t_record> base = records_of(whole.stream());
+    const auto date_format = static_cast<uint16_t>(base[record_index(base, 0x027E)].data[4]);
+    bool wide = false;
+    const std::vector<t_record> cells = {
+        formula_cell(1, 1, number_result(2.5)),
+        formula_cell(1, 2, number_result(45322), date_format),
+        formula_cell(2, 1, other_result(0)),
+        string_of("Stahl S235"),
+        formula_cell(2, 2, other_result(0)),
+        shared_formula,
+        string_of("Профиль Ω"),
+        formula_cell(2, 3, other_result(0)),
+        array_formula,
+        {string_type, le16(10) + QByteArray("\x00"
+                                            "abcd",
+                                            5)},
+        {continue_type, QByteArray(1, 1) + characters_of(QString(6, u'ж'), &wide)},
+        formula_cell(3, 1, other_result(1, 1)),
+        formula_cell(3, 2, other_result(2, 0x2A)),
+        formula_cell(3, 3, other_result(3)),
+        boolean_cell(4, 1, 0x07, true),
+        boolean_cell(4, 2, 1, false),
+        rich_text_cell(5, 1, "fett und normal"),
+        rich_text_cell(5, 2, "Länge Длина"),
+    };
+    struct t_neighbour {
+        std::string what;
+        QByteArray bytes;
+        // libfreexl loses the text of a cell that a later record of it overwrites, which the reader
+        // child ends with: such a file is read by the child alone, where that is no leak.
+        bool repeats_a_cell = false;
+    };
+    std::vector<t_neighbour> neighbours;
+    const auto add = [&](std::string what, std::vector<t_record> records) {
+        neighbours.push_back({std::move(what), with_first_sheet_records(whole, records)});
+    };
+    add("intact", cells);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const std::string at = " at " + std::to_string(i);
+        const auto changed = [&](const std::function<void(std::vector<t_record>&)>& change) {
+            std::vector<t_record> records = cells;
+            change(records);
+            return records;
+        };
+        for (const int bytes : {1, 2}) {
+            add("cut short by " + std::to_string(bytes) + at,
+                changed([&](std::vector<t_record>& r) { r[i].data.chop(bytes); }));
+            add("lengthened by " + std::to_string(bytes) + at,
+                changed([&](std::vector<t_record>& r) { r[i].data += QByteArray(bytes, '\0'); }));
+        }
+        add("lengthened by a byte of ones" + at,
+            changed([&](std::vector<t_record>& r) { r[i].data += '\xFF'; }));
+        add("left out" + at, changed([&](std::vector<t_record>& r) { r.erase(r.begin() + qsizetype(i)); }));
+        add("twice" + at,
+            changed([&](std::vector<t_record>& r) { r.insert(r.begin() + qsizetype(i), r[i]); }));
+        neighbours.back().repeats_a_cell = true;
+        if (i + 1 < cells.size())
+            add("after the next" + at, changed([&](std::vector<t_record>& r) { std::swap(r[i], r[i + 1]); }));
+        // Its size grown, the records after it as they stand: it takes in the head of the next.
+        for (const uint16_t more : {1, 4}) {
+            std::vector<t_record> records = base;
+            const qsizetype end = record_index(records, eof_type, 1);
+            records.insert(records.begin() + end, cells.begin(), cells.end());
+            QByteArray stream = stream_of(records);
+            qsizetype offset = stream_of({records.begin(), records.begin() + end + qsizetype(i)}).size();
+            put_u16(stream, offset + 2, static_cast<uint16_t>(cells[i].data.size() + more));
+            t_compound_file grown = whole;
+            grown.set_stream(stream);
+            neighbours.push_back({"its size grown by " + std::to_string(more) + at, grown.bytes});
+        }
+    }
+    const auto with = [&](std::vector<t_record> records, size_t at, std::vector<t_record> added) {
+        records.insert(records.begin() + qsizetype(at), added.begin(), added.end());
+        return records;
+    };
+    add("a STRING where no formula precedes", with(cells, 16, {string_of("x")}));
+    add("a STRING after a formula's number", with(cells, 1, {string_of("x")}));
+    add("a formula's text without its STRING at the sheet's end",
+        with(cells, cells.size(), {formula_cell(6, 1, other_result(0))}));
+    add("a CONTINUE after a formula's whole text",
+        with(cells, 11, {{continue_type, QByteArray("\x00xy", 3)}}));
+    add("an error cell of a value no workbook holds", with(cells, 0, {boolean_cell(6, 1, 0x33, true)}));
+    add("a formula's error no workbook holds", with(cells, 0, {formula_cell(6, 1, other_result(2, 0x33))}));
+    add("a formula's result of no known kind", with(cells, 0, {formula_cell(6, 1, other_result(4))}));
+    add("a boolean cell flagged neither boolean nor error",
+        with(cells, 0, {{0x0205, le16(6) + le16(1) + le16(general) + QByteArray("\x01\x02", 2)}}));
+    add("a formula's text outside the sheet's size",
+        with(cells, 0, {formula_cell(12, 1, other_result(0)), string_of("x")}));
+    add("an error cell outside the sheet's size", with(cells, 0, {boolean_cell(1, 7, 0x07, true)}));
+
+    QStringList paths;
+    for (size_t i = 0; i < neighbours.size(); ++i) {
+        paths << file(("neighbour_" + std::to_string(i) + ".xls").c_str());
+        ASSERT_TRUE(write_bytes(paths.back(), neighbours[i].bytes));
+    }
+    const std::vector<t_independent_read> by_xlrd = read_independently(paths);
+    ASSERT_EQ(by_xlrd.size(), neighbours.size());
+    int refused = 0;
+    for (size_t i = 0; i < neighbours.size(); ++i) {
+        SCOPED_TRACE(neighbours[i].what);
+        t_sheet_texts sheet;
+        const t_sheet_read_result read = read_first_sheet(paths[qsizetype(i)], sheet);
+        if (!neighbours[i].repeats_a_cell) {
+            EXPECT_EQ(read_here(paths[qsizetype(i)]), read.ok ? "" : read.reason);
+        }
+        if (!read.ok) {
+            EXPECT_EQ(read.reason.rfind("the XLS file is damaged (", 0), 0u) << read.reason;
+            ++refused;
+            continue;
+        }
+        ASSERT_TRUE(by_xlrd[i].read) << "xlrd refuses it: " << by_xlrd[i].why.toStdString();
+        EXPECT_EQ(cells_read_otherwise(sheet, by_xlrd[i], false), QStringList());
+    }
+    EXPECT_GT(neighbours.size(), 150u);
+    EXPECT_GT(refused, int(neighbours.size()) / 2) << "most neighbours are damage that shows";
 }
