@@ -3,9 +3,13 @@
 // What libfreexl reads when it opens an XLS file, where that is not the file as it stands.
 // libfreexl opens a workbook by its path, with fopen, and reads it with fseek and fread; the
 // fopen of every library in the process is the one defined here, which gives the next opening of
-// a path a view made ready for it: bytes of the file changed, the type of a record that libfreexl
-// passes over but would read right as a record of another type laid out as it is, as far as it
-// reads that one (a formula's number as a number, a text with formatting runs as a text).
+// a path a view made ready for it:
+// - bytes of the file changed: the type of a record that libfreexl passes over but would read
+//   right as a record of another type laid out as it is, as far as it reads that one (a formula's
+//   number as a number, a text with formatting runs as a text);
+// - or a file made whole in the file's place: a compound file of the one workbook stream libfreexl
+//   is to read where it would read another (of a file holding both an Excel 97 stream and an
+//   Excel 5 one, libfreexl reads whichever the directory lists first).
 // Any other opening goes on to the opener the confined reader sets (platform/workbook_reader/
 // confinement.h), else to the C library's fopen.
 
@@ -23,9 +27,15 @@ struct t_libfreexl_view {
         unsigned char byte;
     };
     std::vector<t_change> changes;  // in the order of the file
+    std::string made;               // when not empty, read in place of the whole file
 
-    bool empty() const { return changes.empty(); }
+    bool empty() const { return changes.empty() && made.empty(); }
 };
+
+// A compound file whose one stream, "Workbook", is `stream`, laid out in sectors of its own and
+// without small streams, so that libfreexl reads it so whatever its size; empty when `stream` is
+// too long for one.
+std::string compound_file_of(const std::string& stream);
 
 // While it lives, the next opening of `path` for reading on this thread reads `view`; one that
 // is empty changes nothing.

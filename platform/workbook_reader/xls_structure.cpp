@@ -148,7 +148,10 @@ private:
     bool chain(uint32_t first, uint64_t count, std::vector<uint32_t>* sectors) const;
     t_xls_structure find_workbook_stream(const unsigned char* header);
     bool in_later_directory_sector(uint32_t directory);
-    t_libfreexl_view view_of(const std::vector<t_xls_retyped>& retyped) const;
+    bool directory_entry(uint32_t directory, const std::u16string& name, unsigned char* entry);
+    t_xls_structure copy_excel97_stream(const unsigned char* header, const unsigned char* entry,
+                                        uint32_t root_start, uint32_t root_size);
+    t_libfreexl_view view_of(const std::vector<t_xls_retyped>& retyped);
     bool stream_read(uint64_t at, unsigned char* data, size_t size);
     bool only_padding_from(uint64_t at, uint16_t version);
     t_xls_structure check_records();
@@ -162,6 +165,7 @@ private:
     std::vector<uint32_t> stream_;         // the sectors libfreexl reads the workbook from, in order
     uint64_t stream_size_ = 0;
     bool small_ = false;  // read from the small streams' container, as libfreexl reads it
+    std::string copied_;  // the stream libfreexl is given a file of, when it is
 };
 
 t_xls_structure damaged(std::string why) {
@@ -293,6 +297,13 @@ t_xls_structure t_structure_check::find_workbook_stream(const unsigned char* hea
             root_size = u32_at(entry + 120);
         }
         if (name != u"Workbook" && name != u"Book") continue;
+        // Of a file holding both, libfreexl reads the stream listed first, and the Excel 5 one holds
+        // its texts in a code page, "?" for every character not in it; the Excel 97 one, a small
+        // stream after the other, it would read from the other's bytes.
+        unsigned char other[directory_entry_size];
+        if (directory_entry(directory, name == u"Book" ? u"Workbook" : u"Book", other))
+            return copy_excel97_stream(header, name == u"Book" ? other : entry,
+                                       has_root ? root_start : end_of_chain, root_size);
         stream_size_ = u32_at(entry + 120);
         const uint32_t start = u32_at(entry + 116);
         if (stream_size_ == 0) return damaged("an empty workbook stream");
@@ -322,24 +333,111 @@ t_xls_structure t_structure_check::find_workbook_stream(const unsigned char* hea
     return damaged("it holds no workbook stream");
 }
 
-// What libfreexl is to read of the file: the records it is to read as others retyped.
-t_libfreexl_view t_structure_check::view_of(const std::vector<t_xls_retyped>& retyped) const {
+// The entry of the stream of that name, wherever in the directory's chain it stands.
+bool t_structure_check::directory_entry(uint32_t directory, const std::u16string& name,
+                                        unsigned char* entry) {
+    std::vector<bool> seen(sectors_, false);
+    for (uint32_t at = directory; at < sectors_ && !seen[at];
+         at = at < table_.size() ? table_[at] : end_of_chain) {
+        seen[at] = true;
+        const unsigned char* entries = sector(at);
+        if (entries == nullptr) return false;
+        for (size_t from = 0; from + directory_entry_size <= sector_size_; from += directory_entry_size) {
+            const unsigned char* candidate = entries + from;
+            std::u16string named;
+            for (size_t i = 0; i < 32 && u16_at(candidate + 2 * i) != 0; ++i)
+                named += static_cast<char16_t>(u16_at(candidate + 2 * i));
+            if (named != name || candidate[66] != 2) continue;  // 2: a stream
+            std::copy_n(candidate, directory_entry_size, entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The Excel 97 stream of a file that holds an Excel 5 one too, which libfreexl is given a file of
+// (platform/workbook_reader/libfreexl_view.h): a stream of its own sectors, or one of the small
+// streams, which the table of them chains in the root entry's stream. libfreexl reads the file
+// made as a stream of its own sectors, whatever its size.
+t_xls_structure t_structure_check::copy_excel97_stream(const unsigned char* header,
+                                                       const unsigned char* entry, uint32_t root_start,
+                                                       uint32_t root_size) {
+    const uint32_t size = u32_at(entry + 120);
+    const uint32_t start = u32_at(entry + 116);
+    if (size == 0) return damaged("an empty workbook stream");
+    if (u32_at(header + 56) != small_stream_cutoff) return damaged("its header");
+    copied_.clear();
+    if (size >= small_stream_cutoff) {
+        std::vector<uint32_t> sectors;
+        if (!chain(start, (uint64_t{size} + sector_size_ - 1) / sector_size_, &sectors))
+            return damaged("the workbook stream's sectors");
+        for (const uint32_t at : sectors) {
+            const unsigned char* bytes = sector(at);
+            if (bytes == nullptr) return damaged("the workbook stream's sectors");
+            copied_.append(reinterpret_cast<const char*>(bytes),
+                           std::min<size_t>(sector_size_, size - copied_.size()));
+        }
+    } else {
+        constexpr uint32_t small_sector = 64;
+        std::vector<uint32_t> table_sectors;
+        std::vector<uint32_t> container;
+        if (u16_at(header + 32) != 6) return damaged("its header");
+        if (root_start == end_of_chain || !chain(u32_at(header + 60), u32_at(header + 64), &table_sectors) ||
+            !chain(root_start, (uint64_t{root_size} + sector_size_ - 1) / sector_size_, &container))
+            return damaged("the small streams' sectors");
+        std::vector<uint32_t> small_table;
+        for (const uint32_t at : table_sectors) {
+            const unsigned char* bytes = sector(at);
+            if (bytes == nullptr) return damaged("the small streams' sectors");
+            for (uint32_t i = 0; i < sector_size_ / 4; ++i)
+                small_table.push_back(u32_at(bytes + 4 * i));
+        }
+        std::vector<bool> seen(small_table.size(), false);
+        for (uint32_t at = start; copied_.size() < size; at = small_table[at]) {
+            const uint64_t offset = uint64_t{at} * small_sector;
+            if (at >= small_table.size() || seen[at] || offset + small_sector > root_size)
+                return damaged("the small streams' sectors");
+            seen[at] = true;
+            const unsigned char* bytes = sector(container[offset / sector_size_]);
+            if (bytes == nullptr) return damaged("the small streams' sectors");
+            copied_.append(reinterpret_cast<const char*>(bytes + offset % sector_size_),
+                           std::min<size_t>(small_sector, size - copied_.size()));
+        }
+    }
+    stream_size_ = size;
+    small_ = false;
+    return {};
+}
+
+// What libfreexl is to read of the file: the records it is to read as others retyped, in the file
+// or in the file made of the stream it is given.
+t_libfreexl_view t_structure_check::view_of(const std::vector<t_xls_retyped>& retyped) {
     t_libfreexl_view view;
     for (const t_xls_retyped& record : retyped) {
         for (uint64_t i = 0; i < 2; ++i) {
             const uint64_t at = record.at + i;
-            view.changes.push_back(
-                {(uint64_t{stream_[at / sector_size_]} + 1) * sector_size_ + at % sector_size_,
-                 static_cast<unsigned char>(record.type >> (8 * i))});
+            const auto byte = static_cast<unsigned char>(record.type >> (8 * i));
+            if (!copied_.empty()) {
+                copied_[at] = static_cast<char>(byte);
+            } else {
+                view.changes.push_back(
+                    {(uint64_t{stream_[at / sector_size_]} + 1) * sector_size_ + at % sector_size_, byte});
+            }
         }
     }
     std::sort(
         view.changes.begin(), view.changes.end(),
         [](const t_libfreexl_view::t_change& a, const t_libfreexl_view::t_change& b) { return a.at < b.at; });
+    if (!copied_.empty()) view.made = compound_file_of(copied_);
     return view;
 }
 
 bool t_structure_check::stream_read(uint64_t at, unsigned char* data, size_t size) {
+    if (!copied_.empty()) {
+        if (at > copied_.size() || size > copied_.size() - at) return false;
+        std::copy_n(copied_.data() + at, size, data);
+        return true;
+    }
     while (size > 0) {
         const uint64_t index = at / sector_size_;
         const size_t offset = static_cast<size_t>(at % sector_size_);
@@ -602,6 +700,8 @@ t_xls_structure t_structure_check::check_records() {
     if (ended.kind == t_kind::readable) {
         ended.cells = rules.skipped().cells();
         ended.view = view_of(rules.skipped().retyped());
+        if (!copied_.empty() && ended.view.made.empty())
+            return unreadable("libfreexl does not read a workbook stream of this size");
     }
     return ended;
 }

@@ -1075,3 +1075,66 @@ TEST_F(xls_damage, no_damaged_neighbour_of_a_formula_error_or_rich_text_cell_rea
     EXPECT_GT(neighbours.size(), 150u);
     EXPECT_GT(refused, int(neighbours.size()) / 2) << "most neighbours are damage that shows";
 }
+
+// Of a file holding both an Excel 97 stream and an Excel 5 one, the Excel 97 stream is read,
+// wherever the directory lists it and whether it is a small stream or one of its own sectors (the
+// files of other writers hold the latter); a file whose Excel 97 stream is gone reads the Excel 5
+// one, as xlrd does, and one whose Excel 97 stream is damaged is damaged.
+TEST_F(xls_import, a_file_of_both_streams_reads_its_excel97_stream) {
+    const QByteArray dual =
+        file_bytes(QStringLiteral(SARNEL_TEST_DATA_DIR "/xls_dual_stream_non_latin_texts.xls"));
+    const t_compound_file whole(dual);
+    const qsizetype entries = whole.sector_at(whole.directory());
+    const qsizetype book = entries + 128;
+    const qsizetype workbook = entries + 256;
+    ASSERT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(dual.constData() + book), 4), "Book");
+    ASSERT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(dual.constData() + workbook), 8),
+              "Workbook");
+    ASSERT_LT(whole.u32(workbook + 120), 4096u) << "a small stream";
+    // The two entries' names, streams and sizes exchanged; the tree that links them as it is.
+    t_compound_file exchanged = whole;
+    for (const auto& [from, size] : {std::pair{0, 68}, std::pair{116, 12}}) {
+        const QByteArray first = exchanged.bytes.mid(book + from, size);
+        exchanged.bytes.replace(book + from, size, exchanged.bytes.mid(workbook + from, size));
+        exchanged.bytes.replace(workbook + from, size, first);
+    }
+    t_compound_file renamed = whole;
+    renamed.bytes[workbook] = 'X';
+    // The table of small streams: the Excel 97 stream's first small sector chained to itself.
+    t_compound_file looping = whole;
+    const uint32_t first_small = whole.u32(workbook + 116);
+    looping.set_u32(whole.sector_at(whole.u32(60)) + 4 * first_small, first_small);
+
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* reason;  // empty: reads as xlrd does
+    } cases[] = {
+        {"as written, the Excel 5 stream listed first", whole.bytes, ""},
+        {"the Excel 97 stream listed first", exchanged.bytes, ""},
+        {"no Excel 97 stream", renamed.bytes, ""},
+        {"the Excel 97 stream's small sectors in a loop", looping.bytes,
+         "the XLS file is damaged (the small streams' sectors)"},
+    };
+    // xlrd follows the loop for ever: only the files that read are given to it.
+    QStringList paths;
+    for (const auto& c : cases) {
+        paths << file((std::string(c.what).substr(0, 20) + ".xls").c_str());
+        ASSERT_TRUE(write_bytes(paths.back(), c.bytes));
+    }
+    const std::vector<t_independent_read> by_xlrd = read_independently(paths.mid(0, 3));
+    ASSERT_EQ(by_xlrd.size(), 3u);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        if (*cases[i].reason != '\0') {
+            expect_refused(paths[qsizetype(i)], cases[i].reason);
+            continue;
+        }
+        t_sheet_texts sheet;
+        const t_sheet_read_result read = read_first_sheet(paths[qsizetype(i)], sheet);
+        ASSERT_TRUE(read.ok) << read.reason;
+        EXPECT_EQ(cells_read_otherwise(sheet, by_xlrd[i], false), QStringList());
+        EXPECT_EQ(read_here(paths[qsizetype(i)]), "");
+        EXPECT_EQ(sheet.at(4, 2), i < 2 ? "s5_3 naïve café Länge Профиль" : "s5_3 naïve café Länge ???????");
+    }
+}
