@@ -134,8 +134,8 @@ TEST_F(list_import, a_workbook_becomes_stock_with_square_ends) {
             sheet.set_cell_text(col, row, in_user_format(cells[row][col]));  // as the grids show numbers
     ASSERT_EQ(export_grid_to_excel(sheet, path("stock.xlsx")), excel_ok);
     // An independent reader finds the numbers as numbers.
-    const QString read = run_program("/usr/bin/python3",
-                                     {SARNEL_SOURCE_DIR "/tests/platform/data/read_xlsx.py", path("stock.xlsx")});
+    const QString read = run_program(
+        "/usr/bin/python3", {SARNEL_SOURCE_DIR "/tests/platform/data/read_xlsx.py", path("stock.xlsx")});
     const QJsonObject read_cells = QJsonDocument::fromJson(read.toUtf8()).object()["cells"].toObject();
     EXPECT_EQ(read_cells["E2"].toObject()["value"].toDouble(), 12.5) << read.toStdString();
     EXPECT_EQ(read_cells["E2"].toObject()["type"].toString(), "float");
@@ -169,6 +169,39 @@ TEST_F(list_import, a_workbook_becomes_stock_with_square_ends) {
         EXPECT_EQ(item.angle_1, 90.0);
         EXPECT_EQ(item.angle_2, 90.0);
         EXPECT_EQ(item.use_it, 1);
+    }
+}
+
+// A workshop's list saved as Excel 97 whose lengths are computed by formulas becomes parts of those
+// lengths; a count computed as an error is no number, and the import window's check says so,
+// where it had come in as a count of 1.
+TEST_F(list_import, formula_results_of_an_xls_list_become_parts_and_an_error_count_is_refused) {
+    const QString list =
+        SARNEL_SOURCE_DIR "/tests/platform/data/other_writers/libreoffice_excel97_workshop_list.xls";
+    t_parts_fractional_or_true_shape_array parts;
+    t_dialog_script script;
+    script.answer_window("f_import_data_window", [this](QDialog&) {
+        // The grid's row and column 1 are the sheet's first: its columns C (Count) and D (Total).
+        for (int col = 1; col < window.pgData.column_count(); ++col)
+            window.pgData.user_edit_cell(col, 0, col == 3 ? "Quantity" : col == 4 ? "Length" : "", true);
+        window.pgData.set_cell_checked(0, 1, false);
+        QTest::mouseClick(&window.bbOk, Qt::LeftButton);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.pgData.current_row(), 4);
+        // The rows of #DIV/0! left out.
+        window.pgData.set_cell_checked(0, 4, false);
+        window.pgData.set_cell_checked(0, 6, false);
+        QTest::mouseClick(&window.bbOk, Qt::LeftButton);
+    });
+    script.answer_message(mr_ok, "Invalid number [#DIV/0!]");
+    ASSERT_TRUE(open_parts_list_file(parts, list, window, columns));
+    EXPECT_EQ(script.message_texts(), QStringList{"Invalid number [#DIV/0!]"});
+    ASSERT_EQ(parts.count(), 3);
+    const double lengths[3] = {10000, 2401, 1920.75};
+    const uint32_t quantities[3] = {4, 2, 3};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(parts.items[i].length.whole, lengths[i]) << i;
+        EXPECT_EQ(parts.items[i].quantity, quantities[i]) << i;
     }
 }
 

@@ -4,13 +4,17 @@
 Usage: make_seeds.py <folder>
 
 The seeds: the kinds of workbook the tests read (made again here as they make them), XLS files
-written by xlwt, damaged or not, and for every construct of XML made long or repeated one workbook
+written by xlwt, damaged or not, the files of other spreadsheet programs the tests read (formulas
+of every kind of result, error values, rich texts, files of both an Excel 97 and an Excel 5
+stream), and for every construct of XML made long or repeated one workbook
 a part, in UTF-8 and in UTF-16. Those inflate to megabytes from files of a few KB. Small workbooks
 are stored without compression, so that the fuzzer's changes to their bytes land in the XML itself.
 """
 
+import glob
 import json
 import os
+import shutil
 import sys
 import zipfile
 
@@ -386,6 +390,13 @@ def openpyxl_workbook(folder):
     book.save(os.path.join(folder, "openpyxl.xlsx"))
 
 
+def other_writers(folder):
+    """The XLS and XLSX files of other writers that the tests read, as they are."""
+    data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+    for path in glob.glob(os.path.join(data, "*.xls")) + glob.glob(os.path.join(data, "other_writers", "*.xls*")):
+        shutil.copy(path, os.path.join(folder, "other_writer_" + os.path.basename(path)))
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -398,6 +409,7 @@ def main():
     slow_workbook(folder)
     xls_workbooks(folder)
     openpyxl_workbook(folder)
+    other_writers(folder)
     # Neither format, and nothing at all.
     open(os.path.join(folder, "not_a_workbook"), "wb").write(b"PK\x05\x06" + bytes(18))
     open(os.path.join(folder, "empty"), "wb").close()

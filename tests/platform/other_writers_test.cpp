@@ -1,0 +1,134 @@
+// Workbooks written by other spreadsheet programs (data/other_writers/, written by
+// write_files.sh there with LibreOffice and Gnumeric, and four files of other writers) read every
+// cell as an independent reader reads it, and a file beyond libfreexl says why it cannot be read.
+
+#include "platform/grid.h"
+#include "platform/grid_excel.h"
+#include "platform/sheet_reader.h"
+#include "platform/workbook_reader/workbook_parsing.h"
+#include "platform/workbook_wire.h"
+
+#include "tests/platform/independent_reader.h"
+#include "tests/platform/spreadsheet_test_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString data = QStringLiteral(SARNEL_TEST_DATA_DIR "/");
+const QString written_by_others = data + "other_writers/";
+
+// Every workbook of the folder the program reads, and the files of other writers beside them.
+QStringList sound_workbooks() {
+    QStringList paths;
+    for (const QString& name :
+         QDir(written_by_others).entryList({"*.xls", "*.xlsx"}, QDir::Files, QDir::Name))
+        if (!name.contains("long_text")) paths << written_by_others + name;
+    for (const char* name :
+         {"xls_formulas_cached_values_writer_a.xls", "xls_formula_and_error_cell_writer_b.xls",
+          "xls_rich_text_cell_rstring.xls", "xls_dual_stream_non_latin_texts.xls"})
+        paths << data + name;
+    return paths;
+}
+
+// What the reader child's parsing makes of the file in the test's own process, where the
+// sanitizers watch it: empty when it reads, else why not.
+std::string read_here(const QString& path) {
+    t_wire_writer out([](const char*, size_t) { return true; });
+    const t_file_result read = read_workbook_cells(path.toStdString(), out);
+    return read ? std::string() : read.reason;
+}
+
+using other_writers = workbook_import_fixture;
+
+}  // namespace
+
+// The formulas' results of each kind (numbers, texts, booleans, errors, empty texts, of shared and
+// array formulas too), error values, rich texts, dates and times, and the Greek, Cyrillic, Japanese
+// and Arabic texts of Excel 97 streams, Excel 95 streams, files of both and XLSX.
+TEST_F(other_writers, every_cell_reads_as_an_independent_reader_reads_it) {
+    // But for this: libfreexl takes the length of an Excel 5 stream's number format from its first
+    // character, and so classifies a format by the bytes after it too; this time of day it takes
+    // for a date.
+    const std::map<QString, QStringList> shown_otherwise = {
+        {"gnumeric_excel95_workshop_list.xls", {"(4, 7): date [[0,0,0,8,30,0]] read as \"1900-01-01\""}}};
+    const QStringList paths = sound_workbooks();
+    ASSERT_GE(paths.size(), 14);
+    const std::vector<t_independent_read> expected = read_independently(paths);
+    ASSERT_EQ(expected.size(), static_cast<size_t>(paths.size()));
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i].toStdString());
+        ASSERT_TRUE(expected[i].read) << expected[i].why.toStdString();
+        ASSERT_GT(expected[i].cells.count({0, 0}), 0u) << "the range begins at the first cell";
+        t_sheet_texts sheet;
+        const t_sheet_read_result read = read_first_sheet(paths[i], sheet);
+        ASSERT_TRUE(read.ok) << read.reason;
+        const auto otherwise = shown_otherwise.find(QFileInfo(paths[i]).fileName());
+        EXPECT_EQ(cells_read_otherwise(sheet, expected[i], paths[i].endsWith(".xlsx")),
+                  otherwise == shown_otherwise.end() ? QStringList() : otherwise->second);
+        EXPECT_EQ(read_here(paths[i]), "");
+    }
+}
+
+// What a workshop sees of them in the grid: a formula's text, number, boolean (1 or 0, as
+// libfreexl gives a boolean cell) and date, an error value, plain or computed, as its text, which
+// the import's check of a number refuses; the rich text, and the Excel 97 stream's texts of a file
+// that holds an Excel 5 stream too.
+TEST_F(other_writers, formula_results_error_values_and_texts_come_in_as_a_spreadsheet_shows_them) {
+    const char* const excel97_texts =
+        "23918237|624008174|s1_3 e\u0301 plain アルミ\n2|950654436|s2_3 plain Ω≈ç√∫\n3|-1158.931279|s3_3 "
+        "Ω≈ç√∫\n"
+        "688600379|8|s4_3 قضيب\n5|6022.5253|s5_3 naïve café Länge Профиль";
+    const struct {
+        const char* file;
+        const char* rows;  // data_rows of the grid: the sheet's rows and columns
+    } cases[] = {
+        {"xls_formulas_cached_values_writer_a.xls", "1|#DIV/0!|TRUE\n0|#N/A|0"},
+        {"xls_formula_and_error_cell_writer_b.xls", "1|#DIV/0!|TRUE\n0|#N/A|0"},
+        {"xls_rich_text_cell_rstring.xls", excel97_texts},
+        {"xls_dual_stream_non_latin_texts.xls", excel97_texts},
+        {"other_writers/gnumeric_excel97_error_values.xls",
+         "Part|Length|Count\nA|#N/A|2\nB|100|#DIV/0!\nC|#VALUE!|#REF!\nD|#NAME?|#NUM!\nE|#NULL!|1\nF|0|3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_EQ(import_grid_from_excel(*grid, data + c.file), excel_ok);
+        EXPECT_EQ(data_rows(*grid), in_user_format(c.rows));
+    }
+    // The grid's rows and columns from 1 are the sheet's.
+    ASSERT_EQ(import_grid_from_excel(*grid, written_by_others + "gnumeric_excel97_and_95_workshop_list.xls"),
+              excel_ok);
+    const QStringList row = {"Träger Ω-Profil",
+                             "2500",
+                             "4",
+                             "10000",
+                             "Stahl S235",
+                             "1",
+                             "plain bold and Kursiv Ü",
+                             "2024-03-15",
+                             "5000",
+                             in_user_format("10281.5"),
+                             "P-2"};
+    for (int column = 0; column < row.size(); ++column)
+        EXPECT_EQ(grid->cell_text(column + 1, 2), row[column]) << column;
+    EXPECT_EQ(grid->cell_text(5, 3), "") << "an empty text";
+    EXPECT_EQ(grid->cell_text(8, 3), "2024-02-01") << "a date computed";
+    EXPECT_EQ(grid->cell_text(3, 4), "#DIV/0!") << "a count computed";
+}
+
+// A sound file that libfreexl cannot read, as the other writers write it, says why.
+TEST_F(other_writers, a_file_beyond_libfreexl_says_why_it_cannot_be_read) {
+    for (const char* name : {"libreoffice_excel97_long_text.xls", "gnumeric_excel97_long_text.xls"}) {
+        SCOPED_TRACE(name);
+        std::string reason;
+        EXPECT_EQ(import_grid_from_excel(*grid, written_by_others + name, &reason), excel_unreadable);
+        EXPECT_EQ(reason, "not a readable XLS file (libfreexl does not read a text of 11999 characters)");
+        expect_grid_untouched();
+        EXPECT_EQ(read_here(written_by_others + name), reason);
+    }
+}
