@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -493,6 +494,8 @@ private:
     uint32_t cell_formats_ = 0;
     t_xls_shared_texts texts_;
     bool in_texts_ = false;  // CONTINUE records go on the table of texts
+    // The characters of a text cell longer than its record, which the record after it tells apart.
+    uint32_t text_going_on_ = 0;
     t_xls_skipped_cells skipped_;
 };
 
@@ -511,6 +514,12 @@ t_xls_structure t_record_rules::read_texts(t_xls_shared_texts::t_verdict verdict
 }
 
 t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, size_t size, uint64_t at) {
+    // A text cell whose characters go on in CONTINUE records, as Gnumeric writes a long one into
+    // an Excel 95 sheet, is sound, but libfreexl reads them all from its one record.
+    if (const uint32_t characters = std::exchange(text_going_on_, 0); characters > 0) {
+        if (type != continue_record) return damaged(short_record);
+        return unreadable("libfreexl does not read a text of " + std::to_string(characters) + " characters");
+    }
     const bool globals = parts_ == 1 && depth_ == 1;
     if (type != continue_record) in_texts_ = false;
     if (type == bof) {
@@ -557,6 +566,10 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         return size < (version_ == biff8 ? 12u : 8u) ? damaged(short_record) : t_xls_structure{};
     }
     if (const size_t needed = cell_bytes_read(type, version_, data, size); needed > 0) {
+        if (needed > size && type == label_record && size >= 8) {
+            text_going_on_ = u16_at(data + 6);
+            return {};
+        }
         if (needed > size) return damaged(short_record);
         celled_ = true;
     }
@@ -606,6 +619,7 @@ t_xls_structure t_record_rules::take_of_globals(uint16_t type, const unsigned ch
 }
 
 t_xls_structure t_record_rules::end() const {
+    if (text_going_on_ > 0) return damaged(short_record);
     if (depth_ != 0) return damaged("its records end inside a part of the workbook");
     if (listed_.empty()) return damaged("it lists no sheet");
     std::vector<uint32_t> listed = listed_;

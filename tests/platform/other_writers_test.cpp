@@ -121,9 +121,12 @@ TEST_F(other_writers, formula_results_error_values_and_texts_come_in_as_a_spread
     EXPECT_EQ(grid->cell_text(3, 4), "#DIV/0!") << "a count computed";
 }
 
-// A sound file that libfreexl cannot read, as the other writers write it, says why.
+// A sound file that libfreexl cannot read, as the other writers write it, says why: a text of more
+// characters than libfreexl reads, in the table of texts of Excel 97, and in a text cell of Excel
+// 95 whose characters go on in the records after it (which had been called damaged).
 TEST_F(other_writers, a_file_beyond_libfreexl_says_why_it_cannot_be_read) {
-    for (const char* name : {"libreoffice_excel97_long_text.xls", "gnumeric_excel97_long_text.xls"}) {
+    for (const char* name : {"libreoffice_excel97_long_text.xls", "gnumeric_excel97_long_text.xls",
+                             "gnumeric_excel95_long_text.xls"}) {
         SCOPED_TRACE(name);
         std::string reason;
         EXPECT_EQ(import_grid_from_excel(*grid, written_by_others + name, &reason), excel_unreadable);

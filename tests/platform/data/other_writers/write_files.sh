@@ -36,4 +36,5 @@ for input in "$work/ods/workshop_list.ods" error_values.csv; do
     gnumeric "$input" xlsx2 "gnumeric_xlsx_$name.xlsx"
 done
 gnumeric "$work/ods/long_text.ods" excel_biff8 gnumeric_excel97_long_text.xls
+gnumeric "$work/ods/long_text.ods" excel_biff7 gnumeric_excel95_long_text.xls
 rm -rf "$work"
