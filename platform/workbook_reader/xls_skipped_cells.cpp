@@ -297,17 +297,24 @@ t_verdict t_xls_skipped_cells::put(t_xls_cell cell) {
     const auto column = static_cast<uint32_t>(cell.column);
     // libfreexl refuses a cell it reads outside the sheet's size; one read here is no different.
     if (sized_ && (row >= rows_ || column >= columns_)) return fail("a cell outside its sheet's size");
-    // What the reading would refuse, refused before it is kept.
+    // What the reading would refuse, refused before it is kept. A sheet's records come row by row,
+    // so that a cell mostly goes after the last.
     const auto key = cell_key(row, column);
-    const auto kept = cells_.find(key);
-    if (kept == cells_.end() && one_too_many()) return t_verdict::unreadable;
+    const auto kept =
+        !cells_.empty() && key > cells_.rbegin()->first ? cells_.end() : cells_.lower_bound(key);
+    const bool again = kept != cells_.end() && kept->first == key;
+    if (!again && one_too_many()) return t_verdict::unreadable;
     text_bytes_ += static_cast<int64_t>(cell.text.size());
-    if (kept != cells_.end()) text_bytes_ -= static_cast<int64_t>(kept->second.text.size());
+    if (again) text_bytes_ -= static_cast<int64_t>(kept->second.text.size());
     if (text_bytes_ > t_workbook_limits{}.text_bytes) {
         why_ = workbook_too_much_text(t_workbook_limits{});
         return t_verdict::unreadable;
     }
-    cells_[key] = std::move(cell);
+    if (again) {
+        kept->second = std::move(cell);
+    } else {
+        cells_.emplace_hint(kept, key, std::move(cell));
+    }
     return t_verdict::fine;
 }
 
@@ -315,15 +322,17 @@ t_verdict t_xls_skipped_cells::put(t_xls_cell cell) {
 // a cell read here before it is no more.
 void t_xls_skipped_cells::overwritten(uint32_t row, uint32_t first_column, uint32_t last_column) {
     if (!first_ || cells_.empty() || last_column < first_column) return;
+    if (cell_key(row, first_column) > cells_.rbegin()->first) return;  // after every one, as mostly
     cells_.erase(cells_.lower_bound(cell_key(row, first_column)),
                  cells_.upper_bound(cell_key(row, last_column)));
 }
 
-std::vector<t_xls_cell> t_xls_skipped_cells::cells() const {
+std::vector<t_xls_cell> t_xls_skipped_cells::take_cells() {
     std::vector<t_xls_cell> in_order;
     in_order.reserve(cells_.size());
-    for (const auto& [key, cell] : cells_)
-        in_order.push_back(cell);
+    for (auto& [key, cell] : cells_)
+        in_order.push_back(std::move(cell));
+    cells_.clear();
     return in_order;
 }
 

@@ -60,9 +60,9 @@ public:
                    bool first_sheet);
     const std::string& why() const { return why_; }
 
-    // Of the first sheet, by row and column: the cells read here, and the records libfreexl is
-    // to read as others, in the stream's order.
-    std::vector<t_xls_cell> cells() const;
+    // Of the first sheet, by row and column: the cells read here (taken once the last record is),
+    // and the records libfreexl is to read as others, in the stream's order.
+    std::vector<t_xls_cell> take_cells();
     const std::vector<t_xls_retyped>& retyped() const { return retyped_; }
 
 private:

@@ -464,7 +464,7 @@ public:
     t_xls_structure end() const;
     // 0 between parts, 1 inside one.
     int depth() const { return depth_; }
-    const t_xls_skipped_cells& skipped() const { return skipped_; }
+    t_xls_skipped_cells& skipped() { return skipped_; }
     uint16_t version() const { return version_; }
     // Whether the part the globals list last (it begins last) has begun, and whether a part
     // began after it, which nothing lists.
@@ -712,7 +712,7 @@ t_xls_structure t_structure_check::check_records() {
     }
     t_xls_structure ended = rules.end();
     if (ended.kind == t_kind::readable) {
-        ended.cells = rules.skipped().cells();
+        ended.cells = rules.skipped().take_cells();
         ended.view = view_of(rules.skipped().retyped());
         if (!copied_.empty() && ended.view.made.empty())
             return unreadable("libfreexl does not read a workbook stream of this size");
