@@ -705,10 +705,16 @@ TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
 // under a decimal comma with the tests of files.
 class xls_damage : public xls_import {};
 
+namespace {
+void write_sheets_of_formulas(const QString& exact, const QString& padded);
+}  // namespace
+
 // Each oddity libfreexl reads right (other bytes than zeros after the last EOF, and the oddities
 // of the container) reads the intact file's cells, and no damaged neighbour of it reads other
-// cells: it is refused, or reads the same.
+// cells: it is refused, or reads the same. So too of a sheet whose last cells are formulas of
+// each kind of result, error cells and rich texts.
 TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
+    write_sheets_of_formulas(file("formulas.xls"), file("padded_formulas.xls"));
     write_xls(file("one.xls"), rows_of_cells(120));
     write_xls(file("two.xls"), first_sheet_cells(), "Second");
     // xlwt pads the stream with zeros; Excel ends it with its last EOF, so that nothing of it is
@@ -722,7 +728,7 @@ TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
     exact.set_stream(exact_stream);
     exact.set_u32(exact.sector_at(exact.directory()) + 128 + 120, static_cast<uint32_t>(exact_stream.size()));
     ASSERT_TRUE(write_bytes(file("exact.xls"), exact.bytes));
-    for (const char* base : {"one.xls", "exact.xls", "two.xls"}) {
+    for (const char* base : {"one.xls", "exact.xls", "two.xls", "formulas.xls", "padded_formulas.xls"}) {
         const t_compound_file whole(file_bytes(file(base)));
         ASSERT_GE(whole.workbook_sectors().size(), 8u) << base;
         const t_answer intact = answer_here(file(base));
@@ -865,6 +871,34 @@ QByteArray with_first_sheet_records(const t_compound_file& whole, const std::vec
     return changed.bytes;
 }
 
+// A cell of each kind read beside libfreexl, in rows 2 to 6 and three columns from `column`: a
+// formula's number, plain and in a date's format, its text after its formula, after a shared
+// formula's record and continued, its boolean, error and empty text, an error cell, a boolean
+// cell and rich texts.
+std::vector<t_record> cells_of_every_kind(uint16_t date_format, uint16_t column) {
+    bool wide = false;
+    return {
+        formula_cell(1, column, number_result(2.5)),
+        formula_cell(1, column + 1, number_result(45322), date_format),
+        formula_cell(2, column, other_result(0)),
+        string_of("Stahl S235"),
+        formula_cell(2, column + 1, other_result(0)),
+        shared_formula,
+        string_of("Профиль Ω"),
+        formula_cell(2, column + 2, other_result(0)),
+        array_formula,
+        {string_type, le16(10) + QByteArray(1, '\0') + "abcd"},
+        {continue_type, QByteArray(1, 1) + characters_of(QString(6, u'ж'), &wide)},
+        formula_cell(3, column, other_result(1, 1)),
+        formula_cell(3, column + 1, other_result(2, 0x2A)),
+        formula_cell(3, column + 2, other_result(3)),
+        boolean_cell(4, column, 0x07, true),
+        boolean_cell(4, column + 1, 1, false),
+        rich_text_cell(5, column, "fett und normal"),
+        rich_text_cell(5, column + 1, "Länge Длина"),
+    };
+}
+
 // xlwt's workbook of a date in a cell of its own format, and the sheet's size to row 10, column 6.
 QJsonArray sized_sheet() {
     return {QJsonObject{{"row", 0}, {"col", 0}, {"kind", "text"}, {"value", "Name"}},
@@ -961,29 +995,7 @@ TEST_F(xls_damage, no_damaged_neighbour_of_a_formula_error_or_rich_text_cell_rea
     const t_compound_file whole(file_bytes(file("whole.xls")));
     const std::vector<t_record> base = records_of(whole.stream());
     const auto date_format = static_cast<uint16_t>(base[record_index(base, 0x027E)].data[4]);
-    bool wide = false;
-    const std::vector<t_record> cells = {
-        formula_cell(1, 1, number_result(2.5)),
-        formula_cell(1, 2, number_result(45322), date_format),
-        formula_cell(2, 1, other_result(0)),
-        string_of("Stahl S235"),
-        formula_cell(2, 2, other_result(0)),
-        shared_formula,
-        string_of("Профиль Ω"),
-        formula_cell(2, 3, other_result(0)),
-        array_formula,
-        {string_type, le16(10) + QByteArray("\x00"
-                                            "abcd",
-                                            5)},
-        {continue_type, QByteArray(1, 1) + characters_of(QString(6, u'ж'), &wide)},
-        formula_cell(3, 1, other_result(1, 1)),
-        formula_cell(3, 2, other_result(2, 0x2A)),
-        formula_cell(3, 3, other_result(3)),
-        boolean_cell(4, 1, 0x07, true),
-        boolean_cell(4, 2, 1, false),
-        rich_text_cell(5, 1, "fett und normal"),
-        rich_text_cell(5, 2, "Länge Длина"),
-    };
+    const std::vector<t_record> cells = cells_of_every_kind(date_format, 1);
     struct t_neighbour {
         std::string what;
         QByteArray bytes;
@@ -1138,3 +1150,48 @@ TEST_F(xls_import, a_file_of_both_streams_reads_its_excel97_stream) {
         EXPECT_EQ(sheet.at(4, 2), i < 2 ? "s5_3 naïve café Länge Профиль" : "s5_3 naïve café Länge ???????");
     }
 }
+
+namespace {
+
+// The file with its workbook stream made `stream`, whose size the directory gives as it is:
+// sectors are added to the stream's chain as it needs them.
+t_compound_file with_stream(t_compound_file f, const QByteArray& stream) {
+    std::vector<uint32_t> chain = f.workbook_sectors();
+    while (qsizetype(chain.size()) * f.sector_size() < stream.size()) {
+        const uint32_t added = f.append_sector({});
+        f.set_u32(f.table_entry(chain.back()), added);
+        chain.push_back(added);
+    }
+    f.set_u32(f.sector_at(f.directory()) + 128 + 120, static_cast<uint32_t>(stream.size()));
+    f.set_stream(stream);
+    return f;
+}
+
+// A sheet of rows whose last cells are of every kind read beside libfreexl, written as `exact` in a
+// stream that ends with its last EOF, as Excel writes one, and as `padded` in one padded with zeros
+// to its sector's end.
+void write_sheets_of_formulas(const QString& exact, const QString& padded) {
+    QJsonArray sheet = rows_of_cells(120);
+    sheet.append(QJsonObject{{"row", 120}, {"col", 0}, {"kind", "date"}, {"value", "2024-01-31"}});
+    write_xls(exact, sheet);
+    const t_compound_file rows(file_bytes(exact));
+    std::vector<t_record> records = records_of(rows.stream());
+    const auto dated = std::find_if(records.begin(), records.end(), [](const t_record& r) {
+        return (r.type == 0x027E || r.type == 0x0203) && r.data.startsWith(QByteArray("\x78\x00\x00\x00", 4));
+    });
+    ASSERT_NE(dated, records.end()) << "the date's cell";
+    const std::vector<t_record> kinds = cells_of_every_kind(static_cast<uint16_t>(dated->data[4]), 0);
+    records.insert(records.begin() + record_index(records, eof_type, 1), kinds.begin(), kinds.end());
+    const QByteArray stream = stream_of(records);
+    const qsizetype padding = rows.sector_size() - stream.size() % rows.sector_size();
+    for (const auto& [path, bytes] :
+         {std::pair{exact, stream}, {padded, stream + QByteArray(padding, '\0')}}) {
+        ASSERT_TRUE(write_bytes(path, with_stream(rows, bytes).bytes));
+        t_sheet_texts texts;
+        ASSERT_TRUE(read_first_sheet(path, texts).ok);
+        EXPECT_EQ(texts.at(2, 0), "Stahl S235");
+        EXPECT_EQ(texts.at(4, 0), "#DIV/0!");
+    }
+}
+
+}  // namespace
