@@ -983,6 +983,25 @@ TEST_F(xls_import, formula_results_error_cells_and_rich_texts_read_as_the_file_s
         EXPECT_EQ(grid->cell_text(6, 10), in_user_format("1.5"));
         EXPECT_EQ(read_here(file("cells.xls")), "");
     }
+    // A sheet that does not give its size is as large as the cells libfreexl reads; those read
+    // beside it go past that. (libfreexl sizes only the last sheet so.)
+    write_xls(file("one_sheet.xls"), sized_sheet());
+    const t_compound_file one_sheet(file_bytes(file("one_sheet.xls")));
+    std::vector<t_record> unsized = records_of(one_sheet.stream());
+    unsized.erase(unsized.begin() + record_index(unsized, dimensions_type));
+    unsized.insert(unsized.begin() + record_index(unsized, eof_type, 1),
+                   {formula_cell(9, 7, other_result(0)), string_of("far"), boolean_cell(12, 2, 0x2A, true)});
+    t_compound_file without_size = one_sheet;
+    without_size.set_stream(stream_of(unsized));
+    ASSERT_TRUE(write_bytes(file("unsized.xls"), without_size.bytes));
+    std::string why;
+    ASSERT_EQ(import_grid_from_excel(*grid, file("unsized.xls"), &why), excel_ok) << why;
+    const QStringList rows = {
+        "Name|||||||", "|||||||", "|||||||",    "|||||||", "|||||||",
+        "|||||||",     "|||||||", "|||||||",    "|||||||", in_user_format("2024-01-31|||||1.5||far"),
+        "|||||||",     "|||||||", "||#N/A|||||"};
+    EXPECT_EQ(data_rows(*grid), rows.join(u'\n'));
+    EXPECT_EQ(read_here(file("unsized.xls")), "");
 }
 
 // The damaged neighbours of formula cells, error cells and rich texts, of each kind of result: each
