@@ -276,6 +276,14 @@ TEST_F(excel_import, hand_made_workbooks_read_as_their_writers_meant) {
                    "</row></sheetData>",
                    "<si><t>line_x000A_break _x005F_x0041_</t></si><si><t xml:space=\"preserve\"> </t></si>"),
          "line\nbreak _x0041_| "},
+        // An underscore written as its escape, as a writer must before a text that reads as one,
+        // decoded in every kind of text, and nothing after it.
+        {"an underscore's escape in a shared string, an inline string and a formula's text",
+         hand_made("<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is>"
+                   "<t>_x005F_x005F_</t></is></c><c r=\"C1\" t=\"str\"><f>A1</f><v>a_x005f_x0041__x0042_</v>"
+                   "</c></row></sheetData>",
+                   "<si><t>_x005F_x0041_</t></si>"),
+         "_x0041_|_x005F_|a_x0041_B"},
         // Many writers leave a formula never calculated so.
         {"an empty cached value is no value, as no <v> is",
          hand_made(
