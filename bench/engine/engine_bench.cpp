@@ -1,7 +1,8 @@
 // Speed and memory of a whole run through the cutting engine: notation checks, grouping, scaling,
 // the 1D optimiser, the conversion into patterns and the statistics. Run by hand from a Release
 // build:
-//   build/release/bench/engine/bench_engine [level] [seed] [all|workshop|lengths|shapes|stop] [job]
+//   build/release/bench/engine/bench_engine [level] [seed] [all|workshop|lengths|shapes|resolution|stop]
+//       [job]
 //
 // Jobs ("workshop"): the example job of a first start (blade 3, useful leftovers from 500), and
 // generated workshop jobs of 20,000 pieces: in one material as 100 rows, and in 3 materials once
@@ -18,6 +19,16 @@
 // for tens of minutes at level 100); 20,000 pieces on stock of 500 priorities. Each grows
 // one dimension of a job (stock bars, pieces, rows, stock lengths, groups, the mitre pass, the
 // stock groups) past what the other jobs reach.
+// Jobs written finer ("resolution"; a set's name, or a job's, as the last argument runs it alone):
+// the same job with its lengths written to whole millimetres, to tenths and to hundredths (as a
+// parts list exported by a CAD program may come), or to whole inches and to sixteenths. A run's
+// time must grow with its work, not with how finely its lengths are written, which sets how many
+// units the optimiser's lengths hold. "workshop": 40 lengths of 25 pieces, 174 to 2771 mm, on bars
+// of 6 and 12 m; "leftover rule": the same, refusing leftovers between 50 and 500 mm; "inches":
+// 40 lengths of 7" to 109" on bars of 20' and 24', a blade of 1/8", useful leftovers from 20";
+// "200 m coils": the workshop's pieces on stock of one length of 200 m; "400 lengths x 3"; "tiny
+// pieces": 40 lengths of 100 pieces, 5 to 60 mm, on bars of 6 and 12 m; "mitred": the workshop's
+// pieces with ends at 45 and 135 degrees. The stock used is in metres, or in feet.
 // Each job runs in a child process so that its peak resident size is its own. Every result is
 // checked: each demanded piece cut exactly once.
 //
@@ -45,6 +56,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -123,12 +135,20 @@ uint64_t fingerprint(const t_cutting_engine& e) {
     return f.hash;
 }
 
-template <class Fill>
-void bench_case(const char* name, int32_t level, int32_t seed, Fill fill) {
+// The parameters a job runs with: the workshop's unless the job sets its own after them.
+void no_settings(t_cutting_engine&) {}
+
+// The line of a job of the workshop table, or with stock_per_unit > 0 of the resolution table,
+// whose stock is printed in the job's own unit of stock (the job's length unit times
+// stock_per_unit: metres of a job in millimetres, feet of one in inches).
+template <class Fill, class Settings = decltype(&no_settings)>
+void bench_case(const char* name, int32_t level, int32_t seed, Fill fill, Settings settings = &no_settings,
+                double stock_per_unit = 0.0) {
     auto engine = std::make_unique<t_cutting_engine>();
     t_bars_type_array materials;
     fill(*engine);
     prepare_workshop_run(*engine, materials, level, seed);
+    settings(*engine);
 
     const auto start = t_clock::now();
     last_progress = start;
@@ -147,14 +167,22 @@ void bench_case(const char* name, int32_t level, int32_t seed, Fill fill) {
     int64_t bars = 0;
     for (const t_node_single_link* node = engine->results_1d.head; node; node = node->next)
         bars += t_list_of_bars::bar_of(node)->quantity;
+    const std::string check =
+        std::string("code ") + std::to_string(result.code) + ", " + check_each_piece_cut_once(*engine);
+    if (stock_per_unit > 0.0) {
+        std::printf("%-28s %6d %7d %8lld %10.3f %10.1f %10.1f %9d %9.1f %9.1f %9ld %016llx %s\n", name,
+                    engine->parts.count(), engine->parts.count_pieces(), static_cast<long long>(bars),
+                    engine->totals_1d.size_of_stock.to_double() / stock_per_unit, run_ms, run_cpu_ms,
+                    progress_calls, longest_gap_ms, longest_cpu_gap_ms, peak_mib(),
+                    static_cast<unsigned long long>(fingerprint(*engine)), check.c_str());
+        return;
+    }
     std::printf(
         "%-28s %6d %7d %6d %8lld %6.2f %10.1f %10.1f %9.1f %9d %9.1f %9.1f %9ld %016llx %s\n", name,
         engine->parts.count(), engine->parts.count_pieces(), engine->results_1d.count,
         static_cast<long long>(bars), engine->totals_1d.size_of_parts_percent, run_ms, run_cpu_ms,
         statistics_ms, progress_calls, longest_gap_ms, longest_cpu_gap_ms, peak_mib(),
-        static_cast<unsigned long long>(fingerprint(*engine)),
-        (std::string("code ") + std::to_string(result.code) + ", " + check_each_piece_cut_once(*engine))
-            .c_str());
+        static_cast<unsigned long long>(fingerprint(*engine)), check.c_str());
 }
 
 template <class Fill>
@@ -224,6 +252,68 @@ void shape_job(t_cutting_engine& e, const t_shape& shape) {
                 e.stock.items.back().priority = p;
             }
     }
+}
+
+// A job whose lengths can be written to whole units or finer, the same job either way: `lengths`
+// lengths drawn between shortest and longest (in `finest` parts of the unit) and written to
+// 1 / `written` of the unit (`written` divides `finest`), `each` pieces of every one, cut from
+// stock lengths in whole units, as many bars of each as there are pieces.
+struct t_fine_job {
+    int32_t lengths = 40;
+    uint32_t each = 25;
+    int32_t finest = 100;
+    int32_t shortest = 17400;
+    int32_t longest = 277100;
+    std::vector<int32_t> stock = {6000, 12000};
+    bool mitred = false;
+};
+
+void fine_job(t_cutting_engine& e, const t_fine_job& job, int32_t written) {
+    t_random_generator random;
+    random.seed(static_cast<uint32_t>(job.lengths) * 7919u + static_cast<uint32_t>(job.longest));
+    const int32_t step = job.finest / written;
+    for (int32_t t = 0; t < job.lengths; ++t) {
+        // The first two are the shortest and the longest.
+        const int32_t drawn =
+            t == 0   ? job.shortest
+            : t == 1 ? job.longest
+                     : static_cast<int32_t>(random.next_in_range(static_cast<uint32_t>(job.shortest),
+                                                                 static_cast<uint32_t>(job.longest) + 1));
+        const int32_t rounded = (drawn + step / 2) / step;  // in 1 / written of the unit
+        add_part(e, 0, job.each, "profile");
+        t_part_fractional_or_true_shape& part = e.parts.items.back();
+        if (written == 1)
+            part.length = fractional_double(rounded);
+        else if (written % 10 == 0)
+            part.length.assign_double(static_cast<double>(rounded) / written);
+        else {  // a mixed number, such as 7 3/16"
+            part.length = fractional_double(rounded / written);
+            part.length.numerator = rounded % written;
+            part.length.denominator = written;
+            part.length.normalize();
+        }
+        if (job.mitred) {
+            part.angle_1 = 45.0;
+            part.angle_2 = 135.0;
+        }
+    }
+    const auto bars = static_cast<uint32_t>(job.lengths) * job.each;
+    for (int32_t length : job.stock)
+        add_bar(e, length, bars, "profile", length / 100.0);
+}
+
+// The settings of a job in inches: a blade of 1/8", useful leftovers from 20".
+void inch_settings(t_cutting_engine& e) {
+    t_parameters_1d_fractional& p = e.technical_parameters.parameters_1d;
+    p.cutter_thickness = fractional_double(1).divide_int(8);
+    p.minimal_useful_size = fractional_double(20);
+}
+
+// The workshop's settings with the leftover rule set: a leftover between 50 and 500 is refused.
+void leftover_rule_settings(t_cutting_engine& e) {
+    t_parameters_1d_fractional& p = e.technical_parameters.parameters_1d;
+    p.waste_less_equal_to = fractional_double(50);
+    p.waste_greater_equal_to = fractional_double(500);
 }
 
 // Milliseconds since a time point.
@@ -341,6 +431,60 @@ int main(int argc, char** argv) {
         for (const t_named_shape& s : shapes)
             if (only.empty() || only == s.name)
                 bench(s.name, level, seed, [&s](t_cutting_engine& e) { shape_job(e, s.shape); });
+    }
+    if (all || jobs == "resolution") {
+        std::printf("%-28s %6s %7s %8s %10s %10s %10s %9s %9s %9s %9s %-16s %s\n", "job", "rows", "pieces",
+                    "bars", "stock", "run ms", "run cpu ms", "progress", "gap ms", "cpu gap", "peak MiB",
+                    "fingerprint", "check");
+        struct t_written {
+            const char* name;
+            int32_t written;
+        };
+        const t_written metric[] = {{"mm", 1}, {"tenths", 10}, {"hundredths", 100}};
+        const t_written imperial[] = {{"in", 1}, {"1/16 in", 16}};
+        const t_fine_job workshop;
+        t_fine_job inches;  // pieces of 7" to 109" on bars of 20' and 24'
+        inches.finest = 16;
+        inches.shortest = 7 * 16;
+        inches.longest = 109 * 16;
+        inches.stock = {240, 288};
+        t_fine_job long_bar;  // coils of 200 m
+        long_bar.stock = {200000};
+        t_fine_job many;  // 400 lengths of 3 pieces
+        many.lengths = 400;
+        many.each = 3;
+        t_fine_job tiny;  // 40 lengths of 100 pieces, 5 to 60 mm
+        tiny.each = 100;
+        tiny.shortest = 500;
+        tiny.longest = 6000;
+        t_fine_job mitred;
+        mitred.mitred = true;
+        struct t_set {
+            const char* name;
+            const t_fine_job* job;
+            std::span<const t_written> written;
+            void (*settings)(t_cutting_engine&);
+            double stock_per_unit;
+        };
+        const t_set sets[] = {
+            {"workshop", &workshop, metric, &no_settings, 1000.0},
+            {"leftover rule", &workshop, metric, &leftover_rule_settings, 1000.0},
+            {"inches", &inches, imperial, &inch_settings, 12.0},
+            {"200 m coils", &long_bar, metric, &no_settings, 1000.0},
+            {"400 lengths x 3", &many, metric, &no_settings, 1000.0},
+            {"tiny pieces", &tiny, metric, &no_settings, 1000.0},
+            {"mitred", &mitred, metric, &no_settings, 1000.0},
+        };
+        for (const t_set& set : sets)
+            for (const t_written& w : set.written) {
+                const std::string name = std::string(set.name) + ", " + w.name;
+                if (!only.empty() && only != set.name && only != name) continue;
+                run_in_child([&] {
+                    bench_case(
+                        name.c_str(), level, seed, [&](t_cutting_engine& e) { fine_job(e, *set.job, w.written); },
+                        set.settings, set.stock_per_unit);
+                });
+            }
     }
     if (all || jobs == "stop") {
         std::printf("\n%-28s %10s %6s %9s %9s %9s %9s\n", "Stop clicked", "run ms", "clicks", "taken ms",
