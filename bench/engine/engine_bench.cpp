@@ -177,12 +177,11 @@ void bench_case(const char* name, int32_t level, int32_t seed, Fill fill, Settin
                     static_cast<unsigned long long>(fingerprint(*engine)), check.c_str());
         return;
     }
-    std::printf(
-        "%-28s %6d %7d %6d %8lld %6.2f %10.1f %10.1f %9.1f %9d %9.1f %9.1f %9ld %016llx %s\n", name,
-        engine->parts.count(), engine->parts.count_pieces(), engine->results_1d.count,
-        static_cast<long long>(bars), engine->totals_1d.size_of_parts_percent, run_ms, run_cpu_ms,
-        statistics_ms, progress_calls, longest_gap_ms, longest_cpu_gap_ms, peak_mib(),
-        static_cast<unsigned long long>(fingerprint(*engine)), check.c_str());
+    std::printf("%-28s %6d %7d %6d %8lld %6.2f %10.1f %10.1f %9.1f %9d %9.1f %9.1f %9ld %016llx %s\n", name,
+                engine->parts.count(), engine->parts.count_pieces(), engine->results_1d.count,
+                static_cast<long long>(bars), engine->totals_1d.size_of_parts_percent, run_ms, run_cpu_ms,
+                statistics_ms, progress_calls, longest_gap_ms, longest_cpu_gap_ms, peak_mib(),
+                static_cast<unsigned long long>(fingerprint(*engine)), check.c_str());
 }
 
 template <class Fill>
@@ -265,6 +264,9 @@ struct t_fine_job {
     int32_t shortest = 17400;
     int32_t longest = 277100;
     std::vector<int32_t> stock = {6000, 12000};
+    // A stock length's price is the length over this; a job in fractions takes no decimals, and its
+    // prices are whole.
+    double units_per_price = 100.0;
     bool mitred = false;
 };
 
@@ -299,13 +301,15 @@ void fine_job(t_cutting_engine& e, const t_fine_job& job, int32_t written) {
     }
     const auto bars = static_cast<uint32_t>(job.lengths) * job.each;
     for (int32_t length : job.stock)
-        add_bar(e, length, bars, "profile", length / 100.0);
+        add_bar(e, length, bars, "profile", length / job.units_per_price);
 }
 
 // The settings of a job in inches: a blade of 1/8", useful leftovers from 20".
 void inch_settings(t_cutting_engine& e) {
     t_parameters_1d_fractional& p = e.technical_parameters.parameters_1d;
-    p.cutter_thickness = fractional_double(1).divide_int(8);
+    p.cutter_thickness = fractional_double(0);
+    p.cutter_thickness.numerator = 1;
+    p.cutter_thickness.denominator = 8;
     p.minimal_useful_size = fractional_double(20);
 }
 
@@ -448,6 +452,7 @@ int main(int argc, char** argv) {
         inches.shortest = 7 * 16;
         inches.longest = 109 * 16;
         inches.stock = {240, 288};
+        inches.units_per_price = 12.0;
         t_fine_job long_bar;  // coils of 200 m
         long_bar.stock = {200000};
         t_fine_job many;  // 400 lengths of 3 pieces
@@ -481,8 +486,9 @@ int main(int argc, char** argv) {
                 if (!only.empty() && only != set.name && only != name) continue;
                 run_in_child([&] {
                     bench_case(
-                        name.c_str(), level, seed, [&](t_cutting_engine& e) { fine_job(e, *set.job, w.written); },
-                        set.settings, set.stock_per_unit);
+                        name.c_str(), level, seed,
+                        [&](t_cutting_engine& e) { fine_job(e, *set.job, w.written); }, set.settings,
+                        set.stock_per_unit);
                 });
             }
     }
