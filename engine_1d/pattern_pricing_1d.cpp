@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "engine_1d/activity.h"
@@ -155,13 +157,17 @@ std::unique_ptr<TActivity> price_greedy(const t_pattern_work_1d& work, int32_t s
     return price_greedy_in_order(work, s, duals, greedy_order(work, duals));
 }
 
-std::unique_ptr<TActivity> price_exact(t_pattern_work_1d& work, int32_t s, std::span<const double> duals) {
+t_pricing_end price_by_table(t_pattern_work_1d& work, int32_t s, std::span<const double> duals,
+                             std::unique_ptr<TActivity>& pattern) {
+    pattern.reset();
     const int32_t m = work.part_count();
-    if (s < 0 || s >= work.stock_count() || duals.size() < static_cast<std::size_t>(m)) return nullptr;
+    if (s < 0 || s >= work.stock_count() || duals.size() < static_cast<std::size_t>(m))
+        return t_pricing_end::done;
     const auto& group = work.stock.entries[static_cast<std::size_t>(s)];
     const int32_t length = group.length;
     t_price_table_1d& table = work.price_table;
-    if (!table.prepare(length, work.max_price_table_bytes, work.poll)) return nullptr;
+    if (!table.prepare(length, work.max_price_table_bytes, work.poll))
+        return work.poll.stopped() ? t_pricing_end::stopped : t_pricing_end::no_table;
     double* value = table.value.get();
     int32_t* predecessor = table.predecessor.get();
     int32_t* reached = table.reached_list.get();
@@ -179,7 +185,7 @@ std::unique_ptr<TActivity> price_exact(t_pattern_work_1d& work, int32_t s, std::
         for (int32_t i = 0; i < table.reached_count; ++i) {
             if (--until_poll == 0) {
                 until_poll = exact_poll_totals;
-                if (work.poll.spent(exact_poll_totals * exact_total_units)) return nullptr;
+                if (work.poll.spent(exact_poll_totals * exact_total_units)) return t_pricing_end::stopped;
             }
             const int32_t t = reached[i];
             const int64_t wide = t + piece;
@@ -197,7 +203,7 @@ std::unique_ptr<TActivity> price_exact(t_pattern_work_1d& work, int32_t s, std::
             }
         }
     }
-    if (best < 0 || !(best_value > group.price + 1e-5)) return nullptr;
+    if (best < 0 || !(best_value > group.price + 1e-5)) return t_pricing_end::done;
 
     std::vector<int32_t> counts(static_cast<std::size_t>(m), 0);
     for (int32_t total = best; total > 0;) {
@@ -205,7 +211,228 @@ std::unique_ptr<TActivity> price_exact(t_pattern_work_1d& work, int32_t s, std::
         ++counts[static_cast<std::size_t>(j)];
         total -= work.parts.entries[static_cast<std::size_t>(j)].length;
     }
-    return make_priced_pattern(work, s, counts, duals);
+    pattern = make_priced_pattern(work, s, counts, duals);
+    return t_pricing_end::done;
+}
+
+namespace {
+
+// A filling of the part groups up to a place of the search's order: the place of the group it
+// decides next, how many of that group the next filling down takes, and its total and worth.
+struct t_search_node {
+    int32_t at;
+    int64_t next_count;
+    int64_t total;
+    double worth;
+};
+
+// Depth-first over the counts of the part groups in falling order of dual per unit of length, each
+// from as many as fit down to none. A filling is not followed further once its worth plus its room
+// at the best ratio still to come is no more than the best filling found. Fillings of the same
+// total that leave the same groups to decide have the same below them, so one worth no more than
+// one met before is not followed either.
+class t_pricing_search {
+public:
+    t_pricing_search(t_pattern_work_1d& work, int32_t s, std::span<const double> duals, int64_t budget)
+        : work_(work),
+          state_(work.price_search),
+          stock_length_(work.stock.entries[static_cast<std::size_t>(s)].length),
+          budget_(budget) {
+        order_groups(duals);
+    }
+
+    t_pricing_end run();
+    bool found() const { return best_total_ > 0; }
+    double best_worth() const { return best_worth_; }
+    // Counts per part group of the best filling found.
+    std::vector<int32_t> best_counts() const;
+
+private:
+    using t_place = t_price_search_1d::t_place;
+
+    t_pattern_work_1d& work_;
+    t_price_search_1d& state_;
+    int64_t stock_length_;
+    int64_t budget_;
+    int64_t nodes_ = 0;
+    std::vector<t_search_node> path_;
+    double best_worth_ = 0.0;
+    int64_t best_total_ = 0;
+    // Per place, the count of the best filling found.
+    std::vector<int64_t> best_;
+
+    void order_groups(std::span<const double> duals);
+    // Takes the filling that ends at node when it is the best so far, and readies node for its
+    // fillings down; false when there are none to follow.
+    bool enter(t_search_node& node);
+};
+
+// Worth below this is no gain: sums of duals taken in other orders differ by about as much.
+constexpr double search_gain = 1e-9;
+// A node's work (its bound, its memory of fillings met, its place on the path) against a total of
+// the table; and nodes between two counts of the work.
+constexpr int64_t search_node_units = 64;
+constexpr int64_t search_poll_nodes = 1024;
+
+void t_pricing_search::order_groups(std::span<const double> duals) {
+    std::vector<t_place>& places = state_.places;
+    places.clear();
+    for (int32_t j = 0; j < work_.part_count(); ++j) {
+        const int64_t length = work_.parts.entries[static_cast<std::size_t>(j)].length;
+        if (usable_group(work_, j, duals) && length <= stock_length_)
+            places.push_back(
+                {length, duals[static_cast<std::size_t>(j)], 0.0, 1.0 / static_cast<double>(length), j, 0});
+    }
+    const auto ratio = [](const t_place& p) { return p.dual / static_cast<double>(p.length); };
+    std::stable_sort(places.begin(), places.end(),
+                     [&](const t_place& a, const t_place& b) { return ratio(a) > ratio(b); });
+    const auto n = static_cast<int32_t>(places.size());
+    // The next shorter place of each, by the places still waiting for one.
+    std::vector<int32_t> waiting;
+    for (int32_t i = 0; i < n; ++i) {
+        auto& p = places[static_cast<std::size_t>(i)];
+        p.below = i + 1 < n ? ratio(places[static_cast<std::size_t>(i) + 1]) : 0.0;
+        while (!waiting.empty() && places[static_cast<std::size_t>(waiting.back())].length > p.length) {
+            places[static_cast<std::size_t>(waiting.back())].shorter = i;
+            waiting.pop_back();
+        }
+        waiting.push_back(i);
+    }
+    for (const int32_t i : waiting)
+        places[static_cast<std::size_t>(i)].shorter = n;
+    state_.count.assign(places.size(), 0);
+    state_.seen.assign(std::size_t{1} << t_price_search_1d::seen_bits, {});
+}
+
+bool t_pricing_search::enter(t_search_node& node) {
+    if (node.worth > best_worth_ + search_gain && node.total > 0 &&
+        work_.leftover_accepted(static_cast<double>(stock_length_) - node.total - work_.blade_width)) {
+        best_worth_ = node.worth;
+        best_total_ = node.total;
+        // The counts of the places on the path, and none below it.
+        best_.assign(state_.count.begin(), state_.count.end());
+    }
+    const t_place* places = state_.places.data();
+    const auto n = static_cast<int32_t>(state_.places.size());
+    const int64_t room = stock_length_ - node.total;
+    // The first place on that fits: a place and those after it up to its next shorter one are no
+    // shorter than it.
+    int32_t at = node.at;
+    while (at < n && places[at].length > room)
+        at = places[at].shorter;
+    if (at >= n) return false;
+    const t_place& place = places[at];
+    // As many as fit, from the quotient in reals, which may be one off either way.
+    auto most = static_cast<int64_t>(static_cast<double>(room) * place.per_length);
+    if (most * place.length > room)
+        --most;
+    else if ((most + 1) * place.length <= room)
+        ++most;
+    node.at = at;
+    node.next_count = most;
+    const int64_t key = int64_t{at} * (stock_length_ + 1) + node.total;
+    t_price_search_1d::t_seen& seen = state_.seen[static_cast<std::size_t>(
+        static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull >> (64 - t_price_search_1d::seen_bits))];
+    if (seen.key == key && node.worth <= seen.value) return false;
+    seen = {key, node.worth};
+    return true;
+}
+
+t_pricing_end t_pricing_search::run() {
+    path_.clear();
+    path_.reserve(state_.places.size());
+    t_search_node node{0, 0, 0, 0.0};
+    if (!enter(node)) return t_pricing_end::done;
+    int64_t* count = state_.count.data();
+    const t_place* places = state_.places.data();
+    int64_t until_poll = search_poll_nodes;
+    // node is the filling under way; the path holds those it came down from.
+    while (true) {
+        const t_place& place = places[node.at];
+        const int64_t c = node.next_count;
+        // The fillings down take fewer and fewer of this group, and are bound lower and lower.
+        if (c < 0 || !(node.worth + static_cast<double>(c) * place.dual +
+                           static_cast<double>(stock_length_ - node.total - c * place.length) * place.below >
+                       best_worth_ + search_gain)) {
+            count[node.at] = 0;
+            if (path_.empty()) break;
+            node = path_.back();
+            path_.pop_back();
+            continue;
+        }
+        node.next_count = c - 1;
+        count[node.at] = c;
+        t_search_node next{node.at + 1, 0, node.total + c * place.length,
+                           node.worth + static_cast<double>(c) * place.dual};
+        if (--until_poll == 0) {
+            until_poll = search_poll_nodes;
+            nodes_ += search_poll_nodes;
+            if (work_.poll.spent(search_poll_nodes * search_node_units)) return t_pricing_end::stopped;
+            if (nodes_ > budget_) return t_pricing_end::over_budget;
+        }
+        if (enter(next)) {
+            path_.push_back(node);
+            node = next;
+        }
+    }
+    nodes_ += search_poll_nodes - until_poll;
+    return t_pricing_end::done;
+}
+
+std::vector<int32_t> t_pricing_search::best_counts() const {
+    std::vector<int32_t> counts(static_cast<std::size_t>(work_.part_count()), 0);
+    for (std::size_t at = 0; at < best_.size(); ++at)
+        counts[static_cast<std::size_t>(state_.places[at].group)] = static_cast<int32_t>(best_[at]);
+    return counts;
+}
+
+// Totals times part groups up to which the table prices a stock group: a few milliseconds of work.
+constexpr int64_t table_work_limit = int64_t{1} << 20;
+
+}  // namespace
+
+t_pricing_end price_by_search(t_pattern_work_1d& work, int32_t s, std::span<const double> duals,
+                              int64_t budget, std::unique_ptr<TActivity>& pattern) {
+    pattern.reset();
+    const int32_t m = work.part_count();
+    if (s < 0 || s >= work.stock_count() || duals.size() < static_cast<std::size_t>(m))
+        return t_pricing_end::done;
+    t_pricing_search search(work, s, duals, budget);
+    const t_pricing_end end = search.run();
+    if (end != t_pricing_end::stopped && search.found() &&
+        search.best_worth() > work.stock.entries[static_cast<std::size_t>(s)].price + 1e-5)
+        pattern = make_priced_pattern(work, s, search.best_counts(), duals);
+    return end;
+}
+
+std::unique_ptr<TActivity> price_exact(t_pattern_work_1d& work, int32_t s, std::span<const double> duals) {
+    const int32_t m = work.part_count();
+    if (s < 0 || s >= work.stock_count() || duals.size() < static_cast<std::size_t>(m)) return nullptr;
+    int64_t usable = 0;
+    for (int32_t j = 0; j < m; ++j)
+        if (usable_group(work, j, duals)) ++usable;
+    // The table's work: each part group walks every total it reaches.
+    const int64_t table_work = usable * (int64_t{work.stock.entries[static_cast<std::size_t>(s)].length} + 1);
+    std::unique_ptr<TActivity> pattern;
+    if (table_work <= table_work_limit) {
+        const t_pricing_end end = price_by_table(work, s, duals, pattern);
+        if (end != t_pricing_end::no_table) return pattern;
+    }
+    // The search may take as long as the table would; past that it leaves the group to the table,
+    // or, where the table cannot be had, gives the best filling it found.
+    if (price_by_search(work, s, duals, table_work * exact_total_units / search_node_units, pattern) !=
+        t_pricing_end::over_budget)
+        return pattern;
+    std::unique_ptr<TActivity> by_table;
+    switch (price_by_table(work, s, duals, by_table)) {
+        case t_pricing_end::stopped:
+            return nullptr;
+        case t_pricing_end::done:
+            if (!pattern || (by_table && by_table->pattern_value >= pattern->pattern_value)) return by_table;
+            return pattern;
+        default:
+            return pattern;
+    }
 }
 
 std::unique_ptr<TActivity> price_pattern(t_pattern_work_1d& work, std::span<const double> duals) {
@@ -220,8 +447,8 @@ std::unique_ptr<TActivity> price_pattern(t_pattern_work_1d& work, std::span<cons
             if (work.poll.spent(m)) return nullptr;
         }
     }
-    // A stock group too long for the exact tables gives no pattern here; the greedy pricing,
-    // which knows nothing of the leftover rule, does not stand in for it.
+    // The greedy pricing, which knows nothing of the leftover rule, does not stand in for the exact
+    // one.
     for (int32_t s = work.stock_count() - 1; s >= 0; --s) {
         if (auto pattern = price_exact(work, s, duals)) return pattern;
         if (work.poll.spent(m)) return nullptr;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 class TActivity;
 class t_pattern_work_1d;
@@ -11,7 +12,7 @@ class t_work_poll_1d;
 // The pricing step of column generation: given the dual price of each part group, a pattern
 // worth more than its stock group's price, or none.
 
-// Tables of the exact pricing over the totals 0..L of one stock group: the best dual value of
+// Tables of the pricing by table over the totals 0..L of one stock group: the best dual value of
 // each reached total, the part group whose piece last improved it (-1 unreached), and the totals
 // in the order they were reached, so that only those need clearing. They are kept between
 // pricings and reallocated only for a longer stock group.
@@ -30,6 +31,37 @@ struct t_price_table_1d {
     bool prepare(int32_t length, int64_t max_bytes, t_work_poll_1d& poll);
 };
 
+// What the search pricing keeps between pricings: the part groups of the stock group it searches
+// and the fillings it has met.
+struct t_price_search_1d {
+    // A part group that fits the stock group and is worth something, at its place in falling order
+    // of dual per unit of length: its padded length and dual, the best dual per unit of length of
+    // the places after it (0 after the last), 1 / length, the group's index, and the next place
+    // with a shorter length (the number of places when none).
+    struct t_place {
+        int64_t length;
+        double dual;
+        double below;
+        double per_length;
+        int32_t group;
+        int32_t shorter;
+    };
+    // A filling met: the places from `from` on still to decide (key = from x (length + 1) + total)
+    // and the most it was worth. Another filling that reaches the same key worth no more has
+    // nothing better below it.
+    struct t_seen {
+        int64_t key = -1;
+        double value = 0.0;
+    };
+    static constexpr int32_t seen_bits = 14;
+
+    std::vector<t_place> places;
+    // Per place, the count of the filling under way.
+    std::vector<int64_t> count;
+    // A filling met at each slot of a table of 2^seen_bits, the newest kept.
+    std::vector<t_seen> seen;
+};
+
 // Tries the stock groups from the last to the first: the greedy pricing on each when no waste
 // limit is set, then, when none succeeded or a limit is set, the exact pricing on each. The first
 // success is the new pattern, of that stock group; null when none succeeds, or at a stop asked for
@@ -43,6 +75,28 @@ std::unique_ptr<TActivity> price_greedy(const t_pattern_work_1d& work, int32_t s
                                         std::span<const double> duals);
 
 // The most valuable filling of stock group s (each part group as often as it fits) whose leftover
-// passes the leftover rule, when it is worth more than the group's price. Gives none when the
-// tables for the group's length would pass work.max_price_table_bytes.
+// passes the leftover rule, when it is worth more than the group's price; null when there is none,
+// or at a stop asked for in work.poll. The table prices the group while it is little work (part
+// groups times totals, and the totals grow with how finely the lengths are written) and can be had
+// within work.max_price_table_bytes; past that the search does, whose work grows with the fillings
+// it must weigh and not with the scale. A search that would take longer than the table leaves the
+// group to the table after all, unless the table cannot be had: the best filling it found stands.
 std::unique_ptr<TActivity> price_exact(t_pattern_work_1d& work, int32_t s, std::span<const double> duals);
+
+// How a pricing of one stock group ended: it ran to its end; its tables could not be had; the
+// search went past its budget; a stop was asked for.
+enum class t_pricing_end { done, no_table, over_budget, stopped };
+
+// Fills stock group s by the table of its totals: each part group in turn extends every total
+// reached so far, in the order they were reached. A total that a later one in that order betters
+// after it was extended does not pass the gain on, so the filling found may be worth less than the
+// best there is. pattern gets it when it is worth more than the group's price, null otherwise.
+t_pricing_end price_by_table(t_pattern_work_1d& work, int32_t s, std::span<const double> duals,
+                             std::unique_ptr<TActivity>& pattern);
+
+// Fills stock group s by a branch and bound over the part groups, within a budget of nodes (a node
+// is a filling of the groups up to some place in the search's order). pattern gets the filling of
+// most worth found when it is worth more than the group's price, null otherwise; when the search is
+// done, no filling is worth more.
+t_pricing_end price_by_search(t_pattern_work_1d& work, int32_t s, std::span<const double> duals,
+                              int64_t budget, std::unique_ptr<TActivity>& pattern);

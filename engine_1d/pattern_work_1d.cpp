@@ -235,10 +235,6 @@ void t_pattern_work_1d::build_groups(const t_part_1d_int_array& demand,
         e.length = padded(e.length, blade_width);
 }
 
-bool t_pattern_work_1d::leftover_accepted(double leftover) const {
-    return !(max_garbage_waste < leftover && leftover < min_reused_waste);
-}
-
 void t_pattern_work_1d::clear_patterns() {
     for (t_node_single_link* node = patterns.head; node; node = node->next)
         delete static_cast<TActivity*>(node->data);

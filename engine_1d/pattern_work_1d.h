@@ -43,9 +43,11 @@ public:
     int32_t level = 1;
     int32_t max_garbage_waste = 0;
     int32_t min_reused_waste = 0;
-    // Exact pricing is given up for a stock group whose tables would pass this.
+    // The pricing table is not used for a stock group whose tables would pass this; the search
+    // prices it alone.
     int64_t max_price_table_bytes = int64_t{256} << 20;
     t_price_table_1d price_table;
+    t_price_search_1d price_search;
     // Asked for progress before each program of column generation and as the work of a pass is
     // done (the enumeration, the searches, the programs, the pricing), which on a large job or at
     // a high level may take long. A stop seen there ends the step under way; the values are then
@@ -65,7 +67,9 @@ public:
     int32_t stock_count() const { return stock.count(); }
     bool waste_limits_set() const { return max_garbage_waste != 0 || min_reused_waste != 0; }
     // The leftover rule: a leftover strictly between the two limits is refused.
-    bool leftover_accepted(double leftover) const;
+    bool leftover_accepted(double leftover) const {
+        return !(max_garbage_waste < leftover && leftover < min_reused_waste);
+    }
 
     // Deletes every pattern and empties the list.
     void clear_patterns();

@@ -146,7 +146,7 @@ struct residue_case {
 };
 
 TEST_F(applegate, jobs_the_patterns_cannot_finish_are_placed_by_the_residue) {
-    // More lengths than the program's pivots can handle; and exact pricing past its table cap.
+    // More lengths than the program's pivots can handle; and pricing past its table cap.
     std::vector<int32_t> many;
     for (int32_t length = 319; length >= 100; --length)
         many.push_back(length);
@@ -154,7 +154,7 @@ TEST_F(applegate, jobs_the_patterns_cannot_finish_are_placed_by_the_residue) {
     const std::vector<residue_case> cases{
         {"no waste limits", 0, 0, int64_t{256} << 20},
         {"waste limits", 20, 300, int64_t{256} << 20},
-        {"no room for the exact tables", 20, 300, 1000},
+        {"no room for the pricing tables", 20, 300, 1000},
     };
     for (const residue_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,8 +286,8 @@ TEST_F(applegate_calls, a_stop_inside_a_program_of_many_rows_ends_the_run_at_tha
     }
 }
 
-TEST_F(applegate, capped_exact_pricing_still_places_a_small_job) {
-    // No pattern can be priced, so the starting patterns of one piece each are cut as they are.
+TEST_F(applegate, pricing_past_its_table_cap_still_places_a_small_job) {
+    // The tables cannot be had: the search prices the patterns.
     context.single_bar.max_table_bytes = 1000;
     const auto pieces = job_pieces(repeated_lengths({{700, 3}, {450, 4}, {300, 5}}));
     const auto stock = job_stock(repeated_lengths({{1500, 20}}));

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine_1d/activity.h"
 #include "engine_1d/pattern_pricing_1d.h"
 #include "engine_1d/simplex.h"
+#include "foundation/random_generator.h"
 #include "heuristic_jobs.h"
 
 namespace {
@@ -257,23 +262,245 @@ TEST_F(pattern_pricing, exact_pricing_keeps_to_the_leftover_rule) {
     EXPECT_EQ(exact->counts, (list{2, 2}));
 }
 
-TEST_F(pattern_pricing, exact_tables_past_the_cap_give_no_pattern) {
+TEST_F(pattern_pricing, a_stock_group_past_the_table_cap_is_priced_by_the_search) {
     build({{300, 4}, {200, 6}}, {{600, 1}, {1000, 10}}, 0, 10, 20);
     const std::vector<double> duals{0.35, 0.2};
     for (auto& e : work.stock.entries)
         e.price = 0.1;
+    std::unique_ptr<TActivity> pattern;
     // Room for the 600 group's tables, not for the 1000 group's.
     work.max_price_table_bytes = 700 * t_price_table_1d::bytes_per_total;
-    EXPECT_FALSE(price_exact(work, 1, duals));
-    auto pattern = price_pattern(work, duals);
-    ASSERT_TRUE(pattern);
-    EXPECT_EQ(pattern->stock_group, 0);
-    work.max_price_table_bytes = 500 * t_price_table_1d::bytes_per_total;
+    EXPECT_EQ(price_by_table(work, 1, duals, pattern), t_pricing_end::no_table);
+    EXPECT_FALSE(pattern);
+    for (const int64_t cap : {int64_t{700}, int64_t{0}, int64_t{256} << 20}) {
+        SCOPED_TRACE(cap);
+        work.max_price_table_bytes = cap * t_price_table_1d::bytes_per_total;
+        pattern = price_exact(work, 1, duals);
+        ASSERT_TRUE(pattern);
+        EXPECT_EQ(pattern->counts, (list{2, 2}));
+        pattern = price_pattern(work, duals);
+        ASSERT_TRUE(pattern);
+        EXPECT_EQ(pattern->stock_group, 1);
+        EXPECT_EQ(pattern->counts, (list{2, 2}));
+    }
+}
+
+// A pricing made up for the tests: part groups (padded lengths and duals), one stock group, the
+// blade and the leftover rule.
+struct t_pricing_problem {
+    std::string name;
+    std::vector<int32_t> lengths;
+    std::vector<double> duals;
+    int32_t bar = 0;
+    int32_t blade = 0;
+    int32_t garbage = 0;
+    int32_t reused = 0;
+};
+
+// The most a filling of the bar is worth (each group as often as it fits, a group worth no more
+// than 1e-6 left out) whose leftover passes the rule, by the worth of every total in turn: each
+// total takes the best of its totals one piece shorter. -1 when no filling passes.
+double most_worth(const t_pricing_problem& p) {
+    std::vector<double> worth(static_cast<std::size_t>(p.bar) + 1, -1.0);  // -1: no filling
+    worth[0] = 0.0;
+    for (std::size_t k = 0; k < p.lengths.size(); ++k) {
+        const int32_t piece = p.lengths[k];
+        if (!(p.duals[k] > 1e-6) || piece <= 0) continue;
+        for (int32_t t = piece; t <= p.bar; ++t) {
+            const double shorter = worth[static_cast<std::size_t>(t - piece)];
+            if (shorter >= 0.0)
+                worth[static_cast<std::size_t>(t)] =
+                    std::max(worth[static_cast<std::size_t>(t)], shorter + p.duals[k]);
+        }
+    }
+    double most = -1.0;
+    for (int32_t t = 1; t <= p.bar; ++t) {
+        const double leftover = p.bar - t - p.blade;
+        if (!(p.garbage < leftover && leftover < p.reused))
+            most = std::max(most, worth[static_cast<std::size_t>(t)]);
+    }
+    return most;
+}
+
+// Part groups as a pattern heuristic's pass has them, with the duals of a program.
+enum class t_ratios {
+    spread,      // dual per unit of length anywhere from 0.5 to 1.5
+    near_equal,  // within a ten-thousandth of each other, as programs of cutting stock give them
+    equal,       // the same for every group, all lengths even and the bar odd: no filling is full
+};
+
+struct t_problem_kind {
+    const char* name;
+    int32_t groups;
+    int32_t bar;
+    int32_t shortest;
+    int32_t longest;
+    t_ratios ratios;
+};
+
+struct t_leftover_rule {
+    const char* name;
+    int32_t garbage_per_mille;  // of the bar
+    int32_t reused_per_mille;
+};
+
+std::vector<t_pricing_problem> generated_problems() {
+    const t_problem_kind kinds[] = {
+        {"few groups", 3, 1000, 150, 600, t_ratios::spread},
+        {"workshop", 12, 2003, 60, 900, t_ratios::spread},
+        {"near-equal ratios", 12, 2003, 60, 900, t_ratios::near_equal},
+        {"many groups, near-equal ratios", 40, 3001, 80, 1500, t_ratios::near_equal},
+        {"tiny pieces", 10, 2500, 4, 45, t_ratios::near_equal},
+        {"equal ratios", 6, 801, 20, 300, t_ratios::equal},
+    };
+    const t_leftover_rule rules[] = {
+        {"no rule", 0, 0},
+        {"a band refused", 10, 120},
+        {"nearly full bars only", 5, 1000},
+        {"full or short fills", 0, 500},
+    };
+    std::vector<t_pricing_problem> problems;
+    for (const t_problem_kind& kind : kinds)
+        for (const t_leftover_rule& rule : rules)
+            for (int32_t seed = 1; seed <= 6; ++seed) {
+                t_random_generator random;
+                random.seed(seed * 131 + kind.groups);
+                t_pricing_problem p;
+                p.name = std::string(kind.name) + ", " + rule.name + ", seed " + std::to_string(seed);
+                p.bar = kind.bar;
+                p.blade = seed % 2 == 0 ? 3 : 0;
+                p.garbage = kind.bar * rule.garbage_per_mille / 1000;
+                p.reused = kind.bar * rule.reused_per_mille / 1000;
+                for (int32_t k = 0; k < kind.groups; ++k) {
+                    auto length = static_cast<int32_t>(random.next_in_range(
+                        static_cast<uint32_t>(kind.shortest), static_cast<uint32_t>(kind.longest) + 1));
+                    const double unit = random.next_in_range(0, 1000000) / 1e6;
+                    double ratio = 1.0;
+                    if (kind.ratios == t_ratios::spread) ratio = 0.5 + unit;
+                    if (kind.ratios == t_ratios::near_equal) ratio = 1.0 - 1e-4 * unit;
+                    if (kind.ratios == t_ratios::equal) length += length % 2;
+                    p.lengths.push_back(length);
+                    p.duals.push_back(length * ratio);
+                }
+                // A group worth nothing and one longer than the bar stay out of every filling.
+                if (seed == 3) p.duals[0] = 0.0;
+                if (seed == 4) p.lengths.back() = kind.bar + 1;
+                problems.push_back(p);
+            }
+    return problems;
+}
+
+TEST_F(pattern_pricing, the_search_finds_the_filling_of_most_worth_and_keeps_to_the_leftover_rule) {
+    for (const t_pricing_problem& p : generated_problems()) {
+        SCOPED_TRACE(p.name);
+        t_pattern_work_1d priced;
+        priced.blade_width = p.blade;
+        priced.max_garbage_waste = p.garbage;
+        priced.min_reused_waste = p.reused;
+        for (const int32_t length : p.lengths)
+            priced.parts.entries.push_back({length, 1000, 0, 90.0, 90.0});
+        priced.stock.entries.push_back({p.bar, 1000, 0.0, 0});
+        const double most = most_worth(p);
+        const double tolerance = 1e-9 * std::max(1.0, most);
+
+        std::unique_ptr<TActivity> found;
+        ASSERT_EQ(price_by_search(priced, 0, p.duals, INT64_MAX, found), t_pricing_end::done);
+        ASSERT_EQ(static_cast<bool>(found), most > 1e-5);
+        if (!found) continue;
+        EXPECT_NEAR(found->pattern_value, most, tolerance);
+        int64_t used = 0;
+        double worth = 0.0;
+        for (std::size_t k = 0; k < p.lengths.size(); ++k) {
+            const int32_t c = found->counts[k];
+            EXPECT_GE(c, 0);
+            if (!(p.duals[k] > 1e-6) || p.lengths[k] > p.bar) EXPECT_EQ(c, 0) << "group " << k;
+            used += int64_t{c} * p.lengths[k];
+            worth += c * p.duals[k];
+        }
+        EXPECT_LE(used, p.bar);
+        EXPECT_EQ(found->used_length, static_cast<double>(used));
+        EXPECT_EQ(found->remaining_length, static_cast<double>(p.bar - used));
+        EXPECT_NEAR(found->pattern_value, worth, tolerance);
+        EXPECT_TRUE(priced.leftover_accepted(static_cast<double>(p.bar - used - p.blade)));
+
+        // The table's filling is worth no more, and nothing is worth more than the best.
+        std::unique_ptr<TActivity> tabled;
+        ASSERT_EQ(price_by_table(priced, 0, p.duals, tabled), t_pricing_end::done);
+        ASSERT_TRUE(tabled);
+        EXPECT_LE(tabled->pattern_value, found->pattern_value + tolerance);
+        priced.stock.entries[0].price = most + 1e-3;
+        EXPECT_EQ(price_by_search(priced, 0, p.duals, INT64_MAX, found), t_pricing_end::done);
+        EXPECT_FALSE(found);
+    }
+}
+
+TEST_F(pattern_pricing, a_stop_ends_the_search_with_no_pattern) {
+    // Lengths all even, the bar odd and every group worth its length: no filling reaches the bar's
+    // worth, which bounds every one, so the search weighs them all.
+    build({{38, 10}, {54, 10}, {62, 10}, {72, 10}, {84, 10}}, {{3011, 10}});
+    const std::vector<double> duals{38.0, 54.0, 62.0, 72.0, 84.0};
+    work.stock.entries[0].price = 1.0;
+    struct t_calls {
+        uint8_t stop = 0;
+        int32_t calls = 0;
+        int32_t stop_at = 0;  // 0: never
+    } calls;
+    work.poll.units_per_call = 4096;
+    work.poll.stop = &calls.stop;
+    work.poll.progress = {[](void* user) {
+                              auto& c = *static_cast<t_calls*>(user);
+                              if (++c.calls == c.stop_at) c.stop = 1;
+                          },
+                          &calls};
+    calls.stop_at = 3;
+    std::unique_ptr<TActivity> pattern;
+    EXPECT_EQ(price_by_search(work, 0, duals, INT64_MAX, pattern), t_pricing_end::stopped);
+    EXPECT_FALSE(pattern);
+    EXPECT_EQ(calls.calls, 3);
+    EXPECT_FALSE(price_exact(work, 0, duals));
     EXPECT_FALSE(price_pattern(work, duals));
-    work.max_price_table_bytes = int64_t{256} << 20;
-    pattern = price_exact(work, 1, duals);
+
+    // Asked again without the stop, the search runs to its end, asking for progress as it goes.
+    calls = t_calls{};
+    EXPECT_EQ(price_by_search(work, 0, duals, INT64_MAX, pattern), t_pricing_end::done);
     ASSERT_TRUE(pattern);
-    EXPECT_EQ(pattern->counts, (list{2, 2}));
+    EXPECT_GT(calls.calls, 3);
+    EXPECT_NEAR(pattern->pattern_value, 3010.0, 1e-6);
+    pattern = price_exact(work, 0, duals);
+    ASSERT_TRUE(pattern);
+    EXPECT_NEAR(pattern->pattern_value, 3010.0, 1e-6);
+}
+
+TEST_F(pattern_pricing, past_its_budget_the_search_leaves_the_group_to_the_table) {
+    // As above, on a bar whose table is more work than the table is used for.
+    std::vector<std::pair<int32_t, int32_t>> groups;
+    std::vector<double> duals;
+    for (int32_t length = 200; length >= 46; length -= 14) {
+        groups.push_back({length, 1});
+        duals.push_back(length);
+    }
+    const auto priced = [&](int64_t table_bytes) {
+        t_pattern_work_1d fresh;
+        fresh.build_groups(job_pieces(repeated_lengths(groups)), job_stock({100001}));
+        fresh.stock.entries[0].price = 1.0;
+        fresh.max_price_table_bytes = table_bytes;
+        return price_exact(fresh, 0, duals);
+    };
+    std::unique_ptr<TActivity> pattern = priced(int64_t{256} << 20);
+    ASSERT_TRUE(pattern);
+    EXPECT_EQ(pattern->used_length, 100000.0);
+    EXPECT_NEAR(pattern->pattern_value, 100000.0, 1e-6);
+    // Where the table cannot be had, the best filling the search found stands.
+    pattern = priced(0);
+    ASSERT_TRUE(pattern);
+    EXPECT_LE(pattern->used_length, 100001.0);
+    EXPECT_NEAR(pattern->pattern_value, pattern->used_length, 1e-6);
+
+    build(groups, {{100001, 1}});
+    work.stock.entries[0].price = 1.0;
+    EXPECT_EQ(price_by_search(work, 0, duals, 1000, pattern), t_pricing_end::over_budget);
+    ASSERT_TRUE(pattern);
+    EXPECT_LE(pattern->used_length, 100001.0);
 }
 
 TEST_F(pattern_pricing, tables_reused_for_a_shorter_group_start_clean) {
