@@ -405,9 +405,45 @@ t_pricing_end price_by_search(t_pattern_work_1d& work, int32_t s, std::span<cons
     return end;
 }
 
-std::unique_ptr<TActivity> price_exact(t_pattern_work_1d& work, int32_t s, std::span<const double> duals) {
+namespace {
+
+// Stock group s, its part groups, the duals and the cap on the tables are as the last pricing of s
+// found them.
+bool asked_before(const t_pattern_work_1d& work, int32_t s, std::span<const double> duals) {
+    if (static_cast<std::size_t>(s) >= work.last_pricing.size()) return false;
+    const t_last_pricing_1d& last = work.last_pricing[static_cast<std::size_t>(s)];
+    const auto& group = work.stock.entries[static_cast<std::size_t>(s)];
+    const auto m = static_cast<std::size_t>(work.part_count());
+    if (last.stock_length != group.length || last.price != group.price ||
+        last.max_table_bytes != work.max_price_table_bytes || last.lengths.size() != m)
+        return false;
+    for (std::size_t k = 0; k < m; ++k)
+        if (last.lengths[k] != work.parts.entries[k].length || last.duals[k] != duals[k]) return false;
+    return true;
+}
+
+void keep_pricing(t_pattern_work_1d& work, int32_t s, std::span<const double> duals,
+                  const TActivity* pattern) {
+    if (work.last_pricing.size() <= static_cast<std::size_t>(s))
+        work.last_pricing.resize(static_cast<std::size_t>(s) + 1);
+    t_last_pricing_1d& last = work.last_pricing[static_cast<std::size_t>(s)];
+    const auto& group = work.stock.entries[static_cast<std::size_t>(s)];
+    const auto m = static_cast<std::size_t>(work.part_count());
+    last.stock_length = group.length;
+    last.price = group.price;
+    last.max_table_bytes = work.max_price_table_bytes;
+    last.lengths.resize(m);
+    for (std::size_t k = 0; k < m; ++k)
+        last.lengths[k] = work.parts.entries[k].length;
+    last.duals.assign(duals.begin(), duals.begin() + static_cast<std::ptrdiff_t>(m));
+    if (pattern)
+        last.counts = pattern->counts;
+    else
+        last.counts.clear();
+}
+
+std::unique_ptr<TActivity> price_afresh(t_pattern_work_1d& work, int32_t s, std::span<const double> duals) {
     const int32_t m = work.part_count();
-    if (s < 0 || s >= work.stock_count() || duals.size() < static_cast<std::size_t>(m)) return nullptr;
     int64_t usable = 0;
     for (int32_t j = 0; j < m; ++j)
         if (usable_group(work, j, duals)) ++usable;
@@ -433,6 +469,21 @@ std::unique_ptr<TActivity> price_exact(t_pattern_work_1d& work, int32_t s, std::
         default:
             return pattern;
     }
+}
+
+}  // namespace
+
+std::unique_ptr<TActivity> price_exact(t_pattern_work_1d& work, int32_t s, std::span<const double> duals) {
+    const int32_t m = work.part_count();
+    if (s < 0 || s >= work.stock_count() || duals.size() < static_cast<std::size_t>(m)) return nullptr;
+    if (asked_before(work, s, duals)) {
+        const std::vector<int32_t>& counts = work.last_pricing[static_cast<std::size_t>(s)].counts;
+        return counts.empty() ? nullptr : make_priced_pattern(work, s, counts, duals);
+    }
+    std::unique_ptr<TActivity> pattern = price_afresh(work, s, duals);
+    // A stop leaves no answer to keep.
+    if (!work.poll.stopped()) keep_pricing(work, s, duals, pattern.get());
+    return pattern;
 }
 
 std::unique_ptr<TActivity> price_pattern(t_pattern_work_1d& work, std::span<const double> duals) {

@@ -62,6 +62,19 @@ struct t_price_search_1d {
     std::vector<t_seen> seen;
 };
 
+// The last exact pricing of a stock group and what it was asked: a program of column generation
+// that stops at its pivot limit gives the same duals again, and asks for the same pattern, until
+// the patterns it may generate run out.
+struct t_last_pricing_1d {
+    int32_t stock_length = -1;
+    double price = 0.0;
+    int64_t max_table_bytes = 0;
+    std::vector<int32_t> lengths;  // of the part groups
+    std::vector<double> duals;
+    // The pattern's counts; empty when there was none.
+    std::vector<int32_t> counts;
+};
+
 // Tries the stock groups from the last to the first: the greedy pricing on each when no waste
 // limit is set, then, when none succeeded or a limit is set, the exact pricing on each. The first
 // success is the new pattern, of that stock group; null when none succeeds, or at a stop asked for

@@ -48,6 +48,8 @@ public:
     int64_t max_price_table_bytes = int64_t{256} << 20;
     t_price_table_1d price_table;
     t_price_search_1d price_search;
+    // Per stock group.
+    std::vector<t_last_pricing_1d> last_pricing;
     // Asked for progress before each program of column generation and as the work of a pass is
     // done (the enumeration, the searches, the programs, the pricing), which on a large job or at
     // a high level may take long. A stop seen there ends the step under way; the values are then

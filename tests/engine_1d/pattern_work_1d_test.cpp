@@ -503,6 +503,35 @@ TEST_F(pattern_pricing, past_its_budget_the_search_leaves_the_group_to_the_table
     EXPECT_LE(pattern->used_length, 100001.0);
 }
 
+TEST_F(pattern_pricing, the_same_pricing_asked_again_is_not_priced_again) {
+    build({{300, 4}, {200, 6}}, {{600, 1}, {1000, 10}}, 0, 10, 20);
+    for (auto& e : work.stock.entries)
+        e.price = 0.1;
+    int32_t calls = 0;
+    work.poll.units_per_call = 1;
+    work.poll.progress = {[](void* user) { ++*static_cast<int32_t*>(user); }, &calls};
+    std::vector<double> duals{0.35, 0.2};
+    const auto priced = [&](int32_t s) {
+        calls = 0;
+        auto pattern = price_exact(work, s, duals);
+        return std::pair{pattern ? pattern->counts : list{}, calls};
+    };
+    const auto first = priced(1);
+    EXPECT_EQ(first.first, (list{2, 2}));
+    EXPECT_GT(first.second, 0);
+    EXPECT_EQ(priced(1), std::pair(list{2, 2}, 0));
+    EXPECT_EQ(priced(0).first, (list{2, 0}));
+    EXPECT_EQ(priced(1), std::pair(list{2, 2}, 0)) << "each stock group keeps its own";
+    // Another dual, price or part group is another pricing.
+    duals[1] = 0.1;
+    EXPECT_EQ(priced(1), std::pair(list{3, 0}, first.second));
+    work.stock.entries[1].price = 2.0;
+    EXPECT_EQ(priced(1), std::pair(list{}, first.second));
+    work.stock.entries[1].price = 0.1;
+    work.parts.entries[1].length = 100;
+    EXPECT_EQ(priced(1).first, (list{3, 1}));
+}
+
 TEST_F(pattern_pricing, tables_reused_for_a_shorter_group_start_clean) {
     build({{300, 4}, {200, 6}}, {{500, 1}, {1000, 1}});
     for (auto& e : work.stock.entries)
