@@ -253,57 +253,6 @@ void shape_job(t_cutting_engine& e, const t_shape& shape) {
     }
 }
 
-// A job whose lengths can be written to whole units or finer, the same job either way: `lengths`
-// lengths drawn between shortest and longest (in `finest` parts of the unit) and written to
-// 1 / `written` of the unit (`written` divides `finest`), `each` pieces of every one, cut from
-// stock lengths in whole units, as many bars of each as there are pieces.
-struct t_fine_job {
-    int32_t lengths = 40;
-    uint32_t each = 25;
-    int32_t finest = 100;
-    int32_t shortest = 17400;
-    int32_t longest = 277100;
-    std::vector<int32_t> stock = {6000, 12000};
-    // A stock length's price is the length over this; a job in fractions takes no decimals, and its
-    // prices are whole.
-    double units_per_price = 100.0;
-    bool mitred = false;
-};
-
-void fine_job(t_cutting_engine& e, const t_fine_job& job, int32_t written) {
-    t_random_generator random;
-    random.seed(static_cast<uint32_t>(job.lengths) * 7919u + static_cast<uint32_t>(job.longest));
-    const int32_t step = job.finest / written;
-    for (int32_t t = 0; t < job.lengths; ++t) {
-        // The first two are the shortest and the longest.
-        const int32_t drawn =
-            t == 0   ? job.shortest
-            : t == 1 ? job.longest
-                     : static_cast<int32_t>(random.next_in_range(static_cast<uint32_t>(job.shortest),
-                                                                 static_cast<uint32_t>(job.longest) + 1));
-        const int32_t rounded = (drawn + step / 2) / step;  // in 1 / written of the unit
-        add_part(e, 0, job.each, "profile");
-        t_part_fractional_or_true_shape& part = e.parts.items.back();
-        if (written == 1)
-            part.length = fractional_double(rounded);
-        else if (written % 10 == 0)
-            part.length.assign_double(static_cast<double>(rounded) / written);
-        else {  // a mixed number, such as 7 3/16"
-            part.length = fractional_double(rounded / written);
-            part.length.numerator = rounded % written;
-            part.length.denominator = written;
-            part.length.normalize();
-        }
-        if (job.mitred) {
-            part.angle_1 = 45.0;
-            part.angle_2 = 135.0;
-        }
-    }
-    const auto bars = static_cast<uint32_t>(job.lengths) * job.each;
-    for (int32_t length : job.stock)
-        add_bar(e, length, bars, "profile", length / job.units_per_price);
-}
-
 // The settings of a job in inches: a blade of 1/8", useful leftovers from 20".
 void inch_settings(t_cutting_engine& e) {
     t_parameters_1d_fractional& p = e.technical_parameters.parameters_1d;

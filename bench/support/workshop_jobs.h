@@ -1,7 +1,8 @@
 #pragma once
 
-// The generated workshop jobs the benchmarks share: 20,000 pieces over three profiles, and the check
-// that a run cut each demanded piece exactly once.
+// The generated workshop jobs the benchmarks share: 20,000 pieces over three profiles, a job whose
+// lengths are written to whole units or finer, and the check that a run cut each demanded piece
+// exactly once.
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,8 @@ inline void add_part(t_cutting_engine& e, int32_t length, uint32_t quantity, con
     e.parts.items.push_back(std::move(part));
 }
 
-inline void add_bar(t_cutting_engine& e, int32_t length, uint32_t quantity, const char* material, double price) {
+inline void add_bar(t_cutting_engine& e, int32_t length, uint32_t quantity, const char* material,
+                    double price) {
     t_stock_fractional_or_true_shape item;
     item.kind = item_kind_linear;
     item.length = fractional_double(length);
@@ -72,6 +74,57 @@ inline void workshop_job(t_cutting_engine& e, int32_t rows_per_material, bool ro
     }
 }
 
+// A job whose lengths can be written to whole units or finer, the same job either way: `lengths`
+// lengths drawn between shortest and longest (in `finest` parts of the unit) and written to
+// 1 / `written` of the unit (`written` divides `finest`), `each` pieces of every one, cut from
+// stock lengths in whole units, as many bars of each as there are pieces.
+struct t_fine_job {
+    int32_t lengths = 40;
+    uint32_t each = 25;
+    int32_t finest = 100;
+    int32_t shortest = 17400;
+    int32_t longest = 277100;
+    std::vector<int32_t> stock = {6000, 12000};
+    // A stock length's price is the length over this; a job in fractions takes no decimals, and its
+    // prices are whole.
+    double units_per_price = 100.0;
+    bool mitred = false;
+};
+
+inline void fine_job(t_cutting_engine& e, const t_fine_job& job, int32_t written) {
+    t_random_generator random;
+    random.seed(static_cast<uint32_t>(job.lengths) * 7919u + static_cast<uint32_t>(job.longest));
+    const int32_t step = job.finest / written;
+    for (int32_t t = 0; t < job.lengths; ++t) {
+        // The first two are the shortest and the longest.
+        const int32_t drawn =
+            t == 0   ? job.shortest
+            : t == 1 ? job.longest
+                     : static_cast<int32_t>(random.next_in_range(static_cast<uint32_t>(job.shortest),
+                                                                 static_cast<uint32_t>(job.longest) + 1));
+        const int32_t rounded = (drawn + step / 2) / step;  // in 1 / written of the unit
+        add_part(e, 0, job.each, "profile");
+        t_part_fractional_or_true_shape& part = e.parts.items.back();
+        if (written == 1)
+            part.length = fractional_double(rounded);
+        else if (written % 10 == 0)
+            part.length.assign_double(static_cast<double>(rounded) / written);
+        else {  // a mixed number, such as 7 3/16"
+            part.length = fractional_double(rounded / written);
+            part.length.numerator = rounded % written;
+            part.length.denominator = written;
+            part.length.normalize();
+        }
+        if (job.mitred) {
+            part.angle_1 = 45.0;
+            part.angle_2 = 135.0;
+        }
+    }
+    const auto bars = static_cast<uint32_t>(job.lengths) * job.each;
+    for (int32_t length : job.stock)
+        add_bar(e, length, bars, "profile", length / job.units_per_price);
+}
+
 // Each demanded piece cut exactly once, and only pieces that were demanded.
 inline std::string check_each_piece_cut_once(const t_cutting_engine& e) {
     std::vector<int64_t> cut(e.parts.items.size(), 0);
@@ -90,7 +143,8 @@ inline std::string check_each_piece_cut_once(const t_cutting_engine& e) {
 
 // The settings every benchmark runs its jobs with: a blade of 3, useful leftovers from 500, the
 // materials of the job in materials.
-inline void prepare_workshop_run(t_cutting_engine& e, t_bars_type_array& materials, int32_t level, int32_t seed) {
+inline void prepare_workshop_run(t_cutting_engine& e, t_bars_type_array& materials, int32_t level,
+                                 int32_t seed) {
     materials.add_materials_of_parts(e.parts);
     materials.add_materials_of_stock(e.stock);
     e.materials = &materials;
