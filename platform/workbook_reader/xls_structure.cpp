@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,7 @@ constexpr uint16_t date_mode_record = 0x0022;
 constexpr uint16_t format_record = 0x041E;
 constexpr uint16_t cell_format_record = 0x00E0;
 constexpr uint16_t dimensions_record = 0x0200;
+constexpr uint16_t row_record = 0x0208;
 constexpr uint16_t number_record = 0x0203;
 constexpr uint16_t label_record = 0x0204;
 constexpr uint16_t boolean_record = 0x0205;
@@ -128,6 +130,51 @@ size_t cell_bytes_read(uint16_t type, uint16_t version, const unsigned char* dat
 // the record's data is.
 bool read_as_cell(uint16_t type, uint16_t version) {
     return cell_bytes_read(type, version, nullptr, 0) > 0;
+}
+
+// The size its kind gives a record, for the records libfreexl reads or trusts and for a sheet's
+// rows; none where nothing but the record's frame says it. A record of another size has lost bytes
+// or taken others: a size grown swallows the records after it, which libfreexl then never reads,
+// and a size cut short leaves the record's tail to be read as a frame, which may fall back into
+// step past the cells it took. A cell's size is what libfreexl reads of it, for a record of
+// several numbers or a text as much as it holds.
+std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
+    const bool biff8_sizes = version == biff8;
+    switch (type) {
+        case bof:
+            return biff8_sizes ? 16 : 8;
+        case eof:
+            return 0;
+        case code_page_record:
+        case date_mode_record:
+            return 2;
+        case dimensions_record:
+            return biff8_sizes ? 14 : 10;
+        case cell_format_record:
+            return biff8_sizes ? 20 : 16;
+        case row_record:
+            return 16;
+        case number_record:
+        case boolean_record:
+        case rk_record:
+        case shared_label_record:
+        case mulrk_record:
+        case label_record:
+            return cell_bytes_read(type, version, data, size);
+        default:
+            return std::nullopt;
+    }
+}
+
+constexpr const char* short_record = "a record shorter than what it holds";
+constexpr const char* long_record = "a record longer than what it holds";
+
+// Whether a record's size is the one its kind gives it, or else why not.
+std::optional<std::string> wrong_size(uint16_t type, uint16_t version, const unsigned char* data,
+                                      size_t size) {
+    const std::optional<size_t> sized = size_of_kind(type, version, data, size);
+    if (!sized || *sized == size) return std::nullopt;
+    return *sized > size ? short_record : long_record;
 }
 
 using t_kind = t_xls_structure::t_kind;
@@ -499,8 +546,6 @@ private:
     t_xls_skipped_cells skipped_;
 };
 
-constexpr const char* short_record = "a record shorter than what it holds";
-
 t_xls_structure t_record_rules::read_texts(t_xls_shared_texts::t_verdict verdict) const {
     switch (verdict) {
         case t_xls_shared_texts::t_verdict::fine:
@@ -535,10 +580,22 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         depth_ = 1;
         sized_ = false;
         celled_ = false;
-        return {};
+    } else if (depth_ == 0) {
+        return damaged("a record outside the workbook's parts");
+    } else if (type == password_record) {
+        return {t_kind::encrypted, {}};  // what follows but the frames is noise
     }
-    if (depth_ == 0) return damaged("a record outside the workbook's parts");
-    if (type == password_record) return {t_kind::encrypted, {}};  // what follows but the frames is noise
+    if (type == dimensions_record && !globals) {
+        // libfreexl sizes the sheet's cells anew at each one, dropping those read before.
+        if (sized_) return damaged("a sheet's size given twice");
+        if (celled_) return damaged("a sheet's size given after its cells");
+        sized_ = true;
+    }
+    // A text cell shorter than its characters is met with the cells, below.
+    if (std::optional<std::string> why = wrong_size(type, version_, data, size);
+        why && !(type == label_record && *why == short_record))
+        return damaged(*why);
+    if (type == bof) return {};
     const bool first_sheet = parts_ > 1 && !listed_.empty() && begun_.back() == listed_.front();
     switch (skipped_.take(type, version_, data, size, at, first_sheet)) {
         case t_xls_skipped_cells::t_verdict::fine:
@@ -548,6 +605,7 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         case t_xls_skipped_cells::t_verdict::unreadable:
             return unreadable(skipped_.why());
     }
+    if (type == dimensions_record) return {};
     if (type == eof) {
         depth_ = 0;
         return {};
@@ -557,13 +615,6 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         type == date_mode_record || type == cell_format_record || type == format_record) {
         return globals ? take_of_globals(type, data, size)
                        : damaged("a record of the workbook's globals inside a sheet");
-    }
-    if (type == dimensions_record && !globals) {
-        // libfreexl sizes the sheet's cells anew at each one, dropping those read before.
-        if (sized_) return damaged("a sheet's size given twice");
-        if (celled_) return damaged("a sheet's size given after its cells");
-        sized_ = true;
-        return size < (version_ == biff8 ? 12u : 8u) ? damaged(short_record) : t_xls_structure{};
     }
     if (const size_t needed = cell_bytes_read(type, version_, data, size); needed > 0) {
         if (needed > size && type == label_record && size >= 8) {
@@ -597,13 +648,11 @@ t_xls_structure t_record_rules::take_of_globals(uint16_t type, const unsigned ch
             bool& read = type == code_page_record ? code_page_read_ : date_mode_read_;
             if (read) return damaged("a record of the workbook's globals given twice");
             read = true;
-            if (size < 2) return damaged(short_record);
             if (type == date_mode_record) return {};
             std::string why = unreadable_code_page(u16_at(data));
             return why.empty() ? t_xls_structure{} : unreadable(std::move(why));
         }
         case cell_format_record:
-            if (size < 4) return damaged(short_record);
             return ++cell_formats_ > most_cell_formats ? damaged("more cell formats than a workbook holds")
                                                        : t_xls_structure{};
         default: {

@@ -679,14 +679,24 @@ void damaged_neighbours(const t_compound_file& whole, bool of_records,
 }  // namespace
 
 // libfreexl takes the workbook to end at a record longer than its buffer or running past the
-// stream, and reads a sheet only as far: such a frame right after an EOF in the middle of a sheet,
-// or where two sectors of the stream were exchanged, read as a sheet of 100 cells of 400, or of
-// 22 of 117 with some filled from other records.
+// stream, and reads a sheet only as far; it reads a record as long as its size says. Each of these
+// damaged files had read as a success with cells lost or changed: an EOF and a frame in the middle
+// of a sheet, 100 cells of 400; two sectors of the stream exchanged, 22 of 117, some filled from
+// other records; a number's size grown over the records after it, 3 of 6.
 TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
-    for (const char* name : {"xls_eof_then_long_frame_mid_sheet.xls", "xls_two_sectors_exchanged.xls"}) {
-        SCOPED_TRACE(name);
-        expect_refused(QStringLiteral(SARNEL_TEST_DATA_DIR "/") + name,
-                       "the XLS file is damaged (a record runs past its end)");
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"xls_eof_then_long_frame_mid_sheet.xls", "a record runs past its end"},
+        // A record of the moved sector's is met first, of another size than its kind has.
+        {"xls_two_sectors_exchanged.xls", "a record longer than what it holds"},
+        {"xls_number_size_grown_takes_3_cells.xls", "a record longer than what it holds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expect_refused(QStringLiteral(SARNEL_TEST_DATA_DIR "/") + c.name,
+                       std::string("the XLS file is damaged (") + c.reason + ")");
     }
     // Bytes other than zero after the last EOF that run on past its sector are what a sector moved
     // there leaves: a writer leaves at most the rest of the last sector as it found it.
