@@ -177,6 +177,19 @@ std::optional<std::string> wrong_size(uint16_t type, uint16_t version, const uns
     return *sized > size ? short_record : long_record;
 }
 
+// Whether a frame reads as a cell libfreexl reads, of the size its kind gives it: whole, or cut
+// off where the stream ends after `present` of its bytes, as far as they say its size. Bytes that
+// are no records but a writer's leftovers hardly ever read so.
+bool frame_of_a_cell(uint16_t type, uint16_t version, const unsigned char* data, size_t size,
+                     size_t present) {
+    if (!read_as_cell(type, version) || size > longest_record) return false;
+    if (present == size)
+        return cell_bytes_read(type, version, data, size) <= size && !wrong_size(type, version, data, size);
+    if (type == mulrk_record) return size >= 12 && (size - 6) % 6 == 0;  // its last column is cut off
+    const std::optional<size_t> sized = size_of_kind(type, version, data, present);
+    return sized ? *sized == size : cell_bytes_read(type, version, data, present) <= size;
+}
+
 using t_kind = t_xls_structure::t_kind;
 
 class t_structure_check {
@@ -684,42 +697,37 @@ t_xls_structure t_record_rules::end() const {
 
 // Whether the stream from `at`, where libfreexl takes the workbook to end, is what a writer leaves
 // after the last record: zeros, but for the rest of the sector `at` lies in, which a writer may
-// leave as it found it, and which holds no EOF and does not go on with records right after the
-// frame at `at`. Records there (a sheet's cells, its real EOF) are what a damaged stream leaves
-// when a sector was moved, a record cut or an EOF and a frame written into a sheet: libfreexl
-// would read the sheet cut short, or cells of other records.
+// leave as it found it, and which holds neither an EOF nor records. Records there (a sheet's
+// cells, its real EOF) are what a damaged stream leaves when a sector was moved, a record cut, or
+// an EOF written into a sheet with zeros or a frame after it: libfreexl would read the sheet cut
+// short, or cells of other records. Records pushed along by such bytes stand after them in step
+// with one another, whatever their length, so they are looked for from every byte of the sector's
+// rest: a walk of frames from none of them may come to a cell libfreexl reads, of the size its
+// kind gives it, whole or cut off where the stream ends.
 bool t_structure_check::only_padding_from(uint64_t at, uint16_t version) {
-    std::vector<unsigned char> bytes(std::max<size_t>(sector_size_ + 3, longest_record));
     const uint64_t sector_end = std::min<uint64_t>((at / sector_size_ + 1) * sector_size_, stream_size_);
-    // The sector's rest, with the three bytes after it that an EOF begun at its end would take.
-    const size_t slack = static_cast<size_t>(std::min<uint64_t>(sector_end + 3, stream_size_) - at);
-    if (!stream_read(at, bytes.data(), slack)) return false;
-    const unsigned char eof_record[4] = {eof & 0xFF, eof >> 8, 0, 0};
-    if (std::search(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(slack), eof_record,
-                    eof_record + 4) != bytes.begin() + static_cast<std::ptrdiff_t>(slack))
-        return false;
-    // Records that the frame at `at` was written in front of: a cell libfreexl would read.
-    for (uint64_t next = at + 4; next + 4 <= stream_size_;) {
-        unsigned char head[4];
-        if (!stream_read(next, head, 4)) return false;
-        const uint16_t type = u16_at(head);
-        const size_t size = u16_at(head + 2);
-        if ((type == 0 && size == 0) || size > longest_record) break;
-        if (next + 4 + size > stream_size_) {
-            // A cell cut off where the stream ends is one too.
-            if (read_as_cell(type, version)) return false;
-            break;
-        }
-        if (!stream_read(next + 4, bytes.data(), size)) return false;
-        const size_t needed = cell_bytes_read(type, version, bytes.data(), size);
-        if (needed > 0 && needed <= size) return false;
-        next += 4 + size;
-    }
+    std::vector<unsigned char> bytes(std::max<size_t>(sector_size_, longest_record + 4));
     for (uint64_t from = sector_end; from < stream_size_; from += sector_size_) {
         const size_t part = static_cast<size_t>(std::min<uint64_t>(sector_size_, stream_size_ - from));
         if (!stream_read(from, bytes.data(), part)) return false;
         if (std::any_of(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(part),
                         [](unsigned char b) { return b != 0; }))
+            return false;
+    }
+    // The sector's rest, and after it what a record begun there may take, which is zeros.
+    const size_t rest = static_cast<size_t>(sector_end - at);
+    bytes.resize(static_cast<size_t>(std::min<uint64_t>(sector_end + 4 + longest_record, stream_size_) - at));
+    if (!stream_read(at, bytes.data(), bytes.size())) return false;
+    // With the three bytes after the sector that an EOF begun at its end would take.
+    const auto slack_end = bytes.begin() + static_cast<std::ptrdiff_t>(std::min(rest + 3, bytes.size()));
+    const unsigned char eof_record[4] = {eof & 0xFF, eof >> 8, 0, 0};
+    if (std::search(bytes.begin(), slack_end, eof_record, eof_record + 4) != slack_end) return false;
+    // A walk of frames that comes to a cell comes to it at a byte of the sector's rest, since past
+    // the sector every frame is zeros: each byte is the start of a walk.
+    for (size_t from = 0; from < rest && from + 4 <= bytes.size(); ++from) {
+        const size_t size = u16_at(bytes.data() + from + 2);
+        const size_t present = std::min(size, bytes.size() - from - 4);
+        if (frame_of_a_cell(u16_at(bytes.data() + from), version, bytes.data() + from + 4, size, present))
             return false;
     }
     return true;
