@@ -739,7 +739,10 @@ bool t_structure_check::only_padding_from(uint64_t at, uint16_t version) {
 // one running past the stream, and reads nothing after: that is the workbook's end only right
 // after the EOF of the last part the globals list, with nothing but padding after it. Anywhere
 // else the sheet read would be cut short or made of other bytes. A small stream it reads to its
-// very end, zeros and all.
+// very end, zeros and all, and gives up on a record longer than its buffer or running past the
+// stream; zeros inside a part it passes over as a record, but they are the same damage there as
+// in a stream of its own, where they end the workbook inside the part: the records after them
+// are out of step or lost.
 t_xls_structure t_structure_check::check_records() {
     t_record_rules rules;
     std::vector<unsigned char> record(longest_record);
@@ -749,18 +752,18 @@ t_xls_structure t_structure_check::check_records() {
         if (!stream_read(at, head, 4)) return damaged("the workbook stream's sectors");
         const uint16_t type = u16_at(head);
         const size_t size = u16_at(head + 2);
-        const bool past_end = at + 4 + size > stream_size_;
-        if (small_) {
-            if (size > longest_small_record || past_end) return damaged("a record runs past its end");
-        } else if (const bool zeros = type == 0 && size == 0; zeros || size > longest_record || past_end) {
-            if (rules.depth() == 0) {
+        const bool zeros = type == 0 && size == 0;
+        const bool runs_past =
+            at + 4 + size > stream_size_ || size > (small_ ? longest_small_record : longest_record);
+        if (zeros || runs_past) {
+            if (!small_ && rules.depth() == 0) {
                 // A sheet it lists is missing, or it lists none: the end says which.
                 if (!rules.last_listed_part_begun()) break;
                 if (!rules.part_after_last_listed() && only_padding_from(at, rules.version())) break;
             }
-            if (!zeros) return damaged("a record runs past its end");
-            return damaged(rules.depth() > 0 ? "its records end inside a part of the workbook"
-                                             : "its records end before its workbook stream does");
+            if (runs_past) return damaged("a record runs past its end");
+            if (rules.depth() > 0) return damaged("its records end inside a part of the workbook");
+            if (!small_) return damaged("its records end before its workbook stream does");
         }
         if (!stream_read(at + 4, record.data(), size)) return damaged("the workbook stream's sectors");
         t_xls_structure taken = rules.take(type, record.data(), size, at);

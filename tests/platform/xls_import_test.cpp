@@ -679,11 +679,13 @@ void damaged_neighbours(const t_compound_file& whole, bool of_records,
 }  // namespace
 
 // libfreexl takes the workbook to end at a record longer than its buffer or running past the
-// stream, or at zeros, and reads a sheet only as far; it reads a record as long as its size says.
-// Each of these damaged files had read as a success with cells lost or changed: an EOF and a
-// frame in the middle of a sheet, 100 cells of 400; two sectors of the stream exchanged, 22 of
-// 117, some filled from other records; an EOF and 8 zeros before a sheet's last cells in a stream
-// that ends with its last EOF, 297 of 300; a number's size grown over the records after it, 3 of 6.
+// stream, or at zeros, and reads a sheet only as far; it reads a record as long as its size says,
+// and passes over zeros in a small stream. Each of these damaged files had read as a success with
+// cells lost or changed: an EOF and a frame in the middle of a sheet, 100 cells of 400; two
+// sectors of the stream exchanged, 22 of 117, some filled from other records; an EOF and 8 zeros
+// before a sheet's last cells in a stream that ends with its last EOF, 297 of 300; a number's size
+// grown over the records after it, 3 of 6; 64 bytes zeroed in a small stream's sheet, 57 of 60,
+// one changed.
 TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
     const struct {
         const char* name;
@@ -695,6 +697,7 @@ TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
         {"xls_eof_8zeros_before_last_3_cells_exact_stream.xls",
          "its records end before its workbook stream does"},
         {"xls_number_size_grown_takes_3_cells.xls", "a record longer than what it holds"},
+        {"xls_small_stream_64_bytes_zeroed_in_sheet.xls", "its records end inside a part of the workbook"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
