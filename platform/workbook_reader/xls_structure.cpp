@@ -48,6 +48,8 @@ constexpr uint16_t format_record = 0x041E;
 constexpr uint16_t cell_format_record = 0x00E0;
 constexpr uint16_t dimensions_record = 0x0200;
 constexpr uint16_t row_record = 0x0208;
+constexpr uint16_t header_record = 0x0014;
+constexpr uint16_t footer_record = 0x0015;
 constexpr uint16_t number_record = 0x0203;
 constexpr uint16_t label_record = 0x0204;
 constexpr uint16_t boolean_record = 0x0205;
@@ -55,6 +57,8 @@ constexpr uint16_t rk_record = 0x027E;
 constexpr uint16_t mulrk_record = 0x00BD;
 constexpr uint16_t shared_label_record = 0x00FD;
 
+constexpr uint16_t globals_part = 0x0005;  // the kinds of part a BOF begins
+constexpr uint16_t worksheet_part = 0x0010;
 constexpr uint16_t biff5 = 0x0500;
 constexpr uint16_t biff8 = 0x0600;
 constexpr size_t longest_record = 8224;        // libfreexl's record buffer; any longer it takes for the end
@@ -132,12 +136,13 @@ bool read_as_cell(uint16_t type, uint16_t version) {
     return cell_bytes_read(type, version, nullptr, 0) > 0;
 }
 
-// The size its kind gives a record, for the records libfreexl reads or trusts and for a sheet's
-// rows; none where nothing but the record's frame says it. A record of another size has lost bytes
-// or taken others: a size grown swallows the records after it, which libfreexl then never reads,
-// and a size cut short leaves the record's tail to be read as a frame, which may fall back into
-// step past the cells it took. A cell's size is what libfreexl reads of it, for a record of
-// several numbers or a text as much as it holds.
+// The size its kind gives a record, for the records libfreexl reads or trusts, for a sheet's rows
+// and for the texts of its pages' head and foot, which stand before its cells; none where nothing
+// but the record's frame says it. A record of another size has lost bytes or taken others: a size
+// grown swallows the records after it, which libfreexl then never reads, and a size cut short
+// leaves the record's tail to be read as a frame, which may fall back into step past the cells it
+// took. A cell's size is what libfreexl reads of it, for a record of several numbers or a text as
+// much as it holds.
 std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
     const bool biff8_sizes = version == biff8;
     switch (type) {
@@ -154,6 +159,14 @@ std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsign
             return biff8_sizes ? 20 : 16;
         case row_record:
             return 16;
+        case header_record:
+        case footer_record:
+            // A text of a page's head or foot: none, or its length (and in Excel 97 a flag of its
+            // characters' width) and its characters.
+            if (size == 0) return 0;
+            if (!biff8_sizes) return size_t{1} + data[0];
+            if (size < 3) return 3;
+            return 3 + size_t{u16_at(data)} * ((data[2] & 0x01) ? 2 : 1);
         case number_record:
         case boolean_record:
         case rk_record:
@@ -167,6 +180,7 @@ std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsign
 }
 
 constexpr const char* short_record = "a record shorter than what it holds";
+constexpr const char* unsized_sheet = "libfreexl does not read the cells of this sheet without its size";
 constexpr const char* long_record = "a record longer than what it holds";
 
 // Whether a record's size is the one its kind gives it, or else why not.
@@ -547,6 +561,11 @@ private:
     // Of the part being read.
     bool sized_ = false;   // a DIMENSIONS record came
     bool celled_ = false;  // a cell record libfreexl reads came
+    // The columns its cells begin in and those they fill: libfreexl sizes a sheet that does not
+    // give its size by where each cell record begins.
+    uint32_t columns_begun_ = 0;
+    uint32_t columns_filled_ = 0;
+    uint32_t unsized_ = 0;  // where the last part holding cells without its size began, or 0
     // Of the globals: records libfreexl keeps one of.
     bool texts_read_ = false;
     bool code_page_read_ = false;
@@ -582,7 +601,14 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
     if (type != continue_record) in_texts_ = false;
     if (type == bof) {
         if (size < 4) return damaged(short_record);
-        if (depth_ > 0) return unreadable("libfreexl does not read a chart or other part inside a sheet");
+        if (depth_ > 0) {
+            // A chart or other part drawn on a sheet may begin there, but not a sheet or the
+            // globals: the sheet's EOF before it is lost.
+            const uint16_t kind = u16_at(data + 2);
+            if (kind == worksheet_part || kind == globals_part)
+                return damaged("its records end inside a part of the workbook");
+            return unreadable("libfreexl does not read a chart or other part inside a sheet");
+        }
         if (++parts_ == 1) {
             version_ = u16_at(data);
             if (version_ != biff5 && version_ != biff8)
@@ -593,6 +619,8 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         depth_ = 1;
         sized_ = false;
         celled_ = false;
+        columns_begun_ = 0;
+        columns_filled_ = 0;
     } else if (depth_ == 0) {
         return damaged("a record outside the workbook's parts");
     } else if (type == password_record) {
@@ -621,6 +649,14 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
     if (type == dimensions_record) return {};
     if (type == eof) {
         depth_ = 0;
+        // A sheet that holds cells without its size libfreexl sizes by where its cell records
+        // begin, not by the values after a record's first, and it makes room for the cells of one
+        // such sheet, the part that came last: it gives up on the workbook where a record runs on
+        // past the others, or where such a sheet is not the last part.
+        if (celled_ && !sized_) {
+            if (columns_filled_ > columns_begun_ || unsized_ > 0) return unreadable(unsized_sheet);
+            unsized_ = begun_.back();
+        }
         return {};
     }
     if (type == continue_record) return in_texts_ ? read_texts(texts_.next(data, size)) : t_xls_structure{};
@@ -636,6 +672,10 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         }
         if (needed > size) return damaged(short_record);
         celled_ = true;
+        const uint32_t column = u16_at(data + 2);
+        columns_begun_ = std::max(columns_begun_, column + 1);
+        columns_filled_ = std::max<uint32_t>(columns_filled_,
+                                             type == mulrk_record ? u16_at(data + size - 2) + 1 : column + 1);
     }
     return {};
 }
@@ -684,6 +724,8 @@ t_xls_structure t_record_rules::end() const {
     if (text_going_on_ > 0) return damaged(short_record);
     if (depth_ != 0) return damaged("its records end inside a part of the workbook");
     if (listed_.empty()) return damaged("it lists no sheet");
+    // A sheet holding cells without its size, that is not the last part.
+    if (unsized_ > 0 && unsized_ != begun_.back()) return unreadable(unsized_sheet);
     std::vector<uint32_t> listed = listed_;
     std::sort(listed.begin(), listed.end());
     if (std::adjacent_find(listed.begin(), listed.end()) != listed.end())
