@@ -204,6 +204,30 @@ bool frame_of_a_cell(uint16_t type, uint16_t version, const unsigned char* data,
     return sized ? *sized == size : cell_bytes_read(type, version, data, present) <= size;
 }
 
+// Whether the bytes of a record end in records: whole frames in step up to its last byte, a cell
+// libfreexl reads of its kind's size among them, from its first byte on or from any. A record
+// whose size grew over the records after it ends so; libfreexl passes over the cells inside.
+bool ends_in_records_with_a_cell(const unsigned char* data, size_t size, uint16_t version, bool from_any,
+                                 std::vector<unsigned char>& walk) {
+    // From the end back, of the frames from each byte: whether they run in step to the end, and
+    // whether with a cell.
+    constexpr unsigned char in_step = 1;
+    constexpr unsigned char with_cell = 2;
+    walk.assign(size + 1, 0);
+    walk[size] = in_step;
+    for (size_t from = size; from-- > 0;) {
+        if (from + 4 > size) continue;
+        const size_t length = u16_at(data + from + 2);
+        if (from + 4 + length > size) continue;
+        const unsigned char after = walk[from + 4 + length];
+        if ((after & in_step) == 0) continue;
+        const bool cell = frame_of_a_cell(u16_at(data + from), version, data + from + 4, length, length);
+        if (cell && from_any) return true;
+        walk[from] = in_step | (cell ? with_cell : (after & with_cell));
+    }
+    return walk[0] == (in_step | with_cell);
+}
+
 using t_kind = t_xls_structure::t_kind;
 
 class t_structure_check {
@@ -576,6 +600,7 @@ private:
     // The characters of a text cell longer than its record, which the record after it tells apart.
     uint32_t text_going_on_ = 0;
     t_xls_skipped_cells skipped_;
+    std::vector<unsigned char> walk_;  // of a record's bytes, for `ends_in_records_with_a_cell`
 };
 
 t_xls_structure t_record_rules::read_texts(t_xls_shared_texts::t_verdict verdict) const {
@@ -647,6 +672,11 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
             return unreadable(skipped_.why());
     }
     if (type == dimensions_record) return {};
+    // A record of a sheet libfreexl passes over, whose size nothing but its frame says, but for
+    // the CONTINUE records of a text or drawing, whose bytes are any.
+    if (!globals && type != continue_record && !size_of_kind(type, version_, data, size) &&
+        !read_as_cell(type, version_) && ends_in_records_with_a_cell(data, size, version_, true, walk_))
+        return damaged(long_record);
     if (type == eof) {
         depth_ = 0;
         // A sheet that holds cells without its size libfreexl sizes by where its cell records
@@ -671,6 +701,10 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
             return {};
         }
         if (needed > size) return damaged(short_record);
+        // What a cell holds after what is read of it (formatting runs, a formula's data) a size
+        // grown over the records after it makes of those records.
+        if (ends_in_records_with_a_cell(data + needed, size - needed, version_, false, walk_))
+            return damaged(long_record);
         celled_ = true;
         const uint32_t column = u16_at(data + 2);
         columns_begun_ = std::max(columns_begun_, column + 1);

@@ -422,6 +422,11 @@ TEST_F(xls_import, a_record_libfreexl_trusts_out_of_place_repeated_or_short_is_d
     moved.insert(moved.begin() + first_sheet_end - 1, size_record);
     std::vector<t_record> short_cell = records;
     short_cell[number].data.chop(2);
+    // The sheet's window settings, which libfreexl passes over, with their size grown over a cell
+    // written after them.
+    std::vector<t_record> swallowed = records;
+    const qsizetype window = record_index(records, 0x023E);
+    swallowed[window].data += stream_of({records[number]});
 
     const struct {
         const char* what;
@@ -445,6 +450,8 @@ TEST_F(xls_import, a_record_libfreexl_trusts_out_of_place_repeated_or_short_is_d
         {"the table of texts twice", inserted(shared_texts + 1, {records[shared_texts]}),
          "its table of texts given twice"},
         {"a number record cut short", short_cell, "a record shorter than what it holds"},
+        {"the window's settings grown over a cell after them", swallowed,
+         "a record longer than what it holds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
