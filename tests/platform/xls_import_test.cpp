@@ -612,19 +612,44 @@ void put_u16(QByteArray& bytes, qsizetype at, uint16_t value) {
     std::memcpy(bytes.data() + at, &value, 2);
 }
 
-// Damaged neighbours of a workbook stream, each made by `add(what, stream)` or, for a change of
-// its sectors, `add_file(what, file)`: the sector that holds the last EOF exchanged with each
-// other sector of the stream and moved before each; and, at each record of the parts after the
-// globals, an EOF written before it and followed by a frame that libfreexl takes for the end (a
-// record longer than its buffer, or one running past the stream, each of a type it reads), the
-// last EOF moved before it, the records cut before it and inside it (zeros or other bytes
-// after), and the record cut short; the records' neighbours only when `of_records`.
-void damaged_neighbours(const t_compound_file& whole, bool of_records,
-                        const std::function<void(std::string, QByteArray)>& add,
-                        const std::function<void(std::string, const t_compound_file&)>& add_file) {
+// The file with its workbook stream given as `stream`, kept among the small streams as a writer
+// keeps a stream under 4,096 bytes: in pieces of 64 bytes of the root entry's stream, chained by a
+// table of their own.
+QByteArray with_small_stream(t_compound_file f, const QByteArray& stream) {
+    const qsizetype pieces = (stream.size() + 63) / 64;
+    const QByteArray container = stream.leftJustified(pieces * 64, '\0');
+    uint32_t first = end_of_chain;
+    uint32_t previous = end_of_chain;
+    for (qsizetype at = 0; at < container.size(); at += f.sector_size()) {
+        const uint32_t added = f.append_sector(container.mid(at, f.sector_size()));
+        if (previous == end_of_chain) {
+            first = added;
+        } else {
+            f.set_u32(f.table_entry(previous), added);
+        }
+        previous = added;
+    }
+    QByteArray table(f.sector_size(), '\xFF');
+    for (qsizetype piece = 0; piece < pieces; ++piece) {
+        const uint32_t next = piece + 1 < pieces ? static_cast<uint32_t>(piece + 1) : end_of_chain;
+        std::memcpy(table.data() + 4 * piece, &next, 4);
+    }
+    f.set_u32(60, f.append_sector(table));
+    f.set_u32(64, 1);
+    const qsizetype root = f.sector_at(f.directory());
+    f.set_u32(root + 116, first);
+    f.set_u32(root + 120, static_cast<uint32_t>(pieces * 64));
+    f.set_u32(root + 128 + 116, 0);  // the workbook's entry
+    f.set_u32(root + 128 + 120, static_cast<uint32_t>(stream.size()));
+    return f.bytes;
+}
+
+// Damaged neighbours of a workbook stream's sectors, each made by `add(what, file)`: the sector
+// that holds the last EOF exchanged with each other sector of the stream, and moved before each.
+void sector_neighbours(const t_compound_file& whole,
+                       const std::function<void(std::string, const t_compound_file&)>& add) {
     const QByteArray stream = whole.stream();
-    const std::vector<t_record> records = records_of(stream);
-    const qsizetype records_end = stream_of(records).size();
+    const qsizetype records_end = stream_of(records_of(stream)).size();
     const std::vector<uint32_t> chain = whole.workbook_sectors();
     const auto last = static_cast<size_t>((records_end - 4) / whole.sector_size());
     for (size_t other = 0; other < chain.size(); ++other) {
@@ -635,16 +660,31 @@ void damaged_neighbours(const t_compound_file& whole, bool of_records,
         const QByteArray sector_a = exchanged.bytes.mid(a, whole.sector_size());
         exchanged.bytes.replace(a, whole.sector_size(), exchanged.bytes.mid(b, whole.sector_size()));
         exchanged.bytes.replace(b, whole.sector_size(), sector_a);
-        add_file("the last EOF's sector exchanged with sector " + std::to_string(other), exchanged);
+        add("the last EOF's sector exchanged with sector " + std::to_string(other), exchanged);
         if (other > last) continue;
-        QByteArray moved = stream;
-        const QByteArray taken = moved.mid(qsizetype(last) * whole.sector_size(), whole.sector_size());
-        moved.remove(qsizetype(last) * whole.sector_size(), taken.size());
-        moved.insert(qsizetype(other) * whole.sector_size(), taken);
-        add("the last EOF's sector moved before sector " + std::to_string(other), moved.left(stream.size()));
+        t_compound_file moved = whole;
+        QByteArray bytes = stream;
+        const QByteArray taken = bytes.mid(qsizetype(last) * whole.sector_size(), whole.sector_size());
+        bytes.remove(qsizetype(last) * whole.sector_size(), taken.size());
+        bytes.insert(qsizetype(other) * whole.sector_size(), taken);
+        moved.set_stream(bytes.left(stream.size()));
+        add("the last EOF's sector moved before sector " + std::to_string(other), moved);
     }
-    if (!of_records) return;
+}
 
+// Damaged neighbours of a workbook stream's records, each made by `add(what, stream)`, at each
+// record of the parts after the globals: an EOF written before it and followed by a frame that
+// libfreexl takes for the end (a record longer than its buffer, or one running past the stream,
+// each of a type it reads), or by zeros, of every length to 8 and longer ones; the last EOF moved
+// before it; the records cut before it and inside it (zeros or other bytes after); the record cut
+// short; its size field grown or cut short, its bytes where they were, by a few bytes and by the
+// length of the record after it; and 64 of its bytes zeroed from its beginning and from inside
+// it. Where the bytes written push every record after them out of a stream that ends with its
+// last EOF, the stream holds no trace of them and cannot be told from a sound one: that one is
+// not made.
+void record_neighbours(const QByteArray& stream, qsizetype sector_size,
+                       const std::function<void(std::string, QByteArray)>& add) {
+    const std::vector<t_record> records = records_of(stream);
     const qsizetype globals_end = record_index(records, eof_type) + 1;
     const auto before = [&](size_t at) {
         return std::vector<t_record>(records.begin(), records.begin() + at);
@@ -653,14 +693,20 @@ void damaged_neighbours(const t_compound_file& whole, bool of_records,
     qsizetype offset = stream_of(before(globals_end)).size();
     for (size_t at = globals_end; at < records.size(); ++at) {
         const std::string where = " at record " + std::to_string(at);
+        std::vector<t_record> head = before(at);
+        head.push_back({eof_type, {}});
         for (const uint16_t frame_size : {uint16_t{8448}, uint16_t{8000}}) {
-            std::vector<t_record> head = before(at);
-            head.push_back({eof_type, {}});
             QByteArray frame(4, '\0');
             put_u16(frame, 0, 0x0203);
             put_u16(frame, 2, frame_size);
             add("an EOF and a frame of " + std::to_string(frame_size) + " bytes" + where,
                 (stream_of(head) + frame + stream_of(after(at))).left(stream.size()));
+        }
+        for (const int zeros : {1, 2, 3, 4, 5, 6, 7, 8, 15, 64}) {
+            const QByteArray written = stream_of(head) + QByteArray(zeros, '\0');
+            if (written.size() + 4 > stream.size()) continue;
+            add("an EOF and " + std::to_string(zeros) + " zero bytes" + where,
+                (written + stream_of(after(at))).left(stream.size()));
         }
         std::vector<t_record> moved = records;
         const t_record end_of_last = moved.back();
@@ -672,14 +718,30 @@ void damaged_neighbours(const t_compound_file& whole, bool of_records,
             add("the records cut " + std::to_string(inside) + " bytes" + where, cut);
             add("the records cut " + std::to_string(inside) + " bytes" + where + ", other bytes after",
                 with_bytes_after_the_records(cut + QByteArray(stream.size() - cut.size(), '\0'),
-                                             whole.sector_size()));
+                                             sector_size));
         }
-        if (records[at].data.size() >= 2) {
+        const qsizetype size = records[at].data.size();
+        if (size >= 2) {
             std::vector<t_record> short_one = records;
             short_one[at].data.chop(2);
             add("the record cut short" + where, stream_of(short_one));
         }
-        offset += 4 + records[at].data.size();
+        const qsizetype next = at + 1 < records.size() ? 4 + records[at + 1].data.size() : 4;
+        for (const qsizetype change : {qsizetype{-8}, qsizetype{-4}, qsizetype{-2}, qsizetype{-1},
+                                       qsizetype{1}, qsizetype{2}, qsizetype{4}, qsizetype{8}, next}) {
+            if (size + change < 0) continue;
+            QByteArray changed = stream;
+            put_u16(changed, offset + 2, static_cast<uint16_t>(size + change));
+            add("its size " + std::string(change > 0 ? "grown by " : "cut by ") +
+                    std::to_string(std::abs(change)) + where,
+                changed);
+        }
+        for (const qsizetype inside : {0, 10}) {
+            if (offset + inside + 64 > stream.size()) continue;
+            add("64 bytes zeroed " + std::to_string(inside) + " bytes" + where,
+                QByteArray(stream).replace(offset + inside, 64, QByteArray(64, '\0')));
+        }
+        offset += 4 + size;
     }
 }
 
@@ -734,8 +796,10 @@ void write_sheets_of_formulas(const QString& exact, const QString& padded);
 
 // Each oddity libfreexl reads right (other bytes than zeros after the last EOF, and the oddities
 // of the container) reads the intact file's cells, and no damaged neighbour of it reads other
-// cells: it is refused, or reads the same. So too of a sheet whose last cells are formulas of
-// each kind of result, error cells and rich texts.
+// cells: it is refused, or reads the same. The workbooks: a sheet of 120 rows, the same in a stream
+// that ends with its last EOF, two sheets, the same in a stream under 4,096 bytes, which libfreexl
+// reads from the small streams' container to its very end, and a sheet whose last cells are
+// formulas of each kind of result, error cells and rich texts.
 TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
     write_sheets_of_formulas(file("formulas.xls"), file("padded_formulas.xls"));
     write_xls(file("one.xls"), rows_of_cells(120));
@@ -751,12 +815,24 @@ TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
     exact.set_stream(exact_stream);
     exact.set_u32(exact.sector_at(exact.directory()) + 128 + 120, static_cast<uint32_t>(exact_stream.size()));
     ASSERT_TRUE(write_bytes(file("exact.xls"), exact.bytes));
-    for (const char* base : {"one.xls", "exact.xls", "two.xls", "formulas.xls", "padded_formulas.xls"}) {
-        const t_compound_file whole(file_bytes(file(base)));
+    const t_compound_file two(file_bytes(file("two.xls")));
+    const QByteArray small_stream = stream_of(records_of(two.stream()));
+    ASSERT_LT(small_stream.size(), 4096);
+    ASSERT_TRUE(write_bytes(file("small.xls"), with_small_stream(two, small_stream)));
+    for (const char* base :
+         {"one.xls", "exact.xls", "two.xls", "small.xls", "formulas.xls", "padded_formulas.xls"}) {
+        const bool small = std::string_view(base) == "small.xls";
+        const t_compound_file whole(file_bytes(file(small ? "two.xls" : base)));
         ASSERT_GE(whole.workbook_sectors().size(), 8u) << base;
         const t_answer intact = answer_here(file(base));
         ASSERT_TRUE(intact.read) << intact.said;
         const std::vector<uint32_t> chain = whole.workbook_sectors();
+        const auto with_stream = [small](const t_compound_file& f, const QByteArray& stream) {
+            if (small) return with_small_stream(f, stream);
+            t_compound_file changed = f;
+            changed.set_stream(stream);
+            return changed.bytes;
+        };
 
         // Of the container's oddities, the neighbours of its sectors.
         const struct {
@@ -782,34 +858,37 @@ TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
         for (const auto& oddity : oddities) {
             t_compound_file odd = whole;
             oddity.make(odd);
-            // A stream that ends with its last EOF has no room for bytes after it.
-            if (std::string_view(oddity.what) != "none" && odd.bytes == whole.bytes) continue;
+            // A stream that ends with its last EOF has no room for bytes after it; bytes after it in
+            // a small stream libfreexl reads as records.
+            if (std::string_view(oddity.what) != "none" && (odd.bytes == whole.bytes || small)) continue;
             int neighbours = 0;
             int read = 0;
-            const auto check = [&](const std::string& what, const t_compound_file& damaged) {
+            const auto check = [&](const std::string& what, const QByteArray& damaged) {
                 SCOPED_TRACE(std::string(base) + ", " + oddity.what + ", " + what);
                 ++neighbours;
-                ASSERT_TRUE(write_bytes(file("damaged.xls"), damaged.bytes));
+                ASSERT_TRUE(write_bytes(file("damaged.xls"), damaged));
                 const t_answer answer = answer_here(file("damaged.xls"));
                 if (!answer.read) return;
                 ++read;
-                EXPECT_EQ(answer.said, intact.said) << "read other cells";
+                EXPECT_TRUE(answer.said == intact.said) << "read other cells";
             };
+            const QByteArray stream = small ? small_stream : odd.stream();
             {
                 SCOPED_TRACE(std::string(base) + ", " + oddity.what);
-                ASSERT_TRUE(write_bytes(file("odd.xls"), odd.bytes));
+                ASSERT_TRUE(write_bytes(file("odd.xls"), with_stream(odd, stream)));
                 const t_answer answer = answer_here(file("odd.xls"));
                 ASSERT_TRUE(answer.read) << answer.said;
                 EXPECT_EQ(answer.said, intact.said);
             }
-            damaged_neighbours(
-                odd, oddity.of_records,
-                [&](const std::string& what, const QByteArray& stream) {
-                    t_compound_file damaged = odd;
-                    damaged.set_stream(stream);
-                    check(what, damaged);
-                },
-                check);
+            if (!small)
+                sector_neighbours(odd, [&](const std::string& what, const t_compound_file& damaged) {
+                    check(what, damaged.bytes);
+                });
+            if (oddity.of_records)
+                record_neighbours(stream, odd.sector_size(),
+                                  [&](const std::string& what, const QByteArray& damaged) {
+                                      check(what, with_stream(odd, damaged));
+                                  });
             EXPECT_GT(neighbours, oddity.of_records ? 500 : 10) << oddity.what;
             EXPECT_LT(read, neighbours / 4) << oddity.what << ": most neighbours are damage that shows";
         }
