@@ -895,6 +895,73 @@ TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
     }
 }
 
+// The other side of the checks above: sound workbooks of several shapes read whole, as xlwt
+// writes them (its stream padded with zeros), in a stream that ends with its last EOF, in a stream
+// under 4,096 bytes kept among the small streams, and with bytes other than zero left after the
+// last EOF up to the end of its sector. They too are read as bytes.
+TEST_F(xls_damage, a_sound_workbook_of_any_shape_or_stream_reads_whole) {
+    QJsonArray mixed;
+    for (int row = 0; row < 200; ++row) {
+        const auto put = [&](int col, const QString& kind, const QJsonValue& value) {
+            mixed.append(QJsonObject{{"row", row}, {"col", col}, {"kind", kind}, {"value", value}});
+        };
+        put(0, "text", QString("Profil ř %1").arg(row));
+        put(1, "number", 1000.25 + row);
+        put(2, "number", row);
+        put(3, "bool", row % 2 == 0);
+        put(4, "date", QString("2026-03-%1").arg(1 + row % 28, 2, 10, QChar('0')));
+        put(5, "rich", QJsonArray{"Stab ", QString::number(row)});
+    }
+    const struct {
+        const char* what;
+        QJsonArray cells;
+        QString second_sheet;
+    } shapes[] = {
+        {"one text", QJsonArray{QJsonObject{{"row", 0}, {"col", 0}, {"kind", "text"}, {"value", "x"}}}, {}},
+        {"30 rows and a second sheet", first_sheet_cells(), "Second"},
+        {"120 rows of a text and two numbers", rows_of_cells(120), {}},
+        {"200 rows of every kind", mixed, "Second"},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        write_xls(file("whole.xls"), shape.cells, shape.second_sheet);
+        const t_answer intact = answer_here(file("whole.xls"));
+        ASSERT_TRUE(intact.read) << intact.said;
+        const t_compound_file whole(file_bytes(file("whole.xls")));
+        const QByteArray records = stream_of(records_of(whole.stream()));
+        ASSERT_LT(records.size(), whole.workbook_size()) << "xlwt pads the stream";
+        std::vector<std::pair<std::string, QByteArray>> streams;
+        t_compound_file exact = whole;
+        exact.set_u32(exact.sector_at(exact.directory()) + 128 + 120, static_cast<uint32_t>(records.size()));
+        streams.emplace_back("ending with its last EOF", exact.bytes);
+        if (records.size() < 4096)
+            streams.emplace_back("among the small streams", with_small_stream(whole, records));
+        const qsizetype room = whole.sector_size() - records.size() % whole.sector_size();
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            std::mt19937 random(seed);
+            QByteArray stream = whole.stream();
+            for (qsizetype at = records.size(); at < records.size() + room; ++at)
+                stream[at] = static_cast<char>(random());
+            t_compound_file odd = whole;
+            odd.set_stream(stream);
+            // libfreexl reads bytes that make a whole record there as one, outside the parts, and
+            // gives up; those that run past its buffer or the stream it takes for the end.
+            const uint16_t size =
+                static_cast<uint16_t>(static_cast<unsigned char>(stream[records.size() + 2]) |
+                                      static_cast<unsigned char>(stream[records.size() + 3]) << 8);
+            if (size <= 8224 && records.size() + 4 + size <= stream.size()) continue;
+            streams.emplace_back("other bytes after the last EOF, " + std::to_string(seed), odd.bytes);
+        }
+        for (const auto& [what, bytes] : streams) {
+            SCOPED_TRACE(what);
+            ASSERT_TRUE(write_bytes(file("sound.xls"), bytes));
+            const t_answer answer = answer_here(file("sound.xls"));
+            ASSERT_TRUE(answer.read) << answer.said;
+            EXPECT_TRUE(answer.said == intact.said) << "read other cells";
+        }
+    }
+}
+
 namespace {
 
 QByteArray le16(uint16_t value) {
