@@ -576,6 +576,16 @@ TEST_F(xls_import, a_sound_file_libfreexl_cannot_read_says_why) {
              return f.bytes;
          }(),
          "libfreexl does not read a chart or other part inside a sheet"},
+        // libfreexl makes room for the cells of a sheet without its size in the last part only.
+        {"the first sheet's cells without its size, a sheet after it",
+         [&] {
+             std::vector<t_record> records = records_of(whole.stream());
+             records.erase(records.begin() + record_index(records, dimensions_type));
+             t_compound_file f = whole;
+             f.set_stream(stream_of(records));
+             return f.bytes;
+         }(),
+         "libfreexl does not read the cells of this sheet without its size"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -922,6 +932,21 @@ TEST_F(xls_damage, a_sound_workbook_of_any_shape_or_stream_reads_whole) {
         {"120 rows of a text and two numbers", rows_of_cells(120), {}},
         {"200 rows of every kind", mixed, "Second"},
     };
+    // A sheet without its size, which libfreexl sizes by its cells where it is the last part and
+    // each record holds one value.
+    {
+        write_xls(file("whole.xls"), first_sheet_cells());
+        const t_answer intact = answer_here(file("whole.xls"));
+        ASSERT_TRUE(intact.read) << intact.said;
+        t_compound_file unsized(file_bytes(file("whole.xls")));
+        std::vector<t_record> records = records_of(unsized.stream());
+        records.erase(records.begin() + record_index(records, dimensions_type));
+        unsized.set_stream(stream_of(records));
+        ASSERT_TRUE(write_bytes(file("sound.xls"), unsized.bytes));
+        const t_answer answer = answer_here(file("sound.xls"));
+        ASSERT_TRUE(answer.read) << answer.said;
+        EXPECT_TRUE(answer.said == intact.said) << "read other cells";
+    }
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.what);
         write_xls(file("whole.xls"), shape.cells, shape.second_sheet);
