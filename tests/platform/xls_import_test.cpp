@@ -737,9 +737,13 @@ void record_neighbours(const QByteArray& stream, qsizetype sector_size,
             add("the record cut short" + where, stream_of(short_one));
         }
         const qsizetype next = at + 1 < records.size() ? 4 + records[at + 1].data.size() : 4;
-        for (const qsizetype change : {qsizetype{-8}, qsizetype{-4}, qsizetype{-2}, qsizetype{-1},
-                                       qsizetype{1}, qsizetype{2}, qsizetype{4}, qsizetype{8}, next}) {
-            if (size + change < 0) continue;
+        // Cut short by a few bytes, to half, to a byte and to nothing; grown by a few bytes and by
+        // the record after it.
+        std::vector<qsizetype> changes = {-8, -4, -2, -1, -(size / 2), 1 - size, -size, 1, 2, 4, 8, next};
+        std::sort(changes.begin(), changes.end());
+        changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+        for (const qsizetype change : changes) {
+            if (change == 0 || size + change < 0) continue;
             QByteArray changed = stream;
             put_u16(changed, offset + 2, static_cast<uint16_t>(size + change));
             add("its size " + std::string(change > 0 ? "grown by " : "cut by ") +
