@@ -7,7 +7,8 @@
 // - A formula's cell (FORMULA) holds the result of its last calculation: a number, or a flag for
 //   a text (in the STRING record that follows it, after the record of a shared or array formula
 //   when one begins there), a boolean, an error or an empty text. Every cell of a shared or array
-//   formula holds its own. libfreexl reads none of them.
+//   formula holds its own. libfreexl reads none of them, nor those a copying program writes under
+//   the codes of older versions' formulas.
 // - An error cell (BOOLERR with its error flag) libfreexl reads as the number 1 (0 for #NULL!).
 // - A text with formatting runs (RSTRING) libfreexl passes over.
 //

@@ -1044,6 +1044,13 @@ t_record boolean_cell(uint16_t row, uint16_t column, char value, bool error) {
             le16(row) + le16(column) + le16(general) + QByteArray(1, value) + QByteArray(1, error ? 1 : 0)};
 }
 
+// A formula's cell under the code of an older version's formula, 0x0206 or 0x0406, laid out as
+// Excel 97's: JExcelApi writes so the formulas of a workbook it copies.
+t_record under_code(t_record formula, uint16_t code) {
+    formula.type = code;
+    return formula;
+}
+
 // A text with formatting runs: the text, then its runs (where each begins, and its font).
 t_record rich_text_cell(uint16_t row, uint16_t column, const QString& text) {
     bool wide = false;
@@ -1072,7 +1079,7 @@ QByteArray with_first_sheet_records(const t_compound_file& whole, const std::vec
 // A cell of each kind read beside libfreexl, in rows 2 to 6 and three columns from `column`: a
 // formula's number, plain and in a date's format, its text after its formula, after a shared
 // formula's record and continued, its boolean, error and empty text, an error cell, a boolean
-// cell and rich texts.
+// cell and rich texts; and formulas under the codes of older versions' formulas.
 std::vector<t_record> cells_of_every_kind(uint16_t date_format, uint16_t column) {
     bool wide = false;
     return {
@@ -1094,6 +1101,9 @@ std::vector<t_record> cells_of_every_kind(uint16_t date_format, uint16_t column)
         boolean_cell(4, column + 1, 1, false),
         rich_text_cell(5, column, "fett und normal"),
         rich_text_cell(5, column + 1, "Länge Длина"),
+        under_code(formula_cell(1, column + 2, other_result(0)), 0x0406),
+        string_of("Kopie Ж"),
+        under_code(formula_cell(4, column + 2, number_result(-7.25)), 0x0206),
     };
 }
 
@@ -1110,7 +1120,8 @@ QJsonArray sized_sheet() {
 // a date's), a text from the STRING record after it (after a shared or array formula's record, and
 // continued in CONTINUE records), a boolean as libfreexl gives a boolean cell, an error as its
 // text, an empty text as no value; an error cell as its text, never as a number; a rich text as its
-// text. The last record of a cell is what it holds.
+// text. A formula under the code of an older version's formula, as a copying program writes it,
+// reads as well. The last record of a cell is what it holds.
 TEST_F(xls_import, formula_results_error_cells_and_rich_texts_read_as_the_file_stores_them) {
     write_xls(file("whole.xls"), sized_sheet(), "Second");
     const t_compound_file whole(file_bytes(file("whole.xls")));
@@ -1154,6 +1165,15 @@ TEST_F(xls_import, formula_results_error_cells_and_rich_texts_read_as_the_file_s
         {"a boolean cell", {boolean_cell(1, 1, 1, false)}, "1"},
         {"a rich text", {rich_text_cell(1, 1, "fett und normal")}, "fett und normal"},
         {"a rich text of wide characters", {rich_text_cell(1, 1, "Länge Длина")}, "Länge Длина"},
+        {"a formula's number under the code 0x0206",
+         {under_code(formula_cell(1, 1, number_result(2.5)), 0x0206)},
+         "2.5"},
+        {"a formula's text under the code 0x0406",
+         {under_code(formula_cell(1, 1, other_result(0)), 0x0406), string_of("Kopie Ж")},
+         "Kopie Ж"},
+        {"a formula's error under the code 0x0406",
+         {under_code(formula_cell(1, 1, other_result(2, 0x07)), 0x0406)},
+         "#DIV/0!"},
         {"a number after a formula's text",
          {formula_cell(1, 1, other_result(0)),
           string_of("x"),

@@ -16,7 +16,8 @@ warnings.simplefilter("ignore")  # openpyxl's about styles a writer leaves out
 def xls_cells(path):
     import xlrd
 
-    book = xlrd.open_workbook(path)
+    # Its warnings (a BOF inside a sheet) go to standard error, not into the JSON.
+    book = xlrd.open_workbook(path, logfile=sys.stderr)
     sheet = book.sheet_by_index(0)
     cells = []
     for row in range(sheet.nrows):
