@@ -167,8 +167,11 @@ std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsign
             if (!biff8_sizes) return size_t{1} + data[0];
             if (size < 3) return 3;
             return 3 + size_t{u16_at(data)} * ((data[2] & 0x01) ? 2 : 1);
-        case number_record:
         case boolean_record:
+            // OpenOffice.org 2.0 wrote a boolean's value in two bytes, so that a ninth byte, 0,
+            // follows its flag of 0; libfreexl reads the first of them.
+            return size == 9 && data[6] <= 1 && data[7] == 0 && data[8] == 0 ? 9 : 8;
+        case number_record:
         case rk_record:
         case shared_label_record:
         case mulrk_record:
@@ -200,8 +203,23 @@ bool frame_of_a_cell(uint16_t type, uint16_t version, const unsigned char* data,
     if (present == size)
         return cell_bytes_read(type, version, data, size) <= size && !wrong_size(type, version, data, size);
     if (type == mulrk_record) return size >= 12 && (size - 6) % 6 == 0;  // its last column is cut off
+    if (type == boolean_record && size == 9) return true;                   // its last bytes are cut off
     const std::optional<size_t> sized = size_of_kind(type, version, data, present);
     return sized ? *sized == size : cell_bytes_read(type, version, data, present) <= size;
+}
+
+// Whether the bytes after what is read of a cell begin with the head of a cell whose kind fixes its
+// size, cut off by the record's end: the record's size grew over the head of the cell after it.
+// What a sound cell holds there (the constants of a formula's array, its ranges) cannot begin so:
+// such a head would say an array of thousands of rows, or ranges that the frame would not reach
+// past.
+bool begins_with_a_cell_cut_off(const unsigned char* data, size_t size, uint16_t version) {
+    if (size < 4) return false;
+    const uint16_t type = u16_at(data);
+    const size_t length = u16_at(data + 2);
+    const bool fixed = type == number_record || type == rk_record || type == shared_label_record ||
+                       type == boolean_record;
+    return fixed && length > size - 4 && frame_of_a_cell(type, version, data + 4, length, size - 4);
 }
 
 // Whether the bytes of a record end in records: whole frames in step up to its last byte, a cell
@@ -702,8 +720,9 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         }
         if (needed > size) return damaged(short_record);
         // What a cell holds after what is read of it (formatting runs, a formula's data) a size
-        // grown over the records after it makes of those records.
-        if (ends_in_records_with_a_cell(data + needed, size - needed, version_, false, walk_))
+        // grown over the records after it makes of those records, or of the head of one.
+        if (ends_in_records_with_a_cell(data + needed, size - needed, version_, false, walk_) ||
+            begins_with_a_cell_cut_off(data + needed, size - needed, version_))
             return damaged(long_record);
         celled_ = true;
         const uint32_t column = u16_at(data + 2);

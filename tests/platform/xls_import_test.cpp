@@ -1044,6 +1044,11 @@ t_record boolean_cell(uint16_t row, uint16_t column, char value, bool error) {
             le16(row) + le16(column) + le16(general) + QByteArray(1, value) + QByteArray(1, error ? 1 : 0)};
 }
 
+// A boolean cell as OpenOffice.org 2.0 wrote one: its value in two bytes, then its flag.
+t_record nine_byte_boolean_cell(uint16_t row, uint16_t column, char value) {
+    return {0x0205, le16(row) + le16(column) + le16(general) + le16(static_cast<uint16_t>(value)) + '\0'};
+}
+
 // A formula's cell under the code of an older version's formula, 0x0206 or 0x0406, laid out as
 // Excel 97's: JExcelApi writes so the formulas of a workbook it copies.
 t_record under_code(t_record formula, uint16_t code) {
@@ -1079,7 +1084,8 @@ QByteArray with_first_sheet_records(const t_compound_file& whole, const std::vec
 // A cell of each kind read beside libfreexl, in rows 2 to 6 and three columns from `column`: a
 // formula's number, plain and in a date's format, its text after its formula, after a shared
 // formula's record and continued, its boolean, error and empty text, an error cell, a boolean
-// cell and rich texts; and formulas under the codes of older versions' formulas.
+// cell and rich texts; and formulas under the codes of older versions' formulas and a boolean cell
+// of nine bytes.
 std::vector<t_record> cells_of_every_kind(uint16_t date_format, uint16_t column) {
     bool wide = false;
     return {
@@ -1104,6 +1110,7 @@ std::vector<t_record> cells_of_every_kind(uint16_t date_format, uint16_t column)
         under_code(formula_cell(1, column + 2, other_result(0)), 0x0406),
         string_of("Kopie Ж"),
         under_code(formula_cell(4, column + 2, number_result(-7.25)), 0x0206),
+        nine_byte_boolean_cell(5, column + 2, 1),
     };
 }
 
@@ -1121,7 +1128,8 @@ QJsonArray sized_sheet() {
 // continued in CONTINUE records), a boolean as libfreexl gives a boolean cell, an error as its
 // text, an empty text as no value; an error cell as its text, never as a number; a rich text as its
 // text. A formula under the code of an older version's formula, as a copying program writes it,
-// reads as well. The last record of a cell is what it holds.
+// and a boolean cell of nine bytes, as OpenOffice.org 2.0 wrote one, read as well. The last record
+// of a cell is what it holds.
 TEST_F(xls_import, formula_results_error_cells_and_rich_texts_read_as_the_file_stores_them) {
     write_xls(file("whole.xls"), sized_sheet(), "Second");
     const t_compound_file whole(file_bytes(file("whole.xls")));
@@ -1174,6 +1182,7 @@ TEST_F(xls_import, formula_results_error_cells_and_rich_texts_read_as_the_file_s
         {"a formula's error under the code 0x0406",
          {under_code(formula_cell(1, 1, other_result(2, 0x07)), 0x0406)},
          "#DIV/0!"},
+        {"a boolean cell of nine bytes", {nine_byte_boolean_cell(1, 1, 1)}, "1"},
         {"a number after a formula's text",
          {formula_cell(1, 1, other_result(0)),
           string_of("x"),
