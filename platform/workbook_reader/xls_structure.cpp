@@ -147,7 +147,10 @@ std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsign
     const bool biff8_sizes = version == biff8;
     switch (type) {
         case bof:
-            return biff8_sizes ? 16 : 8;
+            // Of Excel 97 its version, kind, build, year, and the versions it was saved by; some
+            // writers keep to Excel 5's, which ends after the year. libfreexl reads the version and
+            // kind.
+            return size == 8 ? 8 : biff8_sizes ? 16 : 8;
         case eof:
             return 0;
         case code_page_record:

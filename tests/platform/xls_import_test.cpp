@@ -622,6 +622,15 @@ void put_u16(QByteArray& bytes, qsizetype at, uint16_t value) {
     std::memcpy(bytes.data() + at, &value, 2);
 }
 
+// The records of the stream with each part's BOF cut to the 8 bytes of Excel 5's, its version,
+// kind, build and year, as some writers of Excel 97 workbooks keep it.
+QByteArray with_excel5_bofs(const QByteArray& stream) {
+    std::vector<t_record> records = records_of(stream);
+    for (t_record& r : records)
+        if (r.type == bof_type) r.data.truncate(8);
+    return stream_of(records);
+}
+
 // The file with its workbook stream given as `stream`, kept among the small streams as a writer
 // keeps a stream under 4,096 bytes: in pieces of 64 bytes of the root entry's stream, chained by a
 // table of their own.
@@ -812,8 +821,9 @@ void write_sheets_of_formulas(const QString& exact, const QString& padded);
 // of the container) reads the intact file's cells, and no damaged neighbour of it reads other
 // cells: it is refused, or reads the same. The workbooks: a sheet of 120 rows, the same in a stream
 // that ends with its last EOF, two sheets, the same in a stream under 4,096 bytes, which libfreexl
-// reads from the small streams' container to its very end, and a sheet whose last cells are
-// formulas of each kind of result, error cells and rich texts.
+// reads from the small streams' container to its very end, a sheet whose last cells are formulas
+// of each kind of result, error cells and rich texts, and the sheet of 120 rows whose parts begin
+// with Excel 5's shorter BOF.
 TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
     write_sheets_of_formulas(file("formulas.xls"), file("padded_formulas.xls"));
     write_xls(file("one.xls"), rows_of_cells(120));
@@ -833,8 +843,11 @@ TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
     const QByteArray small_stream = stream_of(records_of(two.stream()));
     ASSERT_LT(small_stream.size(), 4096);
     ASSERT_TRUE(write_bytes(file("small.xls"), with_small_stream(two, small_stream)));
-    for (const char* base :
-         {"one.xls", "exact.xls", "two.xls", "small.xls", "formulas.xls", "padded_formulas.xls"}) {
+    t_compound_file short_bofs(file_bytes(file("one.xls")));
+    short_bofs.set_stream(with_excel5_bofs(short_bofs.stream()));
+    ASSERT_TRUE(write_bytes(file("short_bofs.xls"), short_bofs.bytes));
+    for (const char* base : {"one.xls", "exact.xls", "two.xls", "small.xls", "formulas.xls", "padded_formulas.xls",
+                             "short_bofs.xls"}) {
         const bool small = std::string_view(base) == "small.xls";
         const t_compound_file whole(file_bytes(file(small ? "two.xls" : base)));
         ASSERT_GE(whole.workbook_sectors().size(), 8u) << base;
@@ -910,9 +923,10 @@ TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
 }
 
 // The other side of the checks above: sound workbooks of several shapes read whole, as xlwt
-// writes them (its stream padded with zeros), in a stream that ends with its last EOF, in a stream
-// under 4,096 bytes kept among the small streams, and with bytes other than zero left after the
-// last EOF up to the end of its sector. They too are read as bytes.
+// writes them (its stream padded with zeros), in a stream that ends with its last EOF, with each
+// part begun by Excel 5's shorter BOF, in a stream under 4,096 bytes kept among the small streams,
+// and with bytes other than zero left after the last EOF up to the end of its sector. They too
+// are read as bytes.
 TEST_F(xls_damage, a_sound_workbook_of_any_shape_or_stream_reads_whole) {
     QJsonArray mixed;
     for (int row = 0; row < 200; ++row) {
@@ -963,6 +977,9 @@ TEST_F(xls_damage, a_sound_workbook_of_any_shape_or_stream_reads_whole) {
         t_compound_file exact = whole;
         exact.set_u32(exact.sector_at(exact.directory()) + 128 + 120, static_cast<uint32_t>(records.size()));
         streams.emplace_back("ending with its last EOF", exact.bytes);
+        t_compound_file short_bofs = whole;
+        short_bofs.set_stream(with_excel5_bofs(whole.stream()));
+        streams.emplace_back("its parts begun by Excel 5's BOF", short_bofs.bytes);
         if (records.size() < 4096)
             streams.emplace_back("among the small streams", with_small_stream(whole, records));
         const qsizetype room = whole.sector_size() - records.size() % whole.sector_size();
