@@ -1,6 +1,8 @@
-// Workbooks written by other spreadsheet programs (data/other_writers/, written by
-// write_files.sh there with LibreOffice and Gnumeric, and four files of other writers) read every
-// cell as an independent reader reads it, and a file beyond libfreexl says why it cannot be read.
+// Workbooks written by other spreadsheet programs and libraries (data/other_writers/: by
+// write_files.sh there with LibreOffice and Gnumeric, by write_library_files.sh with WriteExcel,
+// the spreadsheet gem, JExcelApi, Apache POI, xlwt and openpyxl; and four files of other writers)
+// read every cell as an independent reader reads it, and a file beyond libfreexl says why it
+// cannot be read.
 
 #include "platform/grid.h"
 #include "platform/grid_excel.h"
@@ -23,12 +25,16 @@ namespace {
 const QString data = QStringLiteral(SARNEL_TEST_DATA_DIR "/");
 const QString written_by_others = data + "other_writers/";
 
+// The files of the folder with texts longer than libfreexl reads.
+const QStringList beyond_libfreexl = {"libreoffice_excel97_long_text.xls", "gnumeric_excel97_long_text.xls",
+                                      "gnumeric_excel95_long_text.xls"};
+
 // Every workbook of the folder the program reads, and the files of other writers beside them.
 QStringList sound_workbooks() {
     QStringList paths;
     for (const QString& name :
          QDir(written_by_others).entryList({"*.xls", "*.xlsx"}, QDir::Files, QDir::Name))
-        if (!name.contains("long_text")) paths << written_by_others + name;
+        if (!beyond_libfreexl.contains(name)) paths << written_by_others + name;
     for (const char* name :
          {"xls_formulas_cached_values_writer_a.xls", "xls_formula_and_error_cell_writer_b.xls",
           "xls_rich_text_cell_rstring.xls", "xls_dual_stream_non_latin_texts.xls"})
@@ -49,8 +55,11 @@ using other_writers = workbook_import_fixture;
 }  // namespace
 
 // The formulas' results of each kind (numbers, texts, booleans, errors, empty texts, of shared and
-// array formulas too), error values, rich texts, dates and times, and the Greek, Cyrillic, Japanese
-// and Arabic texts of Excel 97 streams, Excel 95 streams, files of both and XLSX.
+// array formulas too, and of formulas a copying library writes under an older version's code),
+// error values, rich texts, dates and times, and the Greek, Cyrillic, Japanese and Arabic texts of
+// Excel 97 streams, Excel 95 streams, files of both and XLSX; the styled blank cells, hidden rows,
+// merged cells, comments, links, page setups and empty sheets around them; a text of 9,600
+// characters that the table of texts continues in the record after its own.
 TEST_F(other_writers, every_cell_reads_as_an_independent_reader_reads_it) {
     // But for this: libfreexl takes the length of an Excel 5 stream's number format from its first
     // character, and so classifies a format by the bytes after it too; this time of day it takes
@@ -58,7 +67,7 @@ TEST_F(other_writers, every_cell_reads_as_an_independent_reader_reads_it) {
     const std::map<QString, QStringList> shown_otherwise = {
         {"gnumeric_excel95_workshop_list.xls", {"(4, 7): date [[0,0,0,8,30,0]] read as \"1900-01-01\""}}};
     const QStringList paths = sound_workbooks();
-    ASSERT_GE(paths.size(), 14);
+    ASSERT_GE(paths.size(), 22);
     const std::vector<t_independent_read> expected = read_independently(paths);
     ASSERT_EQ(expected.size(), static_cast<size_t>(paths.size()));
     for (qsizetype i = 0; i < paths.size(); ++i) {
@@ -125,9 +134,8 @@ TEST_F(other_writers, formula_results_error_values_and_texts_come_in_as_a_spread
 // characters than libfreexl reads, in the table of texts of Excel 97, and in a text cell of Excel
 // 95 whose characters go on in the records after it (which had been called damaged).
 TEST_F(other_writers, a_file_beyond_libfreexl_says_why_it_cannot_be_read) {
-    for (const char* name : {"libreoffice_excel97_long_text.xls", "gnumeric_excel97_long_text.xls",
-                             "gnumeric_excel95_long_text.xls"}) {
-        SCOPED_TRACE(name);
+    for (const QString& name : beyond_libfreexl) {
+        SCOPED_TRACE(name.toStdString());
         std::string reason;
         EXPECT_EQ(import_grid_from_excel(*grid, written_by_others + name, &reason), excel_unreadable);
         EXPECT_EQ(reason, "not a readable XLS file (libfreexl does not read a text of 11999 characters)");
