@@ -6,7 +6,8 @@
 // a path a view made ready for it:
 // - bytes of the file changed: the type of a record that libfreexl passes over but would read
 //   right as a record of another type laid out as it is, as far as it reads that one (a formula's
-//   number as a number, a text with formatting runs as a text);
+//   number as a number, a text with formatting runs as a text); and an Excel 5 number format laid
+//   out where libfreexl looks for it;
 // - or a file made whole in the file's place: a compound file of the one workbook stream libfreexl
 //   is to read where it would read another (of a file holding both an Excel 97 stream and an
 //   Excel 5 one, libfreexl reads whichever the directory lists first).

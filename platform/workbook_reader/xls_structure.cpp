@@ -82,6 +82,31 @@ const char* libfreexl_character_set(uint16_t page) {
     return nullptr;
 }
 
+// A byte of the workbook stream that libfreexl is to read as another.
+struct t_changed_byte {
+    uint64_t at;
+    unsigned char byte;
+};
+
+// The bytes in UTF-8 from the code page, as libfreexl converts a text of it; empty when they
+// cannot be.
+std::string utf8_of(uint16_t page, const unsigned char* bytes, size_t size) {
+    const char* set = libfreexl_character_set(page);
+    if (set == nullptr) return {};
+    const iconv_t converter = iconv_open("UTF-8", set);
+    if (converter == reinterpret_cast<iconv_t>(-1)) return {};
+    std::string text(4 * size + 4, '\0');
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(bytes));
+    size_t in_left = size;
+    char* out = text.data();
+    size_t out_left = text.size();
+    const bool converted = iconv(converter, &in, &in_left, &out, &out_left) != static_cast<size_t>(-1);
+    iconv_close(converter);
+    if (!converted) return {};
+    text.resize(text.size() - out_left);
+    return text;
+}
+
 // Why libfreexl cannot read text in the code page, or empty when it can: it opens a converter for
 // every CODEPAGE record, and gives up on the workbook when it cannot.
 std::string unreadable_code_page(uint16_t page) {
@@ -271,7 +296,7 @@ private:
     bool directory_entry(uint32_t directory, const std::u16string& name, unsigned char* entry);
     t_xls_structure copy_excel97_stream(const unsigned char* header, const unsigned char* entry,
                                         uint32_t root_start, uint32_t root_size);
-    t_libfreexl_view view_of(const std::vector<t_xls_retyped>& retyped);
+    t_libfreexl_view view_of(const std::vector<t_xls_retyped>& retyped, std::vector<t_changed_byte> bytes);
     bool stream_read(uint64_t at, unsigned char* data, size_t size);
     bool only_padding_from(uint64_t at, uint16_t version);
     t_xls_structure check_records();
@@ -529,20 +554,20 @@ t_xls_structure t_structure_check::copy_excel97_stream(const unsigned char* head
     return {};
 }
 
-// What libfreexl is to read of the file: the records it is to read as others retyped, in the file
-// or in the file made of the stream it is given.
-t_libfreexl_view t_structure_check::view_of(const std::vector<t_xls_retyped>& retyped) {
+// What libfreexl is to read of the file: the records it is to read as others retyped and the
+// other bytes changed, in the file or in the file made of the stream it is given.
+t_libfreexl_view t_structure_check::view_of(const std::vector<t_xls_retyped>& retyped,
+                                            std::vector<t_changed_byte> bytes) {
     t_libfreexl_view view;
-    for (const t_xls_retyped& record : retyped) {
-        for (uint64_t i = 0; i < 2; ++i) {
-            const uint64_t at = record.at + i;
-            const auto byte = static_cast<unsigned char>(record.type >> (8 * i));
-            if (!copied_.empty()) {
-                copied_[at] = static_cast<char>(byte);
-            } else {
-                view.changes.push_back(
-                    {(uint64_t{stream_[at / sector_size_]} + 1) * sector_size_ + at % sector_size_, byte});
-            }
+    for (const t_xls_retyped& record : retyped)
+        for (uint64_t i = 0; i < 2; ++i)
+            bytes.push_back({record.at + i, static_cast<unsigned char>(record.type >> (8 * i))});
+    for (const auto& [at, byte] : bytes) {
+        if (!copied_.empty()) {
+            copied_[at] = static_cast<char>(byte);
+        } else {
+            view.changes.push_back(
+                {(uint64_t{stream_[at / sector_size_]} + 1) * sector_size_ + at % sector_size_, byte});
         }
     }
     std::sort(
@@ -585,6 +610,8 @@ public:
     int depth() const { return depth_; }
     t_xls_skipped_cells& skipped() { return skipped_; }
     uint16_t version() const { return version_; }
+    // The bytes libfreexl is to read otherwise, in the stream's order.
+    const std::vector<t_changed_byte>& changed_bytes() const { return changed_; }
     // Whether the part the globals list last (it begins last) has begun, and whether a part
     // began after it, which nothing lists.
     bool last_listed_part_begun() const {
@@ -593,7 +620,8 @@ public:
     bool part_after_last_listed() const { return last_listed_part_begun() && begun_.back() > last_listed(); }
 
 private:
-    t_xls_structure take_of_globals(uint16_t type, const unsigned char* data, size_t size);
+    t_xls_structure take_of_globals(uint16_t type, const unsigned char* data, size_t size, uint64_t at);
+    t_xls_structure take_excel5_format(const unsigned char* data, size_t size, uint64_t at);
     t_xls_structure read_texts(t_xls_shared_texts::t_verdict verdict) const;
     // Where the part the globals list last begins; there is one.
     uint32_t last_listed() const { return *std::max_element(listed_.begin(), listed_.end()); }
@@ -615,12 +643,14 @@ private:
     bool texts_read_ = false;
     bool code_page_read_ = false;
     bool date_mode_read_ = false;
+    uint16_t code_page_ = 1252;  // as Excel 5 takes a workbook that names none
     uint32_t cell_formats_ = 0;
     t_xls_shared_texts texts_;
     bool in_texts_ = false;  // CONTINUE records go on the table of texts
     // The characters of a text cell longer than its record, which the record after it tells apart.
     uint32_t text_going_on_ = 0;
     t_xls_skipped_cells skipped_;
+    std::vector<t_changed_byte> changed_;
     std::vector<unsigned char> walk_;  // of a record's bytes, for `ends_in_records_with_a_cell`
 };
 
@@ -713,7 +743,7 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
     if (type == continue_record) return in_texts_ ? read_texts(texts_.next(data, size)) : t_xls_structure{};
     if (type == sheet_record || type == shared_texts_record || type == code_page_record ||
         type == date_mode_record || type == cell_format_record || type == format_record) {
-        return globals ? take_of_globals(type, data, size)
+        return globals ? take_of_globals(type, data, size, at)
                        : damaged("a record of the workbook's globals inside a sheet");
     }
     if (const size_t needed = cell_bytes_read(type, version_, data, size); needed > 0) {
@@ -736,7 +766,8 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
     return {};
 }
 
-t_xls_structure t_record_rules::take_of_globals(uint16_t type, const unsigned char* data, size_t size) {
+t_xls_structure t_record_rules::take_of_globals(uint16_t type, const unsigned char* data, size_t size,
+                                                uint64_t at) {
     switch (type) {
         case sheet_record: {
             // Where the sheet begins, its state, kind and name, which libfreexl reads as long as
@@ -758,7 +789,8 @@ t_xls_structure t_record_rules::take_of_globals(uint16_t type, const unsigned ch
             if (read) return damaged("a record of the workbook's globals given twice");
             read = true;
             if (type == date_mode_record) return {};
-            std::string why = unreadable_code_page(u16_at(data));
+            code_page_ = u16_at(data);
+            std::string why = unreadable_code_page(code_page_);
             return why.empty() ? t_xls_structure{} : unreadable(std::move(why));
         }
         case cell_format_record:
@@ -766,7 +798,7 @@ t_xls_structure t_record_rules::take_of_globals(uint16_t type, const unsigned ch
                                                        : t_xls_structure{};
         default: {
             // A number format: its number, length and flags, then the characters.
-            if (version_ != biff8) return {};
+            if (version_ != biff8) return take_excel5_format(data, size, at);
             if (size < 5) return damaged(short_record);
             const unsigned char flags = data[4];
             const size_t end = 5 + ((flags & 0x08) ? 2 : 0) + ((flags & 0x04) ? 4 : 0) +
@@ -774,6 +806,31 @@ t_xls_structure t_record_rules::take_of_globals(uint16_t type, const unsigned ch
             return end > size ? damaged(short_record) : t_xls_structure{};
         }
     }
+}
+
+// A number format of Excel 5: its number, the count of its characters in a byte, then the
+// characters. libfreexl takes the first character for the count, and reads as many bytes from it,
+// past the record into what its buffer held of records before; by the letters y, m, d, h and s
+// among them it tells a format of dates, times or both from a number's, so that lengths in a
+// format of decimals could come in as dates. It is given the count where it looks for it, and
+// after it one of each of those letters the characters hold, as far as the record has room: it
+// tells the format as it would from its characters.
+t_xls_structure t_record_rules::take_excel5_format(const unsigned char* data, size_t size, uint64_t at) {
+    if (size < 3 || size_t{3} + data[2] > size) return damaged(short_record);
+    if (size < 4) return {};
+    const std::string characters = utf8_of(code_page_, data + 3, data[2]);
+    if (characters.empty() && data[2] > 0) return {};  // libfreexl cannot convert them either
+    std::string letters;
+    for (const char letter : {'y', 'm', 'd', 'h', 's'})
+        if (std::any_of(characters.begin(), characters.end(),
+                        [letter](char c) { return c == letter || c == letter - 'a' + 'A'; }))
+            letters += letter;
+    letters.resize(std::min(letters.size(), size - 4));
+    const uint64_t count_at = at + 4 + 3;
+    changed_.push_back({count_at, static_cast<unsigned char>(1 + letters.size())});
+    for (size_t i = 0; i < letters.size(); ++i)
+        changed_.push_back({count_at + 1 + i, static_cast<unsigned char>(letters[i])});
+    return {};
 }
 
 t_xls_structure t_record_rules::end() const {
@@ -871,7 +928,7 @@ t_xls_structure t_structure_check::check_records() {
     t_xls_structure ended = rules.end();
     if (ended.kind == t_kind::readable) {
         ended.cells = rules.skipped().take_cells();
-        ended.view = view_of(rules.skipped().retyped());
+        ended.view = view_of(rules.skipped().retyped(), rules.changed_bytes());
         if (!copied_.empty() && ended.view.made.empty())
             return unreadable("libfreexl does not read a workbook stream of this size");
     }

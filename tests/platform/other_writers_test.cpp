@@ -14,9 +14,6 @@
 #include "tests/platform/spreadsheet_test_support.h"
 
 #include <QDir>
-#include <QFileInfo>
-
-#include <map>
 
 #include <gtest/gtest.h>
 
@@ -59,15 +56,13 @@ using other_writers = workbook_import_fixture;
 // error values, rich texts, dates and times, and the Greek, Cyrillic, Japanese and Arabic texts of
 // Excel 97 streams, Excel 95 streams, files of both and XLSX; the styled blank cells, hidden rows,
 // merged cells, comments, links, page setups and empty sheets around them; a text of 9,600
-// characters that the table of texts continues in the record after its own.
+// characters that the table of texts continues in the record after its own. The number formats of
+// Excel 95 streams tell dates, times and numbers apart as their characters say: libfreexl, which
+// reads a format past its record, had taken a time of day for a date, and a list's lengths in a
+// format of decimals for dates.
 TEST_F(other_writers, every_cell_reads_as_an_independent_reader_reads_it) {
-    // But for this: libfreexl takes the length of an Excel 5 stream's number format from its first
-    // character, and so classifies a format by the bytes after it too; this time of day it takes
-    // for a date.
-    const std::map<QString, QStringList> shown_otherwise = {
-        {"gnumeric_excel95_workshop_list.xls", {"(4, 7): date [[0,0,0,8,30,0]] read as \"1900-01-01\""}}};
     const QStringList paths = sound_workbooks();
-    ASSERT_GE(paths.size(), 22);
+    ASSERT_GE(paths.size(), 23);
     const std::vector<t_independent_read> expected = read_independently(paths);
     ASSERT_EQ(expected.size(), static_cast<size_t>(paths.size()));
     for (qsizetype i = 0; i < paths.size(); ++i) {
@@ -77,9 +72,7 @@ TEST_F(other_writers, every_cell_reads_as_an_independent_reader_reads_it) {
         t_sheet_texts sheet;
         const t_sheet_read_result read = read_first_sheet(paths[i], sheet);
         ASSERT_TRUE(read.ok) << read.reason;
-        const auto otherwise = shown_otherwise.find(QFileInfo(paths[i]).fileName());
-        EXPECT_EQ(cells_read_otherwise(sheet, expected[i], paths[i].endsWith(".xlsx")),
-                  otherwise == shown_otherwise.end() ? QStringList() : otherwise->second);
+        EXPECT_EQ(cells_read_otherwise(sheet, expected[i], paths[i].endsWith(".xlsx")), QStringList());
         EXPECT_EQ(read_here(paths[i]), "");
     }
 }

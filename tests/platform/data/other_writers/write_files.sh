@@ -6,6 +6,10 @@
 #                       with rich text, non-Latin texts, dates and times, and two more sheets
 #   error_values.csv    error values and booleans typed as values, as Gnumeric takes them
 #   long_text.fods      a text of 11,999 characters, longer than libfreexl reads
+#   writeexcel_excel97_workshop_list.xls (write_library_files.sh) as Excel 95: Gnumeric orders its
+#                       number formats otherwise from run to run, and in about half the runs
+#                       libfreexl, reading a format past its record, had taken the list's lengths
+#                       in a format of decimals for dates; the file kept is such a run's
 # LibreOffice writes Excel 97 and XLSX (it writes no Excel 95 any more); Gnumeric, from
 # LibreOffice's ODS of the list, Excel 97, Excel 95, the dual "97 & 5.0/95" format and XLSX.
 # Run from this folder: sh write_files.sh (apt-get install libreoffice-calc gnumeric).
@@ -35,6 +39,7 @@ for input in "$work/ods/workshop_list.ods" error_values.csv; do
     gnumeric "$input" excel_dsf "gnumeric_excel97_and_95_$name.xls"
     gnumeric "$input" xlsx2 "gnumeric_xlsx_$name.xlsx"
 done
+gnumeric writeexcel_excel97_workshop_list.xls excel_biff7 gnumeric_excel95_writeexcel_list.xls
 gnumeric "$work/ods/long_text.ods" excel_biff8 gnumeric_excel97_long_text.xls
 gnumeric "$work/ods/long_text.ods" excel_biff7 gnumeric_excel95_long_text.xls
 rm -rf "$work"
