@@ -231,7 +231,7 @@ bool frame_of_a_cell(uint16_t type, uint16_t version, const unsigned char* data,
     if (present == size)
         return cell_bytes_read(type, version, data, size) <= size && !wrong_size(type, version, data, size);
     if (type == mulrk_record) return size >= 12 && (size - 6) % 6 == 0;  // its last column is cut off
-    if (type == boolean_record && size == 9) return true;                   // its last bytes are cut off
+    if (type == boolean_record && size == 9) return true;                // its last bytes are cut off
     const std::optional<size_t> sized = size_of_kind(type, version, data, present);
     return sized ? *sized == size : cell_bytes_read(type, version, data, present) <= size;
 }
@@ -245,8 +245,8 @@ bool begins_with_a_cell_cut_off(const unsigned char* data, size_t size, uint16_t
     if (size < 4) return false;
     const uint16_t type = u16_at(data);
     const size_t length = u16_at(data + 2);
-    const bool fixed = type == number_record || type == rk_record || type == shared_label_record ||
-                       type == boolean_record;
+    const bool fixed =
+        type == number_record || type == rk_record || type == shared_label_record || type == boolean_record;
     return fixed && length > size - 4 && frame_of_a_cell(type, version, data + 4, length, size - 4);
 }
 

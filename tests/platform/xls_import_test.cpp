@@ -846,8 +846,8 @@ TEST_F(xls_damage, no_damaged_neighbour_of_an_oddity_reads_other_cells) {
     t_compound_file short_bofs(file_bytes(file("one.xls")));
     short_bofs.set_stream(with_excel5_bofs(short_bofs.stream()));
     ASSERT_TRUE(write_bytes(file("short_bofs.xls"), short_bofs.bytes));
-    for (const char* base : {"one.xls", "exact.xls", "two.xls", "small.xls", "formulas.xls", "padded_formulas.xls",
-                             "short_bofs.xls"}) {
+    for (const char* base : {"one.xls", "exact.xls", "two.xls", "small.xls", "formulas.xls",
+                             "padded_formulas.xls", "short_bofs.xls"}) {
         const bool small = std::string_view(base) == "small.xls";
         const t_compound_file whole(file_bytes(file(small ? "two.xls" : base)));
         ASSERT_GE(whole.workbook_sectors().size(), 8u) << base;
