@@ -1,5 +1,7 @@
 #include "platform/workbook_reader/libfreexl_view.h"
 
+#include "platform/workbook_reader/compound_file.h"
+
 #include <dlfcn.h>
 #include <sys/types.h>
 
@@ -11,12 +13,8 @@
 
 namespace {
 
-constexpr uint32_t end_of_chain = 0xFFFFFFFE;
-constexpr uint32_t free_sector = 0xFFFFFFFF;
-constexpr uint32_t table_sector = 0xFFFFFFFD;
-constexpr uint32_t no_entry = 0xFFFFFFFF;
+constexpr uint32_t no_entry = 0xFFFFFFFF;  // of a directory entry's links
 constexpr size_t sector_size = 4096;
-constexpr size_t listed_table_sectors = 109;  // the header lists so many; no more are needed
 
 void put_u16(std::string& bytes, size_t at, uint16_t value) {
     bytes[at] = static_cast<char>(value & 0xFF);
@@ -177,7 +175,7 @@ std::string compound_file_of(const std::string& stream) {
     put_u32(file, 40, 1);
     put_u32(file, 44, static_cast<uint32_t>(table_sectors));
     put_u32(file, 48, directory);
-    put_u32(file, 56, 4096);
+    put_u32(file, 56, small_stream_cutoff);
     put_u32(file, 60, end_of_chain);
     put_u32(file, 68, end_of_chain);
     for (size_t i = 0; i < listed_table_sectors; ++i)
@@ -198,10 +196,11 @@ std::string compound_file_of(const std::string& stream) {
     }
     const size_t entries = (1 + directory) * sector_size;
     put_entry(file, entries, "Root Entry", 5, 1, end_of_chain, 0);
-    put_entry(file, entries + 128, "Workbook", 2, no_entry, 0, static_cast<uint32_t>(stream.size()));
-    for (size_t entry = 2; entry < sector_size / 128; ++entry)
+    put_entry(file, entries + directory_entry_size, "Workbook", 2, no_entry, 0,
+              static_cast<uint32_t>(stream.size()));
+    for (size_t entry = 2; entry < sector_size / directory_entry_size; ++entry)
         for (const size_t link : {68, 72, 76})
-            put_u32(file, entries + 128 * entry + link, no_entry);
+            put_u32(file, entries + directory_entry_size * entry + link, no_entry);
     return file;
 }
 

@@ -1,19 +1,12 @@
 #include "platform/workbook_reader/xls_shared_texts.h"
 
+#include "platform/workbook_reader/xls_records.h"
+
 namespace {
 
 constexpr uint32_t most_texts = 1024 * 1024;  // libfreexl gives up on a table of more
 constexpr const char* split_otherwise =
     "libfreexl does not read the way its shared texts are split into records";
-
-uint16_t u16_at(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t u32_at(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 }  // namespace
 

@@ -2,40 +2,14 @@
 
 #include "platform/workbook_limits.h"
 #include "platform/workbook_reader/xls_code_pages.h"
+#include "platform/workbook_reader/xls_records.h"
 #include "platform/workbook_wire.h"
 
 #include <cerrno>
 
 namespace {
 
-constexpr uint16_t eof_record = 0x000A;
-constexpr uint16_t formula_record = 0x0006;
-constexpr uint16_t string_record = 0x0207;
-constexpr uint16_t boolean_record = 0x0205;  // a boolean, or an error with its flag
-constexpr uint16_t rich_text_record = 0x00D6;
-constexpr uint16_t shared_formula_record = 0x04BC;
-constexpr uint16_t array_record = 0x0221;
-constexpr uint16_t table_record = 0x0236;
-constexpr uint16_t continue_record = 0x003C;
-constexpr uint16_t code_page_record = 0x0042;
-constexpr uint16_t dimensions_record = 0x0200;
-constexpr uint16_t number_record = 0x0203;
-constexpr uint16_t label_record = 0x0204;
-constexpr uint16_t rk_record = 0x027E;
-constexpr uint16_t mulrk_record = 0x00BD;
-constexpr uint16_t shared_label_record = 0x00FD;
-
-constexpr uint16_t biff8 = 0x0600;
 constexpr size_t formula_head = 22;  // row, column, format, result, flags, a cache, the formula's size
-
-uint16_t u16_at(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
-uint32_t u32_at(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 // The text a spreadsheet shows for an error value; null for a value no workbook holds.
 const char* error_text(unsigned char code) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The cell records of an XLS workbook that libfreexl passes over or misreads, taken in the
-// structure check's walk of the records (platform/workbook_reader/xls_structure.cpp), which
+// structure check's walk of the records (platform/workbook_reader/xls_record_rules.h), which
 // checks them as it checks those libfreexl reads.
 //
 // - A formula's cell (FORMULA) holds the result of its last calculation: a number, or a flag for

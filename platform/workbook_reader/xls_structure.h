@@ -28,3 +28,7 @@ struct t_xls_structure {
 };
 
 t_xls_structure xls_structure(std::FILE* file);
+
+// A verdict of a damaged file, or of a sound one libfreexl cannot read, and why.
+t_xls_structure xls_damaged(std::string why);
+t_xls_structure xls_unreadable(std::string why);

@@ -1,0 +1,132 @@
+#include "platform/workbook_reader/xls_record_sizes.h"
+
+#include "platform/workbook_reader/xls_records.h"
+#include "platform/workbook_reader/xls_skipped_cells.h"
+
+size_t cell_bytes_read(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
+    switch (type) {
+        case number_record:
+            return 14;
+        case rk_record:
+        case shared_label_record:
+            return 10;
+        case boolean_record:
+            return 8;  // its value and whether that is an error
+        case mulrk_record: {
+            // Its row and first column, a format and value for each column, and its last column.
+            // libfreexl takes values as far as the record goes, so a record cut short would lose
+            // some without a word: the last column must say as many as the record holds.
+            if (size < 12) return 12;
+            const size_t values = (size - 6) / 6;
+            const bool whole =
+                (size - 6) % 6 == 0 && u16_at(data + size - 2) == u16_at(data + 2) + values - 1;
+            return whole ? size : size + 1;
+        }
+        case label_record: {
+            if (size < 8) return 8;
+            const size_t characters = u16_at(data + 6);
+            if (version == biff5) return 8 + characters;
+            if (size < 9) return 9;
+            const unsigned char flags = data[8];
+            return 9 + ((flags & 0x08) ? 2 : 0) + ((flags & 0x04) ? 4 : 0) +
+                   characters * ((flags & 0x01) ? 2 : 1);
+        }
+        default:
+            // The cells read beside libfreexl.
+            return skipped_cell_bytes_read(type, version, data, size);
+    }
+}
+
+bool read_as_cell(uint16_t type, uint16_t version) {
+    return cell_bytes_read(type, version, nullptr, 0) > 0;
+}
+
+std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
+    const bool biff8_sizes = version == biff8;
+    switch (type) {
+        case bof_record:
+            // Of Excel 97 its version, kind, build, year, and the versions it was saved by; some
+            // writers keep to Excel 5's, which ends after the year. libfreexl reads the version and
+            // kind.
+            return size == 8 ? 8 : biff8_sizes ? 16 : 8;
+        case eof_record:
+            return 0;
+        case code_page_record:
+        case date_mode_record:
+            return 2;
+        case dimensions_record:
+            return biff8_sizes ? 14 : 10;
+        case cell_format_record:
+            return biff8_sizes ? 20 : 16;
+        case row_record:
+            return 16;
+        case header_record:
+        case footer_record:
+            // A text of a page's head or foot: none, or its length (and in Excel 97 a flag of its
+            // characters' width) and its characters.
+            if (size == 0) return 0;
+            if (!biff8_sizes) return size_t{1} + data[0];
+            if (size < 3) return 3;
+            return 3 + size_t{u16_at(data)} * ((data[2] & 0x01) ? 2 : 1);
+        case boolean_record:
+            // OpenOffice.org 2.0 wrote a boolean's value in two bytes, so that a ninth byte, 0,
+            // follows its flag of 0; libfreexl reads the first of them.
+            return size == 9 && data[6] <= 1 && data[7] == 0 && data[8] == 0 ? 9 : 8;
+        case number_record:
+        case rk_record:
+        case shared_label_record:
+        case mulrk_record:
+        case label_record:
+            return cell_bytes_read(type, version, data, size);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> wrong_size(uint16_t type, uint16_t version, const unsigned char* data,
+                                      size_t size) {
+    const std::optional<size_t> sized = size_of_kind(type, version, data, size);
+    if (!sized || *sized == size) return std::nullopt;
+    return *sized > size ? short_record : long_record;
+}
+
+bool frame_of_a_cell(uint16_t type, uint16_t version, const unsigned char* data, size_t size,
+                     size_t present) {
+    if (!read_as_cell(type, version) || size > longest_record) return false;
+    if (present == size)
+        return cell_bytes_read(type, version, data, size) <= size && !wrong_size(type, version, data, size);
+    if (type == mulrk_record) return size >= 12 && (size - 6) % 6 == 0;  // its last column is cut off
+    if (type == boolean_record && size == 9) return true;                // its last bytes are cut off
+    const std::optional<size_t> sized = size_of_kind(type, version, data, present);
+    return sized ? *sized == size : cell_bytes_read(type, version, data, present) <= size;
+}
+
+bool begins_with_a_cell_cut_off(const unsigned char* data, size_t size, uint16_t version) {
+    if (size < 4) return false;
+    const uint16_t type = u16_at(data);
+    const size_t length = u16_at(data + 2);
+    const bool fixed =
+        type == number_record || type == rk_record || type == shared_label_record || type == boolean_record;
+    return fixed && length > size - 4 && frame_of_a_cell(type, version, data + 4, length, size - 4);
+}
+
+bool ends_in_records_with_a_cell(const unsigned char* data, size_t size, uint16_t version, bool from_any,
+                                 std::vector<unsigned char>& walk) {
+    // From the end back, of the frames from each byte: whether they run in step to the end, and
+    // whether with a cell.
+    constexpr unsigned char in_step = 1;
+    constexpr unsigned char with_cell = 2;
+    walk.assign(size + 1, 0);
+    walk[size] = in_step;
+    for (size_t from = size; from-- > 0;) {
+        if (from + 4 > size) continue;
+        const size_t length = u16_at(data + from + 2);
+        if (from + 4 + length > size) continue;
+        const unsigned char after = walk[from + 4 + length];
+        if ((after & in_step) == 0) continue;
+        const bool cell = frame_of_a_cell(u16_at(data + from), version, data + from + 4, length, length);
+        if (cell && from_any) return true;
+        walk[from] = in_step | (cell ? with_cell : (after & with_cell));
+    }
+    return walk[0] == (in_step | with_cell);
+}
