@@ -20,9 +20,9 @@
 // real (shortest, 15 significant digits, the user's decimal separator), so an XLSX date is its
 // serial number, while libfreexl gives XLS dates as "YYYY-MM-DD" and XLS booleans as 1 or 0;
 // booleans of an XLSX read TRUE or FALSE, error values as their texts ("#N/A"), a formula its
-// last result as the file stores it. An empty value, a number
-// that is none or not finite ("inf", "nan") and a boolean that is neither are no value. A character
-// the program's XML files cannot hold comes in as U+FFFD (see xml_safe_text).
+// last result as the file stores it. An empty value, a number that is none or not finite ("inf",
+// "nan") and a boolean that is neither are no value. A character the program's XML files cannot
+// hold comes in as U+FFFD (see xml_safe_text).
 
 struct t_sheet_texts {
     int32_t rows = 0;

@@ -28,3 +28,11 @@ inline const std::vector<t_xls_code_page>& libfreexl_code_pages() {
     }();
     return pages;
 }
+
+// The character set libfreexl asks iconv for when a workbook names `page`; null for a page it
+// does not know.
+inline const char* libfreexl_character_set(uint16_t page) {
+    for (const t_xls_code_page& known : libfreexl_code_pages())
+        if (known.page == page) return known.character_set.c_str();
+    return nullptr;
+}

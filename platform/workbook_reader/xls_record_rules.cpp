@@ -20,14 +20,6 @@ constexpr const char* unsized_sheet = "libfreexl does not read the cells of this
 
 using t_kind = t_xls_structure::t_kind;
 
-// The character set libfreexl asks iconv for when a workbook names `page`; null for a page it
-// does not know.
-const char* libfreexl_character_set(uint16_t page) {
-    for (const t_xls_code_page& known : libfreexl_code_pages())
-        if (known.page == page) return known.character_set.c_str();
-    return nullptr;
-}
-
 // The bytes in UTF-8 from the code page, as libfreexl converts a text of it; empty when they
 // cannot be.
 std::string utf8_of(uint16_t page, const unsigned char* bytes, size_t size) {

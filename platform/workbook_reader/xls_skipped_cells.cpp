@@ -322,13 +322,9 @@ std::vector<t_xls_cell> t_xls_skipped_cells::take_cells() {
 bool t_xls_skipped_cells::utf8(const std::string& bytes, bool code_page, std::string& text) {
     iconv_t& converter = code_page ? page_converter_ : wide_converter_;
     if (converter == reinterpret_cast<iconv_t>(-1)) {
-        std::string set = "UTF-16LE";
-        if (code_page) {
-            set = "CP1252";
-            for (const t_xls_code_page& known : libfreexl_code_pages())
-                if (known.page == code_page_) set = known.character_set;
-        }
-        converter = iconv_open("UTF-8", set.c_str());
+        // A page libfreexl does not know the structure check has refused already.
+        const char* set = code_page ? libfreexl_character_set(code_page_) : "UTF-16LE";
+        converter = iconv_open("UTF-8", set != nullptr ? set : "CP1252");
     }
     text.clear();
     if (converter == reinterpret_cast<iconv_t>(-1)) return false;

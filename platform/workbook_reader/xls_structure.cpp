@@ -37,6 +37,14 @@ constexpr size_t longest_small_record = 8191;  // in a small stream, where a lon
 
 using t_kind = t_xls_structure::t_kind;
 
+// A directory entry's name, as far as its 32 characters or a 0 before them go.
+std::u16string entry_name(const unsigned char* entry) {
+    std::u16string name;
+    for (size_t i = 0; i < 32 && u16_at(entry + 2 * i) != 0; ++i)
+        name += static_cast<char16_t>(u16_at(entry + 2 * i));
+    return name;
+}
+
 class t_structure_check {
 public:
     explicit t_structure_check(std::FILE* file) : file_(file) {}
@@ -161,9 +169,7 @@ bool t_structure_check::in_later_directory_sector(uint32_t directory) {
         const unsigned char* entries = sector(at);
         if (entries == nullptr) return false;
         for (size_t entry = 0; entry + directory_entry_size <= sector_size_; entry += directory_entry_size) {
-            std::u16string name;
-            for (size_t i = 0; i < 32 && u16_at(entries + entry + 2 * i) != 0; ++i)
-                name += static_cast<char16_t>(u16_at(entries + entry + 2 * i));
+            const std::u16string name = entry_name(entries + entry);
             if (name == u"Workbook" || name == u"Book") return true;
         }
     }
@@ -244,10 +250,7 @@ bool t_structure_check::directory_entry(uint32_t directory, const std::u16string
         if (entries == nullptr) return false;
         for (size_t from = 0; from + directory_entry_size <= sector_size_; from += directory_entry_size) {
             const unsigned char* candidate = entries + from;
-            std::u16string named;
-            for (size_t i = 0; i < 32 && u16_at(candidate + 2 * i) != 0; ++i)
-                named += static_cast<char16_t>(u16_at(candidate + 2 * i));
-            if (named != name || candidate[66] != 2) continue;  // 2: a stream
+            if (entry_name(candidate) != name || candidate[66] != 2) continue;  // 2: a stream
             std::copy_n(candidate, directory_entry_size, entry);
             return true;
         }
