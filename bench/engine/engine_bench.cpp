@@ -1,8 +1,8 @@
 // Speed and memory of a whole run through the cutting engine: notation checks, grouping, scaling,
 // the 1D optimiser, the conversion into patterns and the statistics. Run by hand from a Release
 // build:
-//   build/release/bench/engine/bench_engine [level] [seed] [all|workshop|lengths|shapes|resolution|stop]
-//       [job]
+//   build/release/bench/engine/bench_engine [level] [seed]
+//       [all|workshop|lengths|shapes|resolution|scales|stop] [job]
 //
 // Jobs ("workshop"): the example job of a first start (blade 3, useful leftovers from 500), and
 // generated workshop jobs of 20,000 pieces: in one material as 100 rows, and in 3 materials once
@@ -29,6 +29,18 @@
 // "200 m coils": the workshop's pieces on stock of one length of 200 m; "400 lengths x 3"; "tiny
 // pieces": 40 lengths of 100 pieces, 5 to 60 mm, on bars of 6 and 12 m; "mitred": the workshop's
 // pieces with ends at 45 and 135 degrees. The stock used is in metres, or in feet.
+// Jobs of other shapes written finer ("scales"; a set's name, or a job's, as the last argument runs
+// it alone): lists drawn to the hundredth and written to whole millimetres (rounded up), tenths
+// and hundredths, and published kinds of instance in whole units with every length and the bar
+// times 1, 10 and 100. "110 lengths": 110 lengths of 900 to 1,200 mm, one piece each, on bars of
+// 6 m, no blade, then the same in whole millimetres with blades of 3, 2.5 and 2.55 mm (a blade
+// written finer puts the whole job in finer units); "45 x 20 rule": 45 lengths of 850 to 1,250 mm,
+// 20 pieces each, bars of 6 and 12 m, blade 3, leftovers refused between 50 and 500 mm; "45 x 20":
+// the same without the rule; "180 lengths": 180 lengths of 2,400 to 4,200 mm, one each, 12 m bars,
+// blade 3; "fifths": 100, 110 and 120 pieces of 150 to 200 on bars of 1,000, no blade; "triplets":
+// 60 pieces in triples that fill a bar of 1,000 exactly; "hard": 200 pieces of 20,000 to 35,000
+// on bars of 100,000; the last two without a blade. The workshop job of "resolution" runs with
+// them. Stock is in metres, or in bars of the instance.
 // Each job runs in a child process so that its peak resident size is its own. Every result is
 // checked: each demanded piece cut exactly once.
 //
@@ -61,6 +73,7 @@
 #include <vector>
 
 #include "bench/support/child_case.h"
+#include "bench/support/scaled_jobs.h"
 #include "bench/support/workshop_jobs.h"
 #include "model/cutting_engine.h"
 #include "model/materials.h"
@@ -331,6 +344,85 @@ void bench_stop(const char* name, int32_t level, int32_t seed, Fill fill) {
     });
 }
 
+// A job written to whole units or finer: the name of how, and the parts of a unit.
+struct t_written {
+    const char* name;
+    int32_t written;
+};
+const t_written metric[] = {{"mm", 1}, {"tenths", 10}, {"hundredths", 100}};
+
+// The columns of the lines of jobs written finer (bench_case with stock_per_unit > 0).
+void print_written_header() {
+    std::printf("%-28s %6s %7s %8s %10s %10s %10s %9s %9s %9s %9s %-16s %s\n", "job", "rows", "pieces",
+                "bars", "stock", "run ms", "run cpu ms", "progress", "gap ms", "cpu gap", "peak MiB",
+                "fingerprint", "check");
+}
+
+// The blade and the leftover rule of a job of the scales table; no blade when blade_width is 0.
+struct t_scaled_settings {
+    double blade_width = 0.0;
+    bool leftover_rule = false;
+    void operator()(t_cutting_engine& e) const {
+        t_parameters_1d_fractional& p = e.technical_parameters.parameters_1d;
+        p.cutter_thickness = fractional_double(0);
+        p.cutter_thickness.assign_double(blade_width);
+        if (leftover_rule) leftover_rule_settings(e);
+    }
+};
+
+void bench_scales(int32_t level, int32_t seed, const std::string& only) {
+    print_written_header();
+    const t_written factors[] = {{"x 1", 1}, {"x 10", 10}, {"x 100", 100}};
+    const auto run = [&](const std::string& set, const std::string& name, auto fill,
+                         t_scaled_settings settings, double stock_per_unit) {
+        if (!only.empty() && only != set && only != name) return;
+        run_in_child([&] { bench_case(name.c_str(), level, seed, fill, settings, stock_per_unit); });
+    };
+    const auto drawn_set = [&](const char* set, const t_drawn_job& job, t_scaled_settings settings) {
+        for (const t_written& w : metric)
+            run(
+                set, std::string(set) + ", " + w.name,
+                [&](t_cutting_engine& e) { drawn_job(e, job, w.written); }, settings, 1000.0);
+    };
+    const auto whole_set = [&](const std::string& set, const t_whole_job& job) {
+        for (const t_written& w : factors)
+            run(
+                set, set + ", " + w.name, [&](t_cutting_engine& e) { whole_job(e, job, w.written); },
+                t_scaled_settings{}, static_cast<double>(job.bar) * w.written);
+    };
+
+    t_drawn_job distinct{110, 1, 90000, 120000, {6000}, 110};
+    drawn_set("110 lengths", distinct, {});
+    for (const double blade : {3.0, 2.5, 2.55}) {
+        char name[64];
+        std::snprintf(name, sizeof name, "110 lengths, mm, blade %g", blade);
+        run(
+            "110 lengths blades", name, [&](t_cutting_engine& e) { drawn_job(e, distinct, 1); },
+            {blade, false}, 1000.0);
+    }
+    const t_drawn_job twenty_each{45, 20, 85000, 125000, {6000, 12000}, 45};
+    drawn_set("45 x 20 rule", twenty_each, {3.0, true});
+    drawn_set("45 x 20", twenty_each, {3.0, false});
+    drawn_set("180 lengths", {180, 1, 240000, 420000, {12000}, 180}, {3.0, false});
+    for (const int32_t pieces : {100, 110, 120})
+        drawn_set(pieces == 100   ? "fifths 100"
+                  : pieces == 110 ? "fifths 110"
+                                  : "fifths 120",
+                  fifths_job(pieces, static_cast<uint32_t>(pieces)), {});
+    whole_set("triplets 60", triplet_job(20, 60));
+    whole_set("hard 200", hard_job(200, 200));
+    const t_fine_job workshop;
+    for (const t_written& w : metric) {
+        const std::string name = std::string("workshop, ") + w.name;
+        if (!only.empty() && only != "workshop" && only != name) continue;
+        run_in_child([&] {
+            bench_case(
+                name.c_str(), level, seed, [&](t_cutting_engine& e) { fine_job(e, workshop, w.written); },
+                &no_settings, 1000.0);
+        });
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -386,14 +478,7 @@ int main(int argc, char** argv) {
                 bench(s.name, level, seed, [&s](t_cutting_engine& e) { shape_job(e, s.shape); });
     }
     if (all || jobs == "resolution") {
-        std::printf("%-28s %6s %7s %8s %10s %10s %10s %9s %9s %9s %9s %-16s %s\n", "job", "rows", "pieces",
-                    "bars", "stock", "run ms", "run cpu ms", "progress", "gap ms", "cpu gap", "peak MiB",
-                    "fingerprint", "check");
-        struct t_written {
-            const char* name;
-            int32_t written;
-        };
-        const t_written metric[] = {{"mm", 1}, {"tenths", 10}, {"hundredths", 100}};
+        print_written_header();
         const t_written imperial[] = {{"in", 1}, {"1/16 in", 16}};
         const t_fine_job workshop;
         t_fine_job inches;  // pieces of 7" to 109" on bars of 20' and 24'
@@ -441,6 +526,7 @@ int main(int argc, char** argv) {
                 });
             }
     }
+    if (all || jobs == "scales") bench_scales(level, seed, only);
     if (all || jobs == "stop") {
         std::printf("\n%-28s %10s %6s %9s %9s %9s %9s\n", "Stop clicked", "run ms", "clicks", "taken ms",
                     "mean", "ended ms", "mean");
