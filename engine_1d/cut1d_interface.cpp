@@ -85,6 +85,10 @@ void t_cut1d_interface::set_blade_width(int32_t blade_width) {
     if (accepts_settings()) optimizer.blade_width = not_negative(blade_width);
 }
 
+void t_cut1d_interface::set_length_unit(int32_t units) {
+    if (accepts_settings()) optimizer.length_unit = std::max(units, 1);
+}
+
 void t_cut1d_interface::set_optimization_level(int32_t level) {
     if (accepts_settings() && level > 0) optimizer.level = std::min(level, 200);
 }

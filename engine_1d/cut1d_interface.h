@@ -73,6 +73,9 @@ public:
     void set_max_garbage_waste(int32_t length);
     void set_min_reused_waste(int32_t length);
     void set_random_seed(int32_t seed);
+    // How many units of the lengths above make one whole unit of the job's own (a millimetre, an
+    // inch): 1 for lengths given whole, 10 for tenths, 100 for hundredths. Less than 1 becomes 1.
+    void set_length_unit(int32_t units);
     // Kept only when 0 <= min <= max and step > 0. With min >= 1 the next start searches the best
     // stock length in min .. max instead of a normal run; a search that tried lengths sets the
     // range back to 0, 0, 1.

@@ -47,6 +47,9 @@ struct t_heuristic_context_1d {
     double space_between_cuts = 0.0;
     int32_t width = 0;  // profile width
     int32_t blade_width = 0;
+    // Units of the lengths in a whole millimetre (or inch) of the job: the exact filling of a bar
+    // counts its length in those.
+    int32_t length_unit = 1;
     double tolerance = 1e-5;
 
     // progress, unless a stop has been asked for (a stop seen inside a bar's filling is answered

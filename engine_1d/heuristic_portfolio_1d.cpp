@@ -1,5 +1,7 @@
 #include "engine_1d/heuristic_portfolio_1d.h"
 
+#include <numeric>
+
 #include "engine_1d/applegate_1d.h"
 #include "engine_1d/bar_by_bar_1d.h"
 #include "engine_1d/open_bars_1d.h"
@@ -155,6 +157,16 @@ void run_stage(t_optimizer_global_1d& optimizer, const t_stage& stage, const t_p
     }
 }
 
+// The step every piece's length and the blade are a multiple of; 1 when none is longer than 0.
+int32_t shared_length_step(const t_part_1d_int_array& pieces, int32_t blade) {
+    int32_t step = blade > 0 ? blade : 0;
+    for (const t_part_1d_int& p : pieces.records) {
+        if (step == 1) break;
+        if (p.length > 0) step = std::gcd(step, p.length);
+    }
+    return step > 0 ? step : 1;
+}
+
 // The better of the two becomes best, the other is left in candidate: exchanged, not copied, as
 // a large job's solution is hundreds of thousands of bars.
 void keep_if_better(const t_optimizer_global_1d& optimizer, t_solution_global_1d& best,
@@ -225,6 +237,10 @@ void run_heuristic_portfolio(t_optimizer_global_1d& optimizer, t_solution_global
     f.level = optimizer.level;
     f.prices_equal = optimizer.all_stock_prices_equal != 0;
     f.o2_ends_differ = o2.count() > 0 && o2[0].length != o2[o2.count() - 1].length;
+
+    // The bar-by-bar heuristics fill bars on the grid of the job's own lengths and units.
+    optimizer.single_bar.length_unit = optimizer.length_unit;
+    optimizer.single_bar.length_step = shared_length_step(pieces, optimizer.blade_width);
 
     const t_stock_1d_int_array* const orderings[4] = {&o1, &o2, &o3, &o4};
     t_trial trial(optimizer, best);

@@ -17,6 +17,11 @@ int32_t words_for(int64_t totals) {
     return static_cast<int32_t>((totals + 63) / 64);
 }
 
+// Steps of the grid a length of x >= 0 takes, rounded up.
+int64_t steps_up(int64_t x, int64_t step) {
+    return (x + step - 1) / step;
+}
+
 }  // namespace
 
 void t_optimizer_single_bar_1d::set_number_of_parts(int32_t n) {
@@ -127,13 +132,14 @@ void t_optimizer_single_bar_1d::fill_square() {
     }
     // Tables that could not be had now might be had the next time: such a filling is not kept.
     bool repeatable = true;
-    if (stock.length > budget) {
+    const t_grid grid = grid_of_bar();
+    if (stock.length / grid.whole > budget) {
         fill_first_fit();
-    } else if (!prepare_tables()) {
+    } else if (!prepare_tables(static_cast<int32_t>(stock.length / grid.step))) {
         fill_first_fit();
         repeatable = false;
     } else {
-        fill_subset_sum();
+        fill_subset_sum(grid.step);
         if (max_pieces_per_bar > 0 && piece_count > max_pieces_per_bar) fill_first_fit();
     }
     if (!repeatable) return;
@@ -153,6 +159,8 @@ void t_optimizer_single_bar_1d::fill_square() {
     t_square_filling& kept = square_fillings_[slot];
     kept.bar = stock.length;
     kept.budget = budget;
+    kept.length_unit = length_unit;
+    kept.length_step = length_step;
     kept.blade_width = blade_width;
     kept.max_pieces_per_bar = max_pieces_per_bar;
     kept.max_garbage_waste = max_garbage_waste;
@@ -170,7 +178,8 @@ void t_optimizer_single_bar_1d::fill_square() {
 }
 
 bool t_optimizer_single_bar_1d::same_square_filling(const t_square_filling& kept) const {
-    if (kept.bar != stock.length || kept.budget != budget || kept.blade_width != blade_width ||
+    if (kept.bar != stock.length || kept.budget != budget || kept.length_unit != length_unit ||
+        kept.length_step != length_step || kept.blade_width != blade_width ||
         kept.max_pieces_per_bar != max_pieces_per_bar || kept.max_garbage_waste != max_garbage_waste ||
         kept.min_reused_waste != min_reused_waste || kept.max_table_bytes != max_table_bytes ||
         kept.lengths.size() != work_list_.records.size())
@@ -248,8 +257,32 @@ bool t_optimizer_single_bar_1d::candidates_square(const t_piece_runs_1d& runs) c
     return true;
 }
 
-bool t_optimizer_single_bar_1d::prepare_tables() {
-    const int32_t bar = stock.length;
+// The step the job's lengths share (length_step) is exact, and whole units are what the same job
+// written to whole millimetres costs. A finer job keeps its own step while its tables stay within
+// fine_totals or the bar's whole units; past that the step grows by the least factor that brings
+// them within, a factor that divides a whole unit, so that a length rounded up to the step is
+// never longer than rounded up to a whole unit.
+t_optimizer_single_bar_1d::t_grid t_optimizer_single_bar_1d::grid_of_bar() const {
+    const int64_t bar = std::max(stock.length, 0);
+    const int64_t step = std::max(length_step, 1);
+    const int64_t per_unit = std::max<int64_t>(length_unit / step, 1);
+    const t_grid exact{step, step * per_unit};
+    const int64_t limit = std::max(bar / exact.whole, fine_totals);
+    if (bar / step <= limit) return exact;
+    // The least d with bar / (step * d) <= limit, and the least divisor of per_unit from it on
+    // (per_unit itself always serves).
+    const int64_t least = bar / (step * (limit + 1)) + 1;
+    int64_t factor = per_unit;
+    for (int64_t i = 1; i * i <= per_unit; ++i) {
+        if (per_unit % i != 0) continue;
+        if (i >= least) factor = std::min(factor, i);
+        if (per_unit / i >= least) factor = std::min(factor, per_unit / i);
+    }
+    return {step * factor, exact.whole};
+}
+
+bool t_optimizer_single_bar_1d::prepare_tables(int32_t top) {
+    const int32_t bar = top;
     if (bar < 0) return false;
     const int64_t totals = int64_t{bar} + 1;
     if (totals * table_bytes_per_total > max_table_bytes) return false;
@@ -294,11 +327,20 @@ void t_optimizer_single_bar_1d::place(int32_t entry) {
 // totals its last entry reached besides the bar change neither the choice (the full bar) nor how
 // it is read back. The kerf is never negative, so every new total lies above the one it extends.
 //
+// The totals are counted in steps of the grid: a piece and the kerf after it take their length
+// rounded up to whole steps, the first piece its own length rounded up, so that a set's total in
+// steps is never less than its real length. Where every length and the kerf lie on the grid the
+// total is the real length; elsewhere the real length of the set read back decides its leftover,
+// and pieces that fit what the rounding left are added.
+//
 // The totals are bits, 64 to a word, and an entry moves a whole word of them at once. Total 0 has
 // no bit: it is always reached and is extended apart.
-void t_optimizer_single_bar_1d::fill_subset_sum() {
-    const int32_t bar = stock.length;
+void t_optimizer_single_bar_1d::fill_subset_sum(int64_t step) {
+    const int32_t bar = static_cast<int32_t>(stock.length / step);
     const int64_t blade = blade_width;
+    bool exact = blade % step == 0;
+    for (const t_part_1d_int& w : work_list_.records)
+        if (w.length % step != 0) exact = false;
     uint64_t* const bits = reached.get();
     int32_t* const from = predecessor.get();
     const int32_t top_word = bar / 64;
@@ -323,7 +365,7 @@ void t_optimizer_single_bar_1d::fill_subset_sum() {
         const int64_t len = work_list_[i].length;
         // A negative length would reach totals below those being visited and use the entry twice.
         if (len < 0) continue;
-        const int64_t shift = len + blade;
+        const int64_t shift = steps_up(len + blade, step);
         if (shift > 0 && highest > 0 && shift + 1 <= bar) {
             // From the highest word a total can reach down, so that every word read still holds
             // the totals from before this entry.
@@ -334,35 +376,70 @@ void t_optimizer_single_bar_1d::fill_subset_sum() {
                 const uint64_t low = w > q && r != 0 ? bits[w - q - 1] >> (64 - r) : 0;
                 return bits[w - q] << r | low;
             };
-            for (int32_t w = static_cast<int32_t>(std::min<int64_t>(top_word, (highest + shift) / 64)); w >= q;
-                 --w) {
+            for (int32_t w = static_cast<int32_t>(std::min<int64_t>(top_word, (highest + shift) / 64));
+                 w >= q; --w) {
                 // A word already full takes nothing, and one above the bar is cut to it.
                 const uint64_t open = ~bits[w] & (w == top_word ? top_mask : ~uint64_t{0});
                 if (open == 0) continue;
                 if (const uint64_t fresh = moved(w) & open; fresh != 0) take(w, fresh, i);
             }
         }
-        if (len > 0 && len <= bar && !is_reached(len))
-            take(static_cast<int32_t>(len / 64), uint64_t{1} << (len % 64), i);
+        const int64_t first = steps_up(len, step);
+        if (first > 0 && first <= bar && !is_reached(first))
+            take(static_cast<int32_t>(first / 64), uint64_t{1} << (first % 64), i);
         full = is_reached(bar);
     }
 
     for (t_part_1d_int& w : work_list_.records)
         w.mark = 0;
     int32_t chosen = 0;
+    int64_t used = 0;
     for (int32_t t = highest; t >= 1; --t) {
-        if (is_reached(t) && leftover_accepted(static_cast<double>(int64_t{bar} - t - blade))) {
+        if (!is_reached(t)) continue;
+        const int64_t length = exact ? t * step : subset_length(t, step);
+        if (leftover_accepted(static_cast<double>(stock.length - length - blade))) {
             chosen = t;
+            used = length;
             break;
         }
     }
     for (int64_t b = chosen; b > 0;) {
         const int32_t entry = from[b];
         place(entry);
-        b -= work_list_[entry].length + blade;
+        b -= steps_up(work_list_[entry].length + blade, step);
     }
-    const double left = static_cast<double>(int64_t{bar} - chosen - blade);
+    if (!exact) used = add_to_room(used);
+    const double left = static_cast<double>(stock.length - used - blade);
     waste = {left < 0.0 ? 0.0 : left, 90.0, 90.0};
+}
+
+// The real length of the set read back from total (at least 1): its pieces and a kerf between
+// each two.
+int64_t t_optimizer_single_bar_1d::subset_length(int32_t total, int64_t step) const {
+    const int32_t* const from = predecessor.get();
+    int64_t length = -blade_width;
+    for (int64_t b = total; b > 0;) {
+        const int64_t len = work_list_[from[b]].length;
+        length += len + blade_width;
+        b -= steps_up(len + blade_width, step);
+    }
+    return length;
+}
+
+// What rounding to the grid left of a bar filled to used: the pieces not taken that fit it, in
+// work-list order as first fit takes them, each where the leftover it leaves passes the rule.
+int64_t t_optimizer_single_bar_1d::add_to_room(int64_t used) {
+    const int64_t bar = stock.length;
+    for (int32_t i = 0; i < work_list_.count(); ++i) {
+        if (max_pieces_per_bar > 0 && piece_count >= max_pieces_per_bar) break;
+        const int64_t len = work_list_[i].length;
+        if (work_list_[i].mark != 0 || len < 0) continue;
+        const int64_t after = piece_count == 0 ? len : used + blade_width + len;
+        if (after > bar || !leftover_accepted(static_cast<double>(bar - after - blade_width))) continue;
+        place(i);
+        used = after;
+    }
+    return used;
 }
 
 void t_optimizer_single_bar_1d::fill_first_fit() {
@@ -425,7 +502,8 @@ void t_optimizer_single_bar_1d::find_repetitions(t_piece_runs_1d& runs) {
             const int32_t k = next_repetition_piece(runs, model, j);
             if (k < 0) {
                 for (int32_t m : marked_)
-                    if (runs.marks[static_cast<std::size_t>(m)] == r) runs.marks[static_cast<std::size_t>(m)] = -1;
+                    if (runs.marks[static_cast<std::size_t>(m)] == r)
+                        runs.marks[static_cast<std::size_t>(m)] = -1;
                 return;
             }
             list[j] = pieces[j];
@@ -439,8 +517,8 @@ void t_optimizer_single_bar_1d::find_repetitions(t_piece_runs_1d& runs) {
 
 // The first candidate past pattern piece j's last one that is free and cut like the model: the
 // same length, both angles within the precision (the value is not compared).
-int32_t t_optimizer_single_bar_1d::next_repetition_piece(const t_piece_runs_1d& runs, const t_part_1d_int& model,
-                                                         std::size_t j) {
+int32_t t_optimizer_single_bar_1d::next_repetition_piece(const t_piece_runs_1d& runs,
+                                                         const t_part_1d_int& model, std::size_t j) {
     auto& [r, last] = resume_[j];
     for (; r >= 0; r = runs.run(r).next, last = -1) {
         const t_part_1d_int& c = runs.run(r).piece;

@@ -35,10 +35,19 @@ struct t_leftover_1d {
 // long) and calls fill_bar, which reports through on_bar_filled; the getters work from inside
 // that callback. A heuristic that cuts bar after bar hands over its pieces still to cut as runs
 // instead, and the candidates are those of them no longer than the bar. Square-cut candidates
-// are filled exactly by subset sum while the bar is within the budget (and its tables within
+// are filled by subset sum while the bar is within the budget (and its tables within
 // max_table_bytes), else by first fit; candidates with a mitre go to the order search. Identical
 // repetitions of the pattern among the remaining candidates are found afterwards, so one filling
 // can serve several identical bars.
+//
+// The subset sum and the budget count a bar in steps of a grid, so that a job written to finer
+// units (tenths, hundredths, a blade of 2.5 mm) costs what it costs in whole millimetres and is
+// filled by the same method. The grid is length_step, which the job's lengths and blade share, as
+// long as that keeps the tables within fine_totals or the bar's whole units; past that it is a
+// coarser step, up to a whole unit (length_unit), and the pieces and the kerf are rounded up to
+// it, so that every filling found fits the real lengths; pieces that still fit the room the
+// rounding left are then added first fit. The budget is held against the bar in whole units, or
+// in length_step where that is coarser.
 //
 // The leftover rule holds for every filling: a leftover w with max_garbage_waste < w <
 // min_reused_waste is never accepted.
@@ -54,9 +63,15 @@ public:
 
     int32_t repetitions = 0;          // identical bars the last filling gives, the first included
     int32_t piece_count = 0;          // pieces on the bar just filled
-    int32_t budget = 200000;          // exact filling while the bar length is at most this
+    int32_t budget = 200000;          // subset sum while the bar's whole steps are at most this
     std::vector<piece_flags> pieces;  // the bar in cutting order
     std::vector<std::vector<piece_flags>> repetition_pieces;  // one piece list per repetition
+    // Units of the lengths in a whole unit of the job (10 for a job in tenths of a millimetre),
+    // and a step every candidate length and the blade are a multiple of (1 when unknown).
+    int32_t length_unit = 1;
+    int32_t length_step = 1;
+    // Totals a table on a grid finer than whole units may hold.
+    static constexpr int64_t fine_totals = 8192;
 
     // Mitre order search state.
     uint8_t improved = 0;
@@ -90,7 +105,7 @@ public:
     // Two ways of cutting the piece weighed, each with the tangent and the cosine of its angles.
     static constexpr int64_t units_per_laid_piece = 32;
 
-    // A bar is filled by subset sum only while 9 bytes per unit of its length (what the tables
+    // A bar is filled by subset sum only while 9 bytes per step of its grid (what the tables
     // were allowed when each total had a byte and two numbers) stay within this; a longer bar is
     // filled by first fit, as a bar beyond the budget is.
     int64_t max_table_bytes = int64_t{256} << 20;
@@ -179,6 +194,8 @@ private:
     struct t_square_filling {
         int32_t bar = -1;
         int32_t budget = 0;
+        int32_t length_unit = 0;
+        int32_t length_step = 0;
         int32_t blade_width = 0;
         int32_t max_pieces_per_bar = 0;
         int32_t max_garbage_waste = 0;
@@ -205,8 +222,17 @@ private:
     bool same_square_filling(const t_square_filling& kept) const;
     void select_candidates(const t_piece_runs_1d& runs);
     bool candidates_square(const t_piece_runs_1d& runs) const;
-    bool prepare_tables();
-    void fill_subset_sum();
+    // The grid of a square filling: step g, on which the tables are built, and the whole step
+    // the budget counts the bar in.
+    struct t_grid {
+        int64_t step = 1;
+        int64_t whole = 1;
+    };
+    t_grid grid_of_bar() const;
+    bool prepare_tables(int32_t top);
+    void fill_subset_sum(int64_t step);
+    int64_t subset_length(int32_t total, int64_t step) const;
+    int64_t add_to_room(int64_t used);
     void fill_first_fit();
     void place(int32_t entry);
     void mark(t_piece_runs_1d& runs, int32_t position, int32_t repetition);

@@ -89,6 +89,7 @@ void t_cutting_engine::set_parameters_1d(double s) {
     const t_parameters_1d_fractional& p = technical_parameters.parameters_1d;
     t_cut1d_interface& facade = *engine_1d;
     facade.set_blade_width(round_half_up(p.cutter_thickness.to_double() * s));
+    facade.set_length_unit(round_half_up(s));
     facade.set_optimization_level(p.optimization_level);
     facade.set_random_seed(p.random_seed);
     facade.set_min_reused_waste(round_half_up(p.waste_greater_equal_to.to_double() * s));

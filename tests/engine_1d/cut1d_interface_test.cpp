@@ -164,6 +164,10 @@ TEST(cut1d_interface_settings, clamp_or_ignore_bad_values) {
     EXPECT_EQ(o.max_garbage_waste, 0);
     EXPECT_EQ(o.min_reused_waste, 0);
     EXPECT_EQ(o.space_between_cuts, 0.0);
+    f.set_length_unit(0);
+    EXPECT_EQ(o.length_unit, 1);
+    f.set_length_unit(100);
+    EXPECT_EQ(o.length_unit, 100);
 
     f.set_stock_length_search(100, 200, 10);
     f.set_stock_length_search(10, 5, 1);

@@ -123,6 +123,56 @@ TEST_F(single_bar, budget_and_table_limit_choose_the_method) {
     }
 }
 
+TEST_F(single_bar, a_bar_written_in_finer_units_is_filled_as_in_whole_units) {
+    // 5100 + 3500 + 3400 fill 12 m, which first fit (5100 + 4600) misses. Written finer, each
+    // piece a little shorter, the bar counts its whole millimetres against the budget as in whole
+    // millimetres; with every length times 100 it counts the step they share.
+    struct row {
+        const char* what;
+        int32_t unit;
+        int32_t step;
+        int32_t length;
+        std::vector<int32_t> pieces;
+        double waste;
+    } rows[] = {
+        {"whole millimetres", 1, 1, 12000, {5100, 4600, 3500, 3400}, 0.0},
+        {"tenths", 10, 1, 120000, {50999, 46000, 34999, 33999}, 3.0},
+        {"hundredths", 100, 1, 1200000, {509999, 460000, 349999, 339999}, 3.0},
+        {"times 100 in whole units", 1, 10000, 1200000, {510000, 460000, 350000, 340000}, 0.0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        bar.length_unit = r.unit;
+        bar.length_step = r.step;
+        bar.set_budget(200000);
+        fill(r.length, r.pieces);
+        EXPECT_EQ(pattern(), (list{3, 2, 0}));
+        EXPECT_EQ(seen.waste, r.waste);
+    }
+}
+
+TEST_F(single_bar, pieces_that_fit_the_room_rounding_left_are_added) {
+    // In hundredths on 12 m: 6000.00 + 2999.60 + 3000.40 fill the bar exactly, but rounded up to
+    // whole millimetres they take 12001. The rounded filling takes 6000.00 and 3000.40, and
+    // 2999.60 fits what they really leave.
+    bar.length_unit = 100;
+    fill(1200000, {600000, 299960, 300040});
+    EXPECT_EQ(pattern(), (list{2, 0, 1}));
+    EXPECT_EQ(seen.waste, 0.0);
+
+    // Not where the piece would leave a leftover the rule refuses: 0.20 mm is within (0, 300).
+    bar.min_reused_waste = 30000;
+    fill(1200000, {600000, 299940, 300040});
+    EXPECT_EQ(pattern(), (list{2, 0}));
+    EXPECT_EQ(seen.waste, 299960.0);
+
+    // Nor past the piece limit.
+    bar.min_reused_waste = 0;
+    bar.max_pieces_per_bar = 2;
+    fill(1200000, {600000, 299960, 300040});
+    EXPECT_EQ(pattern(), (list{2, 0}));
+}
+
 TEST_F(single_bar, tables_past_the_limit_are_never_allocated) {
     bar.set_budget(1000000000);
     bar.max_table_bytes = 1000;
@@ -327,7 +377,8 @@ plain_filling plain_subset_sum(const t_optimizer_single_bar_1d& b, const std::ve
     }
     int64_t chosen = 0;
     for (int64_t t = highest; t >= 1; --t) {
-        if (reached[static_cast<std::size_t>(t)] && b.leftover_accepted(static_cast<double>(bar - t - blade))) {
+        if (reached[static_cast<std::size_t>(t)] &&
+            b.leftover_accepted(static_cast<double>(bar - t - blade))) {
             chosen = t;
             break;
         }
@@ -360,9 +411,9 @@ TEST_F(single_bar, subset_sum_reads_back_the_pieces_the_plain_tables_do) {
         std::vector<int32_t> pieces;
         const uint32_t kinds = draw.next_in_range(1, 9);
         for (uint32_t k = 0; k < kinds; ++k) {
-            const auto length = static_cast<int32_t>(draw.next_in_range(0, 9) == 0
-                                                        ? draw.next_bit() * static_cast<uint32_t>(bar_length)
-                                                        : draw.next_in_range(1, static_cast<uint32_t>(bar_length) + 1));
+            const auto length = static_cast<int32_t>(
+                draw.next_in_range(0, 9) == 0 ? draw.next_bit() * static_cast<uint32_t>(bar_length)
+                                              : draw.next_in_range(1, static_cast<uint32_t>(bar_length) + 1));
             pieces.insert(pieces.end(), draw.next_in_range(1, 6), length);
         }
         fill(bar_length, pieces);
@@ -445,8 +496,11 @@ TEST_F(single_bar, a_filling_is_taken_again_only_for_the_same_work_list_and_sett
              b.min_reused_waste = 300;
          }},
         {"budget", [](t_optimizer_single_bar_1d& b, std::vector<double>&) { b.set_budget(999); }},
-        {"table limit", [](t_optimizer_single_bar_1d& b, std::vector<double>&) { b.max_table_bytes = 9 * 1001 - 1; }},
+        {"table limit",
+         [](t_optimizer_single_bar_1d& b, std::vector<double>&) { b.max_table_bytes = 9 * 1001 - 1; }},
         {"a value", [](t_optimizer_single_bar_1d&, std::vector<double>& v) { v[3] = 4.5; }},
+        {"a step the lengths do not share",
+         [](t_optimizer_single_bar_1d& b, std::vector<double>&) { b.length_step = 7; }},
     };
     // A filling of its own, read as the fixture reads one.
     const auto fresh_filling = [&](const row& r) {
@@ -460,17 +514,20 @@ TEST_F(single_bar, a_filling_is_taken_again_only_for_the_same_work_list_and_sett
             own.parts[static_cast<int32_t>(i)].value = own_values[i];
         }
         std::pair<t_optimizer_single_bar_1d*, filled_bar> out{&own, {}};
-        own.set_callbacks(&out, nullptr, [](void* user, void*) {
-            auto& [b, f] = *static_cast<std::pair<t_optimizer_single_bar_1d*, filled_bar>*>(user);
-            piece_flags p;
-            f.lists.assign(1, {});
-            for (int32_t j = 0; j < b->get_number_of_pieces(); ++j) {
-                b->get_piece(j, 0, p);
-                f.lists[0].push_back(p.index);
-            }
-            f.waste = b->get_waste(f.waste_angle1, f.waste_angle2);
-            f.value_total = b->get_value_total();
-        }, nullptr);
+        own.set_callbacks(
+            &out, nullptr,
+            [](void* user, void*) {
+                auto& [b, f] = *static_cast<std::pair<t_optimizer_single_bar_1d*, filled_bar>*>(user);
+                piece_flags p;
+                f.lists.assign(1, {});
+                for (int32_t j = 0; j < b->get_number_of_pieces(); ++j) {
+                    b->get_piece(j, 0, p);
+                    f.lists[0].push_back(p.index);
+                }
+                f.waste = b->get_waste(f.waste_angle1, f.waste_angle2);
+                f.value_total = b->get_value_total();
+            },
+            nullptr);
         own.fill_bar(random);
         return out.second;
     };
@@ -484,6 +541,7 @@ TEST_F(single_bar, a_filling_is_taken_again_only_for_the_same_work_list_and_sett
         bar.min_reused_waste = defaults.min_reused_waste;
         bar.set_budget(defaults.budget);
         bar.max_table_bytes = defaults.max_table_bytes;
+        bar.length_step = defaults.length_step;
         fill(1000, pieces, values);
         std::vector<double> changed = values;
         r.change(bar, changed);
