@@ -258,10 +258,11 @@ bool t_optimizer_single_bar_1d::candidates_square(const t_piece_runs_1d& runs) c
 }
 
 // The step the job's lengths share (length_step) is exact, and whole units are what the same job
-// written to whole millimetres costs. A finer job keeps its own step while its tables stay within
-// fine_totals or the bar's whole units; past that the step grows by the least factor that brings
-// them within, a factor that divides a whole unit, so that a length rounded up to the step is
-// never longer than rounded up to a whole unit.
+// written to whole millimetres costs. The whole step is the most steps within a whole unit (a
+// whole unit where the step divides it, the step itself where it is longer). A finer job keeps
+// its own step while its tables stay within fine_totals or the bar's whole steps; past that the
+// step grows by the least factor that brings them within, a factor that divides the whole step,
+// so that a length rounded up to the grid is never longer than rounded up to a whole step.
 t_optimizer_single_bar_1d::t_grid t_optimizer_single_bar_1d::grid_of_bar() const {
     const int64_t bar = std::max(stock.length, 0);
     const int64_t step = std::max(length_step, 1);

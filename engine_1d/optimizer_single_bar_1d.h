@@ -70,7 +70,8 @@ public:
     // and a step every candidate length and the blade are a multiple of (1 when unknown).
     int32_t length_unit = 1;
     int32_t length_step = 1;
-    // Totals a table on a grid finer than whole units may hold.
+    // Totals a table on a grid finer than whole units may hold: 128 words that each piece moves,
+    // which a short bar in tenths or hundredths (a metre in fifths of a millimetre) can afford.
     static constexpr int64_t fine_totals = 8192;
 
     // Mitre order search state.
