@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <set>
@@ -67,6 +68,13 @@ public:
     }
 
     const std::vector<int32_t>& pattern() const { return seen.lists.at(0); }
+
+    // No leftover rule, or one refusing leftovers between a 50th and a fifth of the bar, at random.
+    void draw_leftover_rule(t_random_generator& draw, int32_t bar_length) {
+        const bool limits = draw.next_bit();
+        bar.max_garbage_waste = limits ? bar_length / 50 : 0;
+        bar.min_reused_waste = limits ? bar_length / 5 : 0;
+    }
 };
 
 using list = std::vector<int32_t>;
@@ -400,14 +408,15 @@ TEST_F(single_bar, subset_sum_reads_back_the_pieces_the_plain_tables_do) {
     // size and longer, runs of equal pieces, pieces of length 0 and of the whole bar.
     t_random_generator draw;
     draw.seed(11);
+    // The draws of the scaled bars apart, so that the bars above are drawn as they always were.
+    t_random_generator scale_draw;
+    scale_draw.seed(12);
     const int32_t lengths[] = {1, 63, 64, 65, 127, 128, 129, 700, 6000, 6500, 6000, 191};
     for (int round = 0; round < 600; ++round) {
         const int32_t bar_length = lengths[static_cast<std::size_t>(round) % std::size(lengths)];
         bar.set_budget(1000000000);
         bar.blade_width = static_cast<int32_t>(draw.next_in_range(0, 3)) * (draw.next_bit() ? 1 : 4);
-        const bool limits = draw.next_bit();
-        bar.max_garbage_waste = limits ? bar_length / 50 : 0;
-        bar.min_reused_waste = limits ? bar_length / 5 : 0;
+        draw_leftover_rule(draw, bar_length);
         std::vector<int32_t> pieces;
         const uint32_t kinds = draw.next_in_range(1, 9);
         for (uint32_t k = 0; k < kinds; ++k) {
@@ -420,6 +429,64 @@ TEST_F(single_bar, subset_sum_reads_back_the_pieces_the_plain_tables_do) {
         const plain_filling expected = plain_subset_sum(bar, pieces);
         EXPECT_EQ(seen.lists.empty() ? list{} : pattern(), expected.pattern) << "round " << round;
         EXPECT_EQ(seen.waste, expected.waste) << "round " << round;
+
+        // The same bar with every length times a step they then share, as a job written to
+        // hundredths of whole millimetres is, or whole millimetres in a job of tenths.
+        const int32_t times = scale_draw.next_bit() ? 100 : 7;
+        bar.length_step = times;
+        bar.length_unit = scale_draw.next_bit() ? 1 : 10;
+        bar.blade_width *= times;
+        bar.max_garbage_waste *= times;
+        bar.min_reused_waste *= times;
+        std::vector<int32_t> scaled = pieces;
+        for (int32_t& length : scaled)
+            length *= times;
+        fill(bar_length * times, scaled);
+        EXPECT_EQ(seen.lists.empty() ? list{} : pattern(), expected.pattern)
+            << "round " << round << " x " << times;
+        EXPECT_EQ(seen.waste, expected.waste * times) << "round " << round << " x " << times;
+        bar.length_step = 1;
+        bar.length_unit = 1;
+    }
+}
+
+TEST_F(single_bar, a_filling_on_a_grid_coarser_than_the_lengths_fits_them_and_keeps_the_leftover_rule) {
+    // Lengths in hundredths (or sixteenths in ten-thousandths of an inch) rounded up to a coarser
+    // grid: whatever the bar gets lies within it with a kerf between each two pieces, leaves the
+    // leftover the bar reports, and passes the leftover rule. Pieces come back at most once.
+    t_random_generator draw;
+    draw.seed(17);
+    for (int round = 0; round < 300; ++round) {
+        const bool inches = round % 4 == 0;
+        bar.length_unit = inches ? 10000 : 100;
+        bar.length_step = inches ? 625 : static_cast<int32_t>(draw.next_in_range(1, 3));
+        const int32_t whole = bar.length_unit;
+        const auto bar_length =
+            static_cast<int32_t>(draw.next_in_range(500, 15001)) * whole / (inches ? 25 : 1);
+        bar.set_budget(1000000000);
+        bar.blade_width =
+            static_cast<int32_t>(draw.next_in_range(0, 5)) * (inches ? 625 : bar.length_step * 50);
+        draw_leftover_rule(draw, bar_length);
+        std::vector<int32_t> pieces;
+        const uint32_t count = draw.next_in_range(1, 13);
+        for (uint32_t k = 0; k < count; ++k) {
+            const auto steps = draw.next_in_range(1, static_cast<uint32_t>(bar_length / bar.length_step) + 1);
+            pieces.push_back(static_cast<int32_t>(steps) * bar.length_step);
+        }
+        std::sort(pieces.rbegin(), pieces.rend());
+        fill(bar_length, pieces);
+        const list got = seen.lists.empty() ? list{} : pattern();
+        std::set<int32_t> distinct(got.begin(), got.end());
+        ASSERT_EQ(distinct.size(), got.size()) << "round " << round;
+        int64_t used = 0;
+        for (int32_t p : got)
+            used += pieces[static_cast<std::size_t>(p)];
+        if (!got.empty())
+            used += static_cast<int64_t>(bar.blade_width) * static_cast<int64_t>(got.size() - 1);
+        EXPECT_LE(used, bar_length) << "round " << round;
+        const int64_t left = bar_length - used - bar.blade_width;
+        EXPECT_EQ(seen.waste, static_cast<double>(std::max<int64_t>(left, 0))) << "round " << round;
+        if (!got.empty()) EXPECT_TRUE(bar.leftover_accepted(static_cast<double>(left))) << "round " << round;
     }
 }
 
