@@ -158,13 +158,16 @@ std::unique_ptr<TActivity> price_greedy(const t_pattern_work_1d& work, int32_t s
 }
 
 t_pricing_end price_by_table(t_pattern_work_1d& work, int32_t s, std::span<const double> duals,
-                             std::unique_ptr<TActivity>& pattern) {
+                             std::unique_ptr<TActivity>& pattern, int32_t grid) {
     pattern.reset();
     const int32_t m = work.part_count();
-    if (s < 0 || s >= work.stock_count() || duals.size() < static_cast<std::size_t>(m))
+    if (s < 0 || s >= work.stock_count() || duals.size() < static_cast<std::size_t>(m) || grid < 1)
         return t_pricing_end::done;
     const auto& group = work.stock.entries[static_cast<std::size_t>(s)];
-    const int32_t length = group.length;
+    // In steps of the grid: the bar rounded down and each length up, so that what fits in steps
+    // fits the bar.
+    const int32_t length = group.length / grid;
+    const auto steps_of = [grid](int64_t real) { return (real + grid - 1) / grid; };
     t_price_table_1d& table = work.price_table;
     if (!table.prepare(length, work.max_price_table_bytes, work.poll))
         return work.poll.stopped() ? t_pricing_end::stopped : t_pricing_end::no_table;
@@ -177,7 +180,7 @@ t_pricing_end price_by_table(t_pattern_work_1d& work, int32_t s, std::span<const
     for (int32_t j = 0; j < m; ++j) {
         if (!usable_group(work, j, duals)) continue;
         const double dual = duals[static_cast<std::size_t>(j)];
-        const int64_t piece = work.parts.entries[static_cast<std::size_t>(j)].length;
+        const int64_t piece = steps_of(work.parts.entries[static_cast<std::size_t>(j)].length);
         // Totals reached by this group are extended by it again further down the list, so a
         // group may be used any number of times. A long stock group at a fine scale has millions
         // of totals.
@@ -197,7 +200,8 @@ t_pricing_end price_by_table(t_pattern_work_1d& work, int32_t s, std::span<const
             value[next] = value[t] + dual;
             predecessor[next] = j;
             if ((best < 0 || value[next] > best_value) &&
-                work.leftover_accepted(static_cast<double>(length) - next - work.blade_width)) {
+                work.leftover_accepted(static_cast<double>(group.length) - static_cast<double>(next) * grid -
+                                       work.blade_width)) {
                 best = next;
                 best_value = value[next];
             }
@@ -206,12 +210,14 @@ t_pricing_end price_by_table(t_pattern_work_1d& work, int32_t s, std::span<const
     if (best < 0 || !(best_value > group.price + 1e-5)) return t_pricing_end::done;
 
     std::vector<int32_t> counts(static_cast<std::size_t>(m), 0);
-    for (int32_t total = best; total > 0;) {
+    for (int64_t total = best; total > 0;) {
         const int32_t j = predecessor[total];
         ++counts[static_cast<std::size_t>(j)];
-        total -= work.parts.entries[static_cast<std::size_t>(j)].length;
+        total -= steps_of(work.parts.entries[static_cast<std::size_t>(j)].length);
     }
     pattern = make_priced_pattern(work, s, counts, duals);
+    // The rule was read at the filling's total in whole steps; its real leftover may be longer.
+    if (grid > 1 && !work.leftover_accepted(pattern->remaining_length - work.blade_width)) pattern.reset();
     return t_pricing_end::done;
 }
 
@@ -241,7 +247,11 @@ public:
         order_groups(duals);
     }
 
+    // Readies the bound of the search; false at a stop.
+    bool bound();
     t_pricing_end run();
+    // No filling can be worth more than worth: true when the bound says so before any search.
+    bool worth_at_most(double worth) const { return most_from(0, stock_length_) <= worth; }
     bool found() const { return best_total_ > 0; }
     double best_worth() const { return best_worth_; }
     // Counts per part group of the best filling found.
@@ -262,6 +272,12 @@ private:
     std::vector<int64_t> best_;
 
     void order_groups(std::span<const double> duals);
+    // The most the places from `at` on add within room, by most_within when there is one.
+    double most_from(int32_t at, int64_t room) const {
+        if (state_.grid == 0) return std::numeric_limits<double>::infinity();
+        const int64_t steps = room / state_.grid;
+        return state_.most_within[static_cast<std::size_t>(int64_t{at} * (state_.grid_room + 1) + steps)];
+    }
     // Takes the filling that ends at node when it is the best so far, and readies node for its
     // fillings down; false when there are none to follow.
     bool enter(t_search_node& node);
@@ -302,6 +318,63 @@ void t_pricing_search::order_groups(std::span<const double> duals) {
         places[static_cast<std::size_t>(i)].shorter = n;
     state_.count.assign(places.size(), 0);
     state_.seen.assign(std::size_t{1} << t_price_search_1d::seen_bits, {});
+}
+
+// Totals times part groups up to which the table prices a stock group: a few milliseconds of work.
+constexpr int64_t table_work_limit = int64_t{1} << 20;
+// The work of a small table, a sixteenth of that: what the search's bound may fill, what the
+// search may take, and what a table in coarser steps may take after it. A bound whose step must
+// stay finer than that (it may not pass the shortest length) may take up to four times as much;
+// past that the search goes without.
+constexpr int64_t small_table_work = table_work_limit >> 4;
+constexpr int64_t most_bound_entries = small_table_work * 4;
+// Entries of most_within filled between two counts of the work, and the units of each.
+constexpr int64_t bound_poll_entries = 4096;
+constexpr int64_t bound_entry_units = 4;
+// Worth the bound is raised by, against sums of the same duals taken in another order.
+constexpr double bound_slack = 1e-9;
+
+bool t_pricing_search::bound() {
+    const std::vector<t_place>& places = state_.places;
+    const auto n = static_cast<int64_t>(places.size());
+    state_.grid = 0;
+    if (n == 0) return true;
+    int64_t shortest = places[0].length;
+    for (const t_place& p : places)
+        shortest = std::min(shortest, p.length);
+    // The coarsest step that keeps the rows within small_table_work, but no coarser than the
+    // shortest length: a length rounded down to no step at all would fit any number of times.
+    const int64_t rows = n + 1;
+    int64_t grid =
+        std::max<int64_t>(1, (rows * (stock_length_ + 1) + small_table_work - 1) / small_table_work);
+    grid = std::min(grid, shortest);
+    const int64_t room = stock_length_ / grid;
+    if (rows * (room + 1) > most_bound_entries) return true;
+    std::vector<double>& most = state_.most_within;
+    const auto width = static_cast<std::size_t>(room + 1);
+    most.assign(static_cast<std::size_t>(rows) * width, 0.0);
+    int64_t until_poll = bound_poll_entries;
+    for (int64_t i = n - 1; i >= 0; --i) {
+        const t_place& place = places[static_cast<std::size_t>(i)];
+        const auto steps = static_cast<std::size_t>(place.length / grid);
+        double* row = most.data() + static_cast<std::size_t>(i) * width;
+        const double* after = row + width;
+        for (std::size_t c = 0; c < width; ++c) {
+            double best = after[c];
+            if (c >= steps) best = std::max(best, row[c - steps] + place.dual);
+            row[c] = best;
+            if (--until_poll == 0) {
+                until_poll = bound_poll_entries;
+                if (work_.poll.spent(bound_poll_entries * bound_entry_units)) return false;
+            }
+        }
+    }
+    // Sums of duals in another order may differ in their last bits.
+    for (double& m : most)
+        m += bound_slack * (1.0 + m);
+    state_.grid = grid;
+    state_.grid_room = room;
+    return true;
 }
 
 bool t_pricing_search::enter(t_search_node& node) {
@@ -351,9 +424,9 @@ t_pricing_end t_pricing_search::run() {
         const t_place& place = places[node.at];
         const int64_t c = node.next_count;
         // The fillings down take fewer and fewer of this group, and are bound lower and lower.
-        if (c < 0 || !(node.worth + static_cast<double>(c) * place.dual +
-                           static_cast<double>(stock_length_ - node.total - c * place.length) * place.below >
-                       best_worth_ + search_gain)) {
+        const int64_t room = stock_length_ - node.total - c * place.length;
+        const double worth = node.worth + static_cast<double>(c) * place.dual;
+        if (c < 0 || !(worth + static_cast<double>(room) * place.below > best_worth_ + search_gain)) {
             count[node.at] = 0;
             if (path_.empty()) break;
             node = path_.back();
@@ -361,15 +434,17 @@ t_pricing_end t_pricing_search::run() {
             continue;
         }
         node.next_count = c - 1;
-        count[node.at] = c;
-        t_search_node next{node.at + 1, 0, node.total + c * place.length,
-                           node.worth + static_cast<double>(c) * place.dual};
         if (--until_poll == 0) {
             until_poll = search_poll_nodes;
             nodes_ += search_poll_nodes;
             if (work_.poll.spent(search_poll_nodes * search_node_units)) return t_pricing_end::stopped;
             if (nodes_ > budget_) return t_pricing_end::over_budget;
         }
+        // The places after this one fill the room no better than the bound; fewer of this group
+        // leave them more room, and may still pass it.
+        if (!(worth + most_from(node.at + 1, room) > best_worth_ + search_gain)) continue;
+        count[node.at] = c;
+        t_search_node next{node.at + 1, 0, node.total + c * place.length, worth};
         if (enter(next)) {
             path_.push_back(node);
             node = next;
@@ -386,9 +461,6 @@ std::vector<int32_t> t_pricing_search::best_counts() const {
     return counts;
 }
 
-// Totals times part groups up to which the table prices a stock group: a few milliseconds of work.
-constexpr int64_t table_work_limit = int64_t{1} << 20;
-
 }  // namespace
 
 t_pricing_end price_by_search(t_pattern_work_1d& work, int32_t s, std::span<const double> duals,
@@ -398,9 +470,12 @@ t_pricing_end price_by_search(t_pattern_work_1d& work, int32_t s, std::span<cons
     if (s < 0 || s >= work.stock_count() || duals.size() < static_cast<std::size_t>(m))
         return t_pricing_end::done;
     t_pricing_search search(work, s, duals, budget);
+    const double price = work.stock.entries[static_cast<std::size_t>(s)].price;
+    if (!search.bound()) return t_pricing_end::stopped;
+    // Often the bound alone shows that no filling is worth the group's price.
+    if (search.worth_at_most(price + 1e-5)) return t_pricing_end::done;
     const t_pricing_end end = search.run();
-    if (end != t_pricing_end::stopped && search.found() &&
-        search.best_worth() > work.stock.entries[static_cast<std::size_t>(s)].price + 1e-5)
+    if (end != t_pricing_end::stopped && search.found() && search.best_worth() > price + 1e-5)
         pattern = make_priced_pattern(work, s, search.best_counts(), duals);
     return end;
 }
@@ -442,25 +517,32 @@ void keep_pricing(t_pattern_work_1d& work, int32_t s, std::span<const double> du
         last.counts.clear();
 }
 
+// The grid of a table of a stock group of that length within small_table_work.
+int32_t table_grid(int64_t usable, int64_t length) {
+    const int64_t grid = (usable * (length + 1) + small_table_work - 1) / small_table_work;
+    return static_cast<int32_t>(std::clamp<int64_t>(grid, 1, std::max<int64_t>(length, 1)));
+}
+
 std::unique_ptr<TActivity> price_afresh(t_pattern_work_1d& work, int32_t s, std::span<const double> duals) {
     const int32_t m = work.part_count();
     int64_t usable = 0;
     for (int32_t j = 0; j < m; ++j)
         if (usable_group(work, j, duals)) ++usable;
+    const int64_t length = work.stock.entries[static_cast<std::size_t>(s)].length;
     // The table's work: each part group walks every total it reaches.
-    const int64_t table_work = usable * (int64_t{work.stock.entries[static_cast<std::size_t>(s)].length} + 1);
+    const int64_t table_work = usable * (length + 1);
     std::unique_ptr<TActivity> pattern;
     if (table_work <= table_work_limit) {
         const t_pricing_end end = price_by_table(work, s, duals, pattern);
         if (end != t_pricing_end::no_table) return pattern;
     }
-    // The search may take as long as the table would; past that it leaves the group to the table,
-    // or, where the table cannot be had, gives the best filling it found.
-    if (price_by_search(work, s, duals, table_work * exact_total_units / search_node_units, pattern) !=
-        t_pricing_end::over_budget)
-        return pattern;
+    // The search, whose work does not follow how finely lengths are written, gets about the work
+    // of a small table; past that it leaves the group to a small table in coarser steps, or, where
+    // that cannot be had, gives the best filling it found.
+    const int64_t budget = std::min(table_work, small_table_work) * exact_total_units / search_node_units;
+    if (price_by_search(work, s, duals, budget, pattern) != t_pricing_end::over_budget) return pattern;
     std::unique_ptr<TActivity> by_table;
-    switch (price_by_table(work, s, duals, by_table)) {
+    switch (price_by_table(work, s, duals, by_table, table_grid(usable, length))) {
         case t_pricing_end::stopped:
             return nullptr;
         case t_pricing_end::done:

@@ -60,6 +60,13 @@ struct t_price_search_1d {
     std::vector<int64_t> count;
     // A filling met at each slot of a table of 2^seen_bits, the newest kept.
     std::vector<t_seen> seen;
+    // The most the places from i on can add within a room of c grid steps, each length rounded
+    // down to whole steps (so it is never less than what they add within the real room): entry
+    // i x (grid_room + 1) + c, the row after the last place all zero. grid is 0 when there is no
+    // such bound (a step may not exceed the shortest length, and the rows must stay small).
+    std::vector<double> most_within;
+    int64_t grid = 0;
+    int64_t grid_room = 0;
 };
 
 // The last exact pricing of a stock group and what it was asked: a program of column generation
@@ -92,8 +99,10 @@ std::unique_ptr<TActivity> price_greedy(const t_pattern_work_1d& work, int32_t s
 // or at a stop asked for in work.poll. The table prices the group while it is little work (part
 // groups times totals, and the totals grow with how finely the lengths are written) and can be had
 // within work.max_price_table_bytes; past that the search does, whose work grows with the fillings
-// it must weigh and not with the scale. A search that would take longer than the table leaves the
-// group to the table after all, unless the table cannot be had: the best filling it found stands.
+// it must weigh and not with the scale. A search that runs past a budget of about a small table's
+// work leaves the group to a table in coarser steps (each length rounded up, so its fillings fit),
+// whose work stays within what the table is used for; the better of its filling and the best the
+// search found stands, and only the search's where that table cannot be had.
 std::unique_ptr<TActivity> price_exact(t_pattern_work_1d& work, int32_t s, std::span<const double> duals);
 
 // How a pricing of one stock group ended: it ran to its end; its tables could not be had; the
@@ -104,12 +113,18 @@ enum class t_pricing_end { done, no_table, over_budget, stopped };
 // reached so far, in the order they were reached. A total that a later one in that order betters
 // after it was extended does not pass the gain on, so the filling found may be worth less than the
 // best there is. pattern gets it when it is worth more than the group's price, null otherwise.
+// With a grid past 1 the totals are steps of that many units, the bar rounded down and each length
+// up: the table is that many times smaller, and what it finds fits the real bar. The leftover rule
+// is then read at the total in steps and checked again on the filling found, which gives none
+// when its real leftover fails it.
 t_pricing_end price_by_table(t_pattern_work_1d& work, int32_t s, std::span<const double> duals,
-                             std::unique_ptr<TActivity>& pattern);
+                             std::unique_ptr<TActivity>& pattern, int32_t grid = 1);
 
 // Fills stock group s by a branch and bound over the part groups, within a budget of nodes (a node
-// is a filling of the groups up to some place in the search's order). pattern gets the filling of
-// most worth found when it is worth more than the group's price, null otherwise; when the search is
-// done, no filling is worth more.
+// is a filling of the groups up to some place in the search's order). A filling is bound by its
+// room at the best ratio still to come and by the most the groups still to come add within its
+// room in coarse steps (a table of at most a few hundred thousand entries, whatever the scale).
+// pattern gets the filling of most worth found when it is worth more than the group's price, null
+// otherwise; when the search is done, no filling is worth more.
 t_pricing_end price_by_search(t_pattern_work_1d& work, int32_t s, std::span<const double> duals,
                               int64_t budget, std::unique_ptr<TActivity>& pattern);

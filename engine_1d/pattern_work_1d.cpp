@@ -218,6 +218,15 @@ private:
     }
 };
 
+// One of the patterns is cut from the same stock group and holds the same counts.
+bool holds_pattern(const std::vector<TActivity*>& patterns, const TActivity& pattern, t_work_poll_1d& poll) {
+    for (const TActivity* held : patterns) {
+        if (poll.spent(held->number_of_counts())) return false;
+        if (held->stock_group == pattern.stock_group && held->counts == pattern.counts) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 t_pattern_work_1d::~t_pattern_work_1d() {
@@ -449,6 +458,10 @@ void t_pattern_work_1d::generate_columns() {
             solved.push_back(pattern->value);
         std::unique_ptr<TActivity> priced = price_pattern(*this, duals);
         if (!priced) return;
+        // A pattern the program holds already is priced only when the program stopped at its
+        // pivot limit: the same pattern again adds nothing it could use, and the programs after
+        // it would ask for it again, up to the limit of patterns.
+        if (holds_pattern(columns, *priced, poll)) return;
         costs.push_back(stock.entries[static_cast<std::size_t>(priced->stock_group)].price);
         columns.push_back(priced.get());
         patterns.add(priced.release());

@@ -293,6 +293,8 @@ TEST_F(applegate, pricing_past_its_table_cap_still_places_a_small_job) {
     const auto stock = job_stock(repeated_lengths({{1500, 20}}));
     cut(pieces, stock, 0, 20, 200);
     EXPECT_EQ(check_solution(pieces, stock, 0), 12);
+    // Without patterns priced, the starting ones of a piece each would take a bar a piece.
+    EXPECT_EQ(solution.bar_count(), 5);
 }
 
 TEST_F(applegate, many_short_lengths_do_not_run_away) {

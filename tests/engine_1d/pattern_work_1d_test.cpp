@@ -428,6 +428,20 @@ TEST_F(pattern_pricing, the_search_finds_the_filling_of_most_worth_and_keeps_to_
         ASSERT_EQ(price_by_table(priced, 0, p.duals, tabled), t_pricing_end::done);
         ASSERT_TRUE(tabled);
         EXPECT_LE(tabled->pattern_value, found->pattern_value + tolerance);
+        // In coarser steps, each length rounded up, what the table finds fits the real bar and
+        // passes the rule on its real leftover.
+        for (const int32_t grid : {3, 7, 40}) {
+            SCOPED_TRACE(grid);
+            ASSERT_EQ(price_by_table(priced, 0, p.duals, tabled, grid), t_pricing_end::done);
+            if (!tabled) continue;
+            int64_t coarse_used = 0;
+            for (std::size_t k = 0; k < p.lengths.size(); ++k)
+                coarse_used += int64_t{tabled->counts[k]} * p.lengths[k];
+            EXPECT_LE(coarse_used, p.bar);
+            EXPECT_EQ(tabled->remaining_length, static_cast<double>(p.bar - coarse_used));
+            EXPECT_TRUE(priced.leftover_accepted(tabled->remaining_length - p.blade));
+            EXPECT_LE(tabled->pattern_value, found->pattern_value + tolerance);
+        }
         priced.stock.entries[0].price = most + 1e-3;
         EXPECT_EQ(price_by_search(priced, 0, p.duals, INT64_MAX, found), t_pricing_end::done);
         EXPECT_FALSE(found);
@@ -472,35 +486,43 @@ TEST_F(pattern_pricing, a_stop_ends_the_search_with_no_pattern) {
 }
 
 TEST_F(pattern_pricing, past_its_budget_the_search_leaves_the_group_to_the_table) {
-    // As above, on a bar whose table is more work than the table is used for.
-    std::vector<std::pair<int32_t, int32_t>> groups;
-    std::vector<double> duals;
+    // Every group is worth its length and all lengths are even, but for one of 50,001 worth a
+    // millionth more a unit. The search takes that one first, and the odd room it leaves holds
+    // near-full fillings beyond the search's budget, none of them full; the bar is filled only
+    // by even lengths alone, which the search never reaches and the table finds.
+    constexpr int32_t odd = 50001;
+    const double odd_worth = odd * (1.0 + 1e-6);
+    std::vector<std::pair<int32_t, int32_t>> groups{{odd, 1}};
+    std::vector<double> duals{odd_worth};
     for (int32_t length = 200; length >= 46; length -= 14) {
         groups.push_back({length, 1});
         duals.push_back(length);
     }
     const auto priced = [&](int64_t table_bytes) {
         t_pattern_work_1d fresh;
-        fresh.build_groups(job_pieces(repeated_lengths(groups)), job_stock({100001}));
+        fresh.build_groups(job_pieces(repeated_lengths(groups)), job_stock({100000}));
         fresh.stock.entries[0].price = 1.0;
         fresh.max_price_table_bytes = table_bytes;
         return price_exact(fresh, 0, duals);
     };
     std::unique_ptr<TActivity> pattern = priced(int64_t{256} << 20);
     ASSERT_TRUE(pattern);
+    EXPECT_EQ(pattern->counts[0], 0);
     EXPECT_EQ(pattern->used_length, 100000.0);
     EXPECT_NEAR(pattern->pattern_value, 100000.0, 1e-6);
-    // Where the table cannot be had, the best filling the search found stands.
+    // Where the table cannot be had, the best filling the search found stands: the odd length
+    // and as much as fits beside it.
+    const double with_odd = odd_worth + 49998.0;
     pattern = priced(0);
     ASSERT_TRUE(pattern);
-    EXPECT_LE(pattern->used_length, 100001.0);
-    EXPECT_NEAR(pattern->pattern_value, pattern->used_length, 1e-6);
+    EXPECT_EQ(pattern->counts[0], 1);
+    EXPECT_NEAR(pattern->pattern_value, with_odd, 1e-6);
 
-    build(groups, {{100001, 1}});
+    build(groups, {{100000, 1}});
     work.stock.entries[0].price = 1.0;
     EXPECT_EQ(price_by_search(work, 0, duals, 1000, pattern), t_pricing_end::over_budget);
     ASSERT_TRUE(pattern);
-    EXPECT_LE(pattern->used_length, 100001.0);
+    EXPECT_NEAR(pattern->pattern_value, with_odd, 1e-6);
 }
 
 TEST_F(pattern_pricing, the_same_pricing_asked_again_is_not_priced_again) {
