@@ -207,6 +207,30 @@ TEST_F(pattern_work, starting_patterns_hold_one_piece_under_waste_limits) {
     EXPECT_EQ(groups, (list{1, 0}));
 }
 
+TEST_F(pattern_work, column_generation_prices_no_pattern_the_program_holds) {
+    // A program of 110 rows stops at its pivot limit short of the best, and its duals then ask for
+    // a pattern it holds already.
+    t_random_generator random;
+    random.seed(110);
+    runs parts;
+    for (int32_t k = 0; k < 110; ++k)
+        parts.push_back({static_cast<int32_t>(random.next_in_range(90000, 120001)), 1});
+    std::sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    build(parts, {{600000, 110}});
+    work.enumerate_patterns();
+    ASSERT_TRUE(work.too_many_patterns);
+    work.generate_columns();
+    const std::vector<TActivity*> patterns = work.pattern_array();
+    int32_t repeated = 0;
+    for (std::size_t a = 0; a < patterns.size(); ++a)
+        for (std::size_t b = a + 1; b < patterns.size(); ++b)
+            if (patterns[a]->stock_group == patterns[b]->stock_group &&
+                patterns[a]->counts == patterns[b]->counts)
+                ++repeated;
+    EXPECT_EQ(repeated, 0);
+    EXPECT_LT(patterns.size(), std::size_t{110 + t_pattern_work_1d::generated_pattern_limit});
+}
+
 TEST_F(pattern_work, no_starting_patterns_for_a_program_past_the_reach_of_the_pivot_limit) {
     // With waste limits every pass starts from one pattern per part group, m of them with m counts
     // each, for a program of m rows: past the reach of the pivot limit it could not be solved.
