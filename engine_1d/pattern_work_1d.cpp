@@ -441,6 +441,7 @@ void t_pattern_work_1d::generate_columns() {
     std::vector<double> duals;
     std::vector<double> solved;  // the values of the last program solved
     int32_t appended = 0;
+    int32_t repeats = 0;  // patterns priced that the program held already
     while (true) {
         if (poll.stopped() || poll.call()) return;
         for (TActivity* pattern : columns)
@@ -459,9 +460,10 @@ void t_pattern_work_1d::generate_columns() {
         std::unique_ptr<TActivity> priced = price_pattern(*this, duals);
         if (!priced) return;
         // A pattern the program holds already is priced only when the program stopped at its
-        // pivot limit: the same pattern again adds nothing it could use, and the programs after
-        // it would ask for it again, up to the limit of patterns.
-        if (holds_pattern(columns, *priced, poll)) return;
+        // pivot limit. A copy of it may still move the program on (a near-tie in its first phase
+        // goes to the later column), but past a few the programs after it ask for such patterns
+        // again and again, up to the limit of patterns.
+        if (holds_pattern(columns, *priced, poll) && ++repeats >= repeated_pattern_limit) return;
         costs.push_back(stock.entries[static_cast<std::size_t>(priced->stock_group)].price);
         columns.push_back(priced.get());
         patterns.add(priced.release());

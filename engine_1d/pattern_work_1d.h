@@ -31,6 +31,8 @@ public:
     static constexpr int32_t pattern_limit = 1000;
     // Patterns that column generation may price into the program.
     static constexpr int32_t generated_pattern_limit = 300;
+    // Patterns priced that the program holds already, at which column generation ends.
+    static constexpr int32_t repeated_pattern_limit = 2;
 
     t_part_1d_array_merged parts;
     t_stock_1d_array_merged stock;

@@ -207,9 +207,9 @@ TEST_F(pattern_work, starting_patterns_hold_one_piece_under_waste_limits) {
     EXPECT_EQ(groups, (list{1, 0}));
 }
 
-TEST_F(pattern_work, column_generation_prices_no_pattern_the_program_holds) {
+TEST_F(pattern_work, column_generation_ends_at_patterns_the_program_holds_already) {
     // A program of 110 rows stops at its pivot limit short of the best, and its duals then ask for
-    // a pattern it holds already.
+    // patterns it holds already: a few copies are let in, then the step ends.
     t_random_generator random;
     random.seed(110);
     runs parts;
@@ -221,13 +221,15 @@ TEST_F(pattern_work, column_generation_prices_no_pattern_the_program_holds) {
     ASSERT_TRUE(work.too_many_patterns);
     work.generate_columns();
     const std::vector<TActivity*> patterns = work.pattern_array();
-    int32_t repeated = 0;
-    for (std::size_t a = 0; a < patterns.size(); ++a)
-        for (std::size_t b = a + 1; b < patterns.size(); ++b)
+    int32_t copies = 0;  // patterns that repeat one before them
+    for (std::size_t b = 1; b < patterns.size(); ++b)
+        for (std::size_t a = 0; a < b; ++a)
             if (patterns[a]->stock_group == patterns[b]->stock_group &&
-                patterns[a]->counts == patterns[b]->counts)
-                ++repeated;
-    EXPECT_EQ(repeated, 0);
+                patterns[a]->counts == patterns[b]->counts) {
+                ++copies;
+                break;
+            }
+    EXPECT_LT(copies, t_pattern_work_1d::repeated_pattern_limit);
     EXPECT_LT(patterns.size(), std::size_t{110 + t_pattern_work_1d::generated_pattern_limit});
 }
 
