@@ -6,6 +6,7 @@
 // cells libfreexl passes over or misreads (formula results, error cells) the check reads, and
 // they take the place of libfreexl's.
 
+#include "platform/workbook_reader/serial_dates.h"
 #include "platform/workbook_reader/workbook_parsing.h"
 #include "platform/workbook_reader/xls_structure.h"
 #include "platform/workbook_wire.h"
@@ -65,17 +66,34 @@ std::string open_failure(const t_xls& xls) {
     }
 }
 
-bool give_cell(t_wire_writer& out, int32_t row, int32_t column, const FreeXL_CellValue& value) {
+// A cell libfreexl gives as a date or a time, from its number: as the spreadsheet shows it, or
+// as the number where it shows no date or time.
+bool give_date(t_wire_writer& out, int32_t row, int32_t column, unsigned char type,
+               const t_xls_serial& serial, bool from_1904) {
+    const t_serial_form form = type == FREEXL_CELL_DATE       ? t_serial_form::date
+                               : type == FREEXL_CELL_DATETIME ? t_serial_form::date_and_time
+                               : serial.elapsed               ? t_serial_form::elapsed_time
+                                                              : t_serial_form::time_of_day;
+    const std::string text = serial_text(serial.value, form, from_1904);
+    return text.empty() ? out.real(row, column, serial.value) : out.plain(row, column, text);
+}
+
+bool give_cell(t_wire_writer& out, int32_t row, int32_t column, const FreeXL_CellValue& value,
+               const t_xls_serials& serials) {
     switch (value.type) {
         case FREEXL_CELL_INT:
             return out.whole(row, column, value.value.int_value);
         case FREEXL_CELL_DOUBLE:
             return out.real(row, column, value.value.double_value);
-        case FREEXL_CELL_TEXT:
-        case FREEXL_CELL_SST_TEXT:
         case FREEXL_CELL_DATE:
         case FREEXL_CELL_DATETIME:
         case FREEXL_CELL_TIME:
+            if (const t_xls_serial* serial =
+                    serials.find(static_cast<uint32_t>(row), static_cast<uint32_t>(column)))
+                return give_date(out, row, column, value.type, *serial, serials.from_1904);
+            [[fallthrough]];
+        case FREEXL_CELL_TEXT:
+        case FREEXL_CELL_SST_TEXT:
             return out.plain(row, column, value.value.text_value ? value.value.text_value : "");
         default:
             return true;  // no value
@@ -145,7 +163,7 @@ t_file_result read_xls_cells(const std::string& path, t_wire_writer& out) {
             if (freexl_get_cell_value(xls.handle(), row, column, &value) != FREEXL_OK)
                 return t_file_result::failure("cannot read a cell");
             if (value.type == FREEXL_CELL_NULL) continue;
-            if (!give_cell(out, static_cast<int32_t>(row), column, value))
+            if (!give_cell(out, static_cast<int32_t>(row), column, value, structure.serials))
                 return t_file_result::failure(out.refusal());
         }
         // Those past libfreexl's last column: a sheet that does not give its size is as large

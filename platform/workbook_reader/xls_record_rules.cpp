@@ -122,6 +122,7 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         case t_xls_skipped_cells::t_verdict::unreadable:
             return xls_unreadable(skipped_.why());
     }
+    dates_.take(type, version_, data, size, globals, first_sheet);
     if (type == dimensions_record) return {};
     // A record of a sheet libfreexl passes over, whose size nothing but its frame says, but for
     // the CONTINUE records of a text or drawing, whose bytes are any.

@@ -4,6 +4,7 @@
 // them (platform/workbook_reader/xls_structure.cpp): where each part begins and ends, the records
 // of the globals it keeps one of, a sheet's size and cells, and the bytes it is to read otherwise.
 
+#include "platform/workbook_reader/xls_date_cells.h"
 #include "platform/workbook_reader/xls_shared_texts.h"
 #include "platform/workbook_reader/xls_skipped_cells.h"
 #include "platform/workbook_reader/xls_structure.h"
@@ -31,6 +32,7 @@ public:
     // 0 between parts, 1 inside one.
     int depth() const { return depth_; }
     t_xls_skipped_cells& skipped() { return skipped_; }
+    t_xls_date_cells& dates() { return dates_; }
     uint16_t version() const { return version_; }
     // The bytes libfreexl is to read otherwise, in the stream's order.
     const std::vector<t_changed_byte>& changed_bytes() const { return changed_; }
@@ -72,6 +74,7 @@ private:
     // The characters of a text cell longer than its record, which the record after it tells apart.
     uint32_t text_going_on_ = 0;
     t_xls_skipped_cells skipped_;
+    t_xls_date_cells dates_;
     std::vector<t_changed_byte> changed_;
     std::vector<unsigned char> walk_;  // of a record's bytes, for `ends_in_records_with_a_cell`
 };

@@ -52,3 +52,10 @@ constexpr uint16_t rich_text_record = 0x00D6;
 constexpr uint16_t shared_formula_record = 0x04BC;
 constexpr uint16_t array_record = 0x0221;
 constexpr uint16_t table_record = 0x0236;
+
+// A record's kind: a formula's cell under the codes of the formulas of older versions, 0x0206 and
+// 0x0406, is laid out as under 0x0006, as JExcelApi writes the formulas of a workbook it copies,
+// and a reader of the format takes it as one.
+inline uint16_t record_kind(uint16_t type) {
+    return type == 0x0206 || type == 0x0406 ? formula_record : type;
+}

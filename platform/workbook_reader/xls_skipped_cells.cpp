@@ -58,13 +58,6 @@ size_t rich_text_size(uint16_t version, const unsigned char* data, size_t size) 
     return at + 2 + 4 * size_t{u16_at(data + at)};
 }
 
-// A record's kind: a formula's cell under the codes of the formulas of older versions, 0x0206 and
-// 0x0406, is laid out as under 0x0006, as JExcelApi writes the formulas of a workbook it copies,
-// and a reader of the format takes it as one.
-uint16_t kind_of(uint16_t type) {
-    return type == 0x0206 || type == 0x0406 ? formula_record : type;
-}
-
 bool defines_formula(uint16_t type) {
     return type == shared_formula_record || type == array_record || type == table_record;
 }
@@ -80,7 +73,7 @@ void close_converter(iconv_t converter) {
 }  // namespace
 
 size_t skipped_cell_bytes_read(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
-    switch (kind_of(type)) {
+    switch (record_kind(type)) {
         case formula_record:
             // Its head and its formula, which a reader of the format steps over.
             return size < formula_head ? formula_head : formula_head + u16_at(data + 20);
@@ -134,7 +127,7 @@ t_verdict t_xls_skipped_cells::take(uint16_t type, uint16_t version, const unsig
         }
         return fail("a formula's text without its STRING record");
     }
-    switch (kind_of(type)) {
+    switch (record_kind(type)) {
         case code_page_record:
             if (size >= 2) code_page_ = u16_at(data);
             return t_verdict::fine;

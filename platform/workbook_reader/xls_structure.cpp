@@ -433,6 +433,7 @@ t_xls_structure t_structure_check::check_records() {
     t_xls_structure ended = rules.end();
     if (ended.kind == t_kind::readable) {
         ended.cells = rules.skipped().take_cells();
+        ended.serials = rules.dates().take_serials();
         ended.view = view_of(rules.skipped().retyped(), rules.changed_bytes());
         if (!copied_.empty() && ended.view.made.empty())
             return xls_unreadable("libfreexl does not read a workbook stream of this size");

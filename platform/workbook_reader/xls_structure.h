@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/workbook_reader/libfreexl_view.h"
+#include "platform/workbook_reader/xls_date_cells.h"
 #include "platform/workbook_reader/xls_skipped_cells.h"
 
 #include <cstdio>
@@ -24,6 +25,9 @@ struct t_xls_structure {
     // read in the check (platform/workbook_reader/xls_skipped_cells.h), and what libfreexl is to
     // read in place of the file as it stands.
     std::vector<t_xls_cell> cells = {};
+    // The numbers of its first sheet that libfreexl may give as dates or times
+    // (platform/workbook_reader/xls_date_cells.h).
+    t_xls_serials serials = {};
     t_libfreexl_view view = {};
 };
 

@@ -4,9 +4,9 @@
 // xlrd for XLS, openpyxl for XLSX), and the program's texts of it held against that, value by
 // value, as the grid shows each: a number in the grid's form of a real, a text as it is, an
 // error as its text ("#N/A"), a boolean of an XLS as 1 or 0 and of an XLSX as TRUE or FALSE, an
-// XLS date as libfreexl writes it ("2024-03-15", "2024-03-15 08:30:00" or "08:30:00", each
-// compared by the parts it shows; a time alone, which libfreexl may show on the first day of
-// 1900, by its time), an XLSX date as its serial number.
+// XLS date in libfreexl's form ("2024-03-15", "2024-03-15 08:30:00" or "08:30:00", each
+// compared by the parts it shows; a time alone, which a format of dates shows on the day 0 of
+// 1900, "1900-01-00", by its time), an XLSX date as its serial number.
 
 #include "platform/grid_store.h"
 #include "platform/sheet_reader.h"

@@ -1,7 +1,8 @@
 # Writes an XLS workbook with xlwt from a JSON list of cells given as the second argument:
 # {"row": 0, "col": 0, "kind": "text" | "rich" | "number" | "bool" | "formula" | "date", "value": ...};
 # rich text takes "value" as a list of runs, a formula its text (xlwt writes no result), a date
-# "YYYY-MM-DD". An optional third argument names a second sheet to add.
+# "YYYY-MM-DD"; a number may name its number "format". An optional third argument names a second
+# sheet to add.
 import datetime
 import json
 import sys
@@ -21,6 +22,8 @@ for cell in json.loads(sys.argv[2]):
                     xlwt.easyxf(num_format_str="YYYY-MM-DD"))
     elif kind == "formula":
         sheet.write(cell["row"], cell["col"], xlwt.Formula(value))
+    elif "format" in cell:
+        sheet.write(cell["row"], cell["col"], value, xlwt.easyxf(num_format_str=cell["format"]))
     else:
         sheet.write(cell["row"], cell["col"], value)
 if len(sys.argv) > 3:
