@@ -66,6 +66,30 @@ uint32_t cell_key(uint32_t row, uint32_t column) {
     return row << 16 | column;
 }
 
+// Gnumeric splits a long text of wide characters in two ways, both cutting its bytes wherever a
+// record is full. One writes the bytes alone. The other puts a flags byte of wide characters
+// after every 8,223 bytes of the text's record counted from its head, where it takes a record
+// to begin, and leaves out as many of the text's last bytes: those flags are taken out of
+// `bytes` where every such place holds one, and a character left without its second byte is
+// dropped. A place holding another byte shows the bytes alone.
+void without_gnumeric_flags(std::string& bytes) {
+    constexpr size_t stride = 8223;
+    constexpr size_t first = stride - 3;  // after the head: the count of characters, their flags
+    if (bytes.size() <= first) return;
+    for (size_t at = first; at < bytes.size(); at += stride)
+        if (bytes[at] != 0x01) return;
+    std::string kept;
+    kept.reserve(bytes.size());
+    size_t from = 0;
+    for (size_t at = first; at < bytes.size(); at += stride) {
+        kept.append(bytes, from, at - from);
+        from = at + 1;
+    }
+    kept.append(bytes, from);
+    kept.resize(kept.size() & ~size_t{1});
+    bytes = std::move(kept);
+}
+
 void close_converter(iconv_t converter) {
     if (converter != reinterpret_cast<iconv_t>(-1)) iconv_close(converter);
 }
@@ -82,9 +106,11 @@ size_t skipped_cell_bytes_read(uint16_t type, uint16_t version, const unsigned c
             // the record cannot hold go on in CONTINUE records.
             const size_t head = version == biff8 ? 3 : 2;
             if (size < head) return head;
+            // A text longer than the record goes on after it, split between two characters as
+            // the format has it, or inside one in a full record, as Gnumeric splits one.
             const size_t width = version == biff8 && (data[2] & 0x01) ? 2 : 1;
             const size_t whole = head + size_t{u16_at(data)} * width;
-            const bool split_right = whole > size && (size - head) % width == 0;
+            const bool split_right = whole > size && ((size - head) % width == 0 || size == longest_record);
             return whole == size || split_right ? size : size + 1;
         }
         case rich_text_record: {
@@ -114,6 +140,7 @@ t_verdict t_xls_skipped_cells::take(uint16_t type, uint16_t version, const unsig
     first_ = first_sheet;
     if (expecting_ == t_expecting::string_continued) {
         if (type != continue_record) return fail("a formula's text cut short");
+        if (bytes_left_ > 0) return take_string_bytes(data, size, size);
         if (version != biff8) return take_string_part(data, size, false, 0);
         if (size == 0) return fail("a formula's text cut short");
         return take_string_part(data, size, (data[0] & 0x01) != 0, 1);
@@ -149,7 +176,19 @@ t_verdict t_xls_skipped_cells::take(uint16_t type, uint16_t version, const unsig
             wide_ = version == biff8;
             characters_.clear();
             characters_left_ = u16_at(data);
-            return take_string_part(data, size, version == biff8 && (data[2] & 0x01), head);
+            const bool wide = version == biff8 && (data[2] & 0x01);
+            // Gnumeric fills each record to its last byte with the bytes of a long text of wide
+            // characters, the last one cut in two, and goes on in CONTINUE records without the
+            // flags the format puts at the head of each. The format never splits a character,
+            // so a full record of an odd count of them is Gnumeric's; one cut short or grown by
+            // a byte is not, and it reads as the format's, where it is damage.
+            split_inside_ = wide && size == longest_record && (size - head) % 2 != 0;
+            if (split_inside_) {
+                bytes_left_ = 2 * characters_left_;
+                characters_left_ = 0;
+                return take_string_bytes(data + head, size - head, size);
+            }
+            return take_string_part(data, size, wide, head);
         }
         case boolean_record:
             if (size < 8) return t_verdict::fine;
@@ -251,12 +290,30 @@ t_verdict t_xls_skipped_cells::take_string_part(const unsigned char* data, size_
         }
     }
     characters_left_ -= static_cast<uint32_t>(bytes / width);
-    if (characters_left_ > 0) {
-        expecting_ = t_expecting::string_continued;
-        return t_verdict::fine;
-    }
+    return characters_left_ > 0 ? go_on_with_string() : end_string();
+}
+
+// The bytes of a wide text, from a record that splits it wherever, in the order of the text; a
+// record it goes on after is full.
+t_verdict t_xls_skipped_cells::take_string_bytes(const unsigned char* bytes, size_t size,
+                                                 size_t record_size) {
+    if (size > bytes_left_) return fail("a formula's text longer than its record says");
+    if (size < bytes_left_ && record_size != longest_record) return fail("a formula's text cut short");
+    if (first_) characters_.append(reinterpret_cast<const char*>(bytes), size);
+    bytes_left_ -= static_cast<uint32_t>(size);
+    return bytes_left_ > 0 ? go_on_with_string() : end_string();
+}
+
+t_verdict t_xls_skipped_cells::go_on_with_string() {
+    expecting_ = t_expecting::string_continued;
+    return t_verdict::fine;
+}
+
+// The formula's text, whole.
+t_verdict t_xls_skipped_cells::end_string() {
     expecting_ = t_expecting::nothing;
     if (!first_) return t_verdict::fine;
+    if (split_inside_) without_gnumeric_flags(characters_);
     if (!utf8(characters_, !wide_, pending_.text)) {
         why_ = "its texts' character set cannot be read";
         return t_verdict::unreadable;

@@ -15,7 +15,9 @@
 // A formula's number and a text with runs are laid out as the number record and the text record
 // libfreexl reads, as far as it reads those: libfreexl is given them as such
 // (platform/workbook_reader/libfreexl_view.h), so that they read as its numbers, dates and texts
-// do. The texts, booleans, errors and empty texts of formulas, and the error cells, are read here.
+// do. The texts, booleans, errors and empty texts of formulas, and the error cells, are read here;
+// a long text of wide characters Gnumeric splits inside a character across full records, without
+// the flags the format puts at the head of a CONTINUE record, as Gnumeric wrote it.
 // A record shorter than what is read of it, a text that does not fill its records, a STRING without
 // its formula or a formula's text without its STRING is damage.
 
@@ -72,6 +74,9 @@ private:
     t_verdict fail(std::string why);
     t_verdict take_formula(const unsigned char* data, uint64_t at);
     t_verdict take_string_part(const unsigned char* data, size_t size, bool wide, size_t characters_at);
+    t_verdict take_string_bytes(const unsigned char* bytes, size_t size, size_t record_size);
+    t_verdict go_on_with_string();
+    t_verdict end_string();
     t_verdict take_error_cell(const unsigned char* data);
     t_verdict put(t_xls_cell cell);
     t_verdict retype(uint64_t at, uint16_t type, const unsigned char* data);
@@ -88,7 +93,9 @@ private:
     t_expecting expecting_ = t_expecting::nothing;
     t_xls_cell pending_;
     uint32_t characters_left_ = 0;
-    bool wide_ = false;  // the characters are UTF-16 (of an Excel 97 text)
+    bool split_inside_ = false;  // the text's first record ends inside a character
+    uint32_t bytes_left_ = 0;    // of such a text, which goes on byte by byte
+    bool wide_ = false;          // the characters are UTF-16 (of an Excel 97 text)
     std::string characters_;
     std::map<uint32_t, t_xls_cell> cells_;  // by row and column
     std::vector<t_xls_retyped> retyped_;

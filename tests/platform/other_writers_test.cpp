@@ -14,6 +14,10 @@
 #include "tests/platform/spreadsheet_test_support.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -135,4 +139,41 @@ TEST_F(other_writers, a_file_beyond_libfreexl_says_why_it_cannot_be_read) {
         expect_grid_untouched();
         EXPECT_EQ(read_here(written_by_others + name), reason);
     }
+}
+
+// Gnumeric writes a formula's long text of wide characters across records as the format does
+// not: each record full to its last byte, a character cut in two between them, and no flags at
+// the head of a CONTINUE record; in one way of its writing, a flags byte among the characters
+// where it takes a record to begin, and as many of the text's last bytes left out. xlrd refuses
+// the file; LibreOffice opens it (its reading, converted to XLSX and read by openpyxl, is
+// data/xls_gnumeric_long_formula_text_by_libreoffice.json). It calculates the formulas anew,
+// where the reader takes the results the file stores: of the texts of 5,000 and 9,000 wide
+// characters, all but the last character cut by the bytes left out, and of the one of 12,000
+// characters the 8,221 Gnumeric stores. The file had been refused as damaged ("a formula's text
+// longer than its record says").
+TEST_F(other_writers, gnumerics_long_formula_texts_read_as_libreoffice_shows_them) {
+    QFile shown(data + "xls_gnumeric_long_formula_text_by_libreoffice.json");
+    ASSERT_TRUE(shown.open(QIODevice::ReadOnly));
+    t_independent_read expected;
+    for (const QJsonValue& cell :
+         QJsonDocument::fromJson(shown.readAll()).object().value("cells").toArray()) {
+        const QJsonArray c = cell.toArray();
+        expected.cells[{c[0].toInt(), c[1].toInt()}] = {c[2].toString(), c[3]};
+    }
+    ASSERT_EQ(expected.cells.size(), 48u);
+    const struct {
+        int row;
+        int characters;  // stored
+    } cut[] = {{12, 4999}, {13, 8999}, {14, 8221}};
+    for (const auto& c : cut) {
+        auto& [kind, value] = expected.cells.at({c.row, 1});
+        ASSERT_GT(value.toString().size(), c.characters);
+        value = value.toString().left(c.characters);
+    }
+    const QString path = data + "xls_gnumeric_long_formula_text_without_flags_byte.xls";
+    t_sheet_texts sheet;
+    const t_sheet_read_result read = read_first_sheet(path, sheet);
+    ASSERT_TRUE(read.ok) << read.reason;
+    EXPECT_EQ(cells_read_otherwise(sheet, expected, false), QStringList());
+    EXPECT_EQ(read_here(path), "");
 }

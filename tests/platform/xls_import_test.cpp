@@ -591,3 +591,91 @@ TEST_F(xls_import, a_file_of_both_streams_reads_its_excel97_stream) {
         EXPECT_EQ(sheet.at(4, 2), i < 2 ? "s5_3 naïve café Länge Профиль" : "s5_3 naïve café Länge ???????");
     }
 }
+
+// Gnumeric's long formula texts of wide characters, split inside a character across full records
+// without the flags of the format (other_writers_test.cpp reads them), are told apart from a text
+// of the format's by the full record of an odd count of bytes alone: a neighbour whose count of
+// characters says more or less than the records hold, or whose records were cut, left out or
+// flagged otherwise, is damaged, as a text of the format's would be.
+TEST_F(xls_import, no_neighbour_of_gnumerics_split_formula_text_reads) {
+    const t_compound_file whole(file_bytes(
+        QStringLiteral(SARNEL_TEST_DATA_DIR "/xls_gnumeric_long_formula_text_without_flags_byte.xls")));
+    const std::vector<t_record> records = records_of(whole.stream());
+    const char* const cut_short = "a formula's text cut short";
+    const char* const too_long = "a formula's text longer than its record says";
+    struct t_case {
+        std::string what;
+        std::vector<t_record> records;
+        const char* reason;
+    };
+    std::vector<t_case> cases;
+    // Refused as damaged, for the reason where one is given.
+    const auto expect_damaged = [&](const char* reason) {
+        if (*reason != '\0')
+            return expect_refused(file("neighbour.xls"),
+                                  std::string("the XLS file is damaged (") + reason + ")");
+        std::string said;
+        EXPECT_EQ(import_grid_from_excel(*grid, file("neighbour.xls"), &said), excel_unreadable);
+        EXPECT_EQ(said.rfind("the XLS file is damaged (", 0), 0u) << said;
+        EXPECT_EQ(read_here(file("neighbour.xls")), said);
+    };
+    // The texts split across two, three and two records.
+    int texts = 0;
+    for (size_t at = 0; at + 1 < records.size(); ++at) {
+        if (records[at].type != string_type || records[at + 1].type != continue_type) continue;
+        ++texts;
+        size_t last = at + 1;
+        while (records[last + 1].type == continue_type)
+            ++last;
+        const std::string of = " of the text at " + std::to_string(at);
+        const auto changed = [&](const std::function<void(std::vector<t_record>&)>& change) {
+            std::vector<t_record> neighbour = records;
+            change(neighbour);
+            return neighbour;
+        };
+        const uint16_t count =
+            static_cast<uint16_t>(uint8_t(records[at].data[0]) | uint8_t(records[at].data[1]) << 8);
+        cases.push_back({"a character more" + of, changed([&](auto& r) {
+                             r[at].data.replace(0, 2, le16(static_cast<uint16_t>(count + 1)));
+                         }),
+                         cut_short});
+        cases.push_back({"a character less" + of, changed([&](auto& r) {
+                             r[at].data.replace(0, 2, le16(static_cast<uint16_t>(count - 1)));
+                         }),
+                         too_long});
+        cases.push_back({"the last CONTINUE left out" + of,
+                         changed([&](auto& r) { r.erase(r.begin() + qsizetype(last)); }), cut_short});
+        cases.push_back({"the last CONTINUE cut by a byte" + of,
+                         changed([&](auto& r) { r[last].data.chop(1); }), cut_short});
+        if (last > at + 1)
+            cases.push_back({"the first CONTINUE cut by a byte" + of,
+                             changed([&](auto& r) { r[at + 1].data.chop(1); }), cut_short});
+        // Read as the format's text then: its characters whole, a CONTINUE's first byte its flags.
+        cases.push_back({"the STRING cut by a byte" + of, changed([&](auto& r) { r[at].data.chop(1); }), ""});
+    }
+    ASSERT_EQ(texts, 3);
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_compound_file neighbour = whole;
+        neighbour.set_stream(stream_of(c.records));
+        ASSERT_TRUE(write_bytes(file("neighbour.xls"), neighbour.bytes));
+        expect_damaged(c.reason);
+    }
+    // A text of the format's split between two wide characters, whose STRING record is cut by a
+    // byte: its CONTINUE's flags fill the place of that byte, and the bytes add up to the text as
+    // Gnumeric's would, but its record is not full.
+    write_xls(file("whole.xls"), sized_sheet(), "Second");
+    bool wide = false;
+    const QByteArray characters = characters_of(QString(10, u'Ж'), &wide);
+    const std::vector<t_record> split = {formula_cell(1, 1, other_result(0)),
+                                         {string_type, le16(10) + QByteArray(1, 1) + characters.left(8)},
+                                         {continue_type, QByteArray(1, 1) + characters.mid(8)}};
+    const t_compound_file written(file_bytes(file("whole.xls")));
+    ASSERT_TRUE(write_bytes(file("neighbour.xls"), with_first_sheet_records(written, split)));
+    ASSERT_EQ(import_grid_from_excel(*grid, file("neighbour.xls")), excel_ok);
+    EXPECT_EQ(grid->cell_text(2, 2), QString(10, u'Ж'));
+    std::vector<t_record> cut = split;
+    cut[1].data.chop(1);
+    ASSERT_TRUE(write_bytes(file("neighbour.xls"), with_first_sheet_records(written, cut)));
+    expect_damaged("");
+}

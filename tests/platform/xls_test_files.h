@@ -64,7 +64,7 @@ public:
         EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + entry), 8),
                   "Workbook");
         std::vector<uint32_t> chain;
-        for (uint32_t s = u32(entry + 116); s != end_of_chain && chain.size() < 100; s = u32(table_entry(s)))
+        for (uint32_t s = u32(entry + 116); s != end_of_chain && chain.size() < 1000; s = u32(table_entry(s)))
             chain.push_back(s);
         return chain;
     }
