@@ -51,6 +51,12 @@ std::string unreadable_code_page(uint16_t page) {
     return {};
 }
 
+// Whether a record is one of a sheet's alone: its size, a row, a cell of any kind.
+bool of_a_sheet(uint16_t type, uint16_t version) {
+    return type == dimensions_record || type == row_record || type == blank_record ||
+           type == mulblank_record || read_as_cell(type, version);
+}
+
 }  // namespace
 
 t_xls_structure t_record_rules::read_texts(t_xls_shared_texts::t_verdict verdict) const {
@@ -101,6 +107,10 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         return xls_damaged("a record outside the workbook's parts");
     } else if (type == password_record) {
         return {t_kind::encrypted, {}};  // what follows but the frames is noise
+    } else if (globals && of_a_sheet(type, version_)) {
+        // No writer puts a sheet's size, rows or cells among the globals: they are bytes of other
+        // records read out of step, or a part's BOF lost.
+        return xls_damaged("a record of a sheet inside the workbook's globals");
     }
     if (type == dimensions_record && !globals) {
         // libfreexl sizes the sheet's cells anew at each one, dropping those read before.
@@ -124,10 +134,11 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
     }
     dates_.take(type, version_, data, size, globals, first_sheet);
     if (type == dimensions_record) return {};
-    // A record of a sheet libfreexl passes over, whose size nothing but its frame says, but for
-    // the CONTINUE records of a text or drawing, whose bytes are any.
-    if (!globals && type != continue_record && !size_of_kind(type, version_, data, size) &&
-        !read_as_cell(type, version_) && ends_in_records_with_a_cell(data, size, version_, true, walk_))
+    // A record libfreexl passes over, whose size nothing but its frame says, but for the table of
+    // texts and the CONTINUE records of a text or drawing, whose bytes are any: in a sheet it may
+    // have taken cells, in the globals the formats that the cells' values are read by.
+    if (type != continue_record && type != shared_texts_record && !size_of_kind(type, version_, data, size) &&
+        !read_as_cell(type, version_) && ends_in_records_with(data, size, version_, globals, true, walk_))
         return xls_damaged(long_record);
     if (type == eof_record) {
         depth_ = 0;
@@ -135,7 +146,7 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         // begin, not by the values after a record's first, and it makes room for the cells of one
         // such sheet, the part that came last: it gives up on the workbook where a record runs on
         // past the others, or where such a sheet is not the last part.
-        if (celled_ && !sized_) {
+        if (!globals && celled_ && !sized_) {
             if (columns_filled_ > columns_begun_ || unsized_ > 0) return xls_unreadable(unsized_sheet);
             unsized_ = begun_.back();
         }
@@ -155,7 +166,7 @@ t_xls_structure t_record_rules::take(uint16_t type, const unsigned char* data, s
         if (needed > size) return xls_damaged(short_record);
         // What a cell holds after what is read of it (formatting runs, a formula's data) a size
         // grown over the records after it makes of those records, or of the head of one.
-        if (ends_in_records_with_a_cell(data + needed, size - needed, version_, false, walk_) ||
+        if (ends_in_records_with(data + needed, size - needed, version_, false, false, walk_) ||
             begins_with_a_cell_cut_off(data + needed, size - needed, version_))
             return xls_damaged(long_record);
         celled_ = true;

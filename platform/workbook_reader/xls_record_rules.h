@@ -76,5 +76,5 @@ private:
     t_xls_skipped_cells skipped_;
     t_xls_date_cells dates_;
     std::vector<t_changed_byte> changed_;
-    std::vector<unsigned char> walk_;  // of a record's bytes, for `ends_in_records_with_a_cell`
+    std::vector<unsigned char> walk_;  // of a record's bytes, for `ends_in_records_with`
 };

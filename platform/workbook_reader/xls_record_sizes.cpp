@@ -68,6 +68,13 @@ std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsign
             if (!biff8_sizes) return size_t{1} + data[0];
             if (size < 3) return 3;
             return 3 + size_t{u16_at(data)} * ((data[2] & 0x01) ? 2 : 1);
+        case format_record:
+            // A number format: its number, then its characters' count (one byte of them in Excel
+            // 5), in Excel 97 a flag of their width, and the characters.
+            if (!biff8_sizes) return size < 3 ? 3 : size_t{3} + data[2];
+            if (size < 5) return 5;
+            if ((data[4] & ~0x01) != 0) return std::nullopt;  // runs of formatting, as no writer has them
+            return 5 + size_t{u16_at(data + 2)} * ((data[4] & 0x01) ? 2 : 1);
         case boolean_record:
             // OpenOffice.org 2.0 wrote a boolean's value in two bytes, so that a ninth byte, 0,
             // follows its flag of 0; libfreexl reads the first of them.
@@ -110,8 +117,27 @@ bool begins_with_a_cell_cut_off(const unsigned char* data, size_t size, uint16_t
     return fixed && length > size - 4 && frame_of_a_cell(type, version, data + 4, length, size - 4);
 }
 
-bool ends_in_records_with_a_cell(const unsigned char* data, size_t size, uint16_t version, bool from_any,
-                                 std::vector<unsigned char>& walk) {
+bool frame_of_a_kept_global(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
+    switch (type) {
+        case cell_format_record:
+        case code_page_record:
+        case date_mode_record:
+        case format_record:
+            return size_of_kind(type, version, data, size) == size;
+        case sheet_record: {
+            // Where it begins, its state and kind, then its name: its length, in Excel 97 a flag of
+            // its characters' width, and the characters.
+            if (size < 8 || data[6] == 0) return false;
+            if (version != biff8) return size == 7u + data[6];
+            return data[7] <= 1 && size == 8u + data[6] * (data[7] != 0 ? 2u : 1u);
+        }
+        default:
+            return false;
+    }
+}
+
+bool ends_in_records_with(const unsigned char* data, size_t size, uint16_t version, bool globals,
+                          bool from_any, std::vector<unsigned char>& walk) {
     // From the end back, of the frames from each byte: whether they run in step to the end, and
     // whether with a cell.
     constexpr unsigned char in_step = 1;
@@ -124,7 +150,9 @@ bool ends_in_records_with_a_cell(const unsigned char* data, size_t size, uint16_
         if (from + 4 + length > size) continue;
         const unsigned char after = walk[from + 4 + length];
         if ((after & in_step) == 0) continue;
-        const bool cell = frame_of_a_cell(u16_at(data + from), version, data + from + 4, length, length);
+        const uint16_t type = u16_at(data + from);
+        const bool cell = globals ? frame_of_a_kept_global(type, version, data + from + 4, length)
+                                  : frame_of_a_cell(type, version, data + from + 4, length, length);
         if (cell && from_any) return true;
         walk[from] = in_step | (cell ? with_cell : (after & with_cell));
     }

@@ -45,6 +45,9 @@ constexpr uint16_t boolean_record = 0x0205;  // a boolean, or an error with its 
 constexpr uint16_t rk_record = 0x027E;
 constexpr uint16_t mulrk_record = 0x00BD;
 constexpr uint16_t shared_label_record = 0x00FD;
+// The cells without a value, which libfreexl passes over.
+constexpr uint16_t blank_record = 0x0201;
+constexpr uint16_t mulblank_record = 0x00BE;
 // The cells it passes over, and the records of formulas that come with them.
 constexpr uint16_t formula_record = 0x0006;
 constexpr uint16_t string_record = 0x0207;

@@ -106,7 +106,9 @@ void sector_neighbours(const t_compound_file& whole,
     }
 }
 
-// Damaged neighbours of a workbook stream's records, each made by `add(what, stream)`, at each
+// Damaged neighbours of a workbook stream's records, each made by `add(what, stream)`. At each
+// record of the globals, its size field grown or cut short, as below, and the record cut short:
+// the globals read on out of step, into bytes that may make frames of a sheet's cells. At each
 // record of the parts after the globals: an EOF written before it and followed by a frame that
 // libfreexl takes for the end (a record longer than its buffer, or one running past the stream,
 // each of a type it reads), or by zeros, of every length to 8 and longer ones; the last EOF moved
@@ -124,9 +126,34 @@ void record_neighbours(const QByteArray& stream, qsizetype sector_size,
         return std::vector<t_record>(records.begin(), records.begin() + at);
     };
     const auto after = [&](size_t at) { return std::vector<t_record>(records.begin() + at, records.end()); };
-    qsizetype offset = stream_of(before(globals_end)).size();
-    for (size_t at = globals_end; at < records.size(); ++at) {
+    qsizetype offset = 0;
+    for (size_t at = 0; at < records.size(); ++at) {
         const std::string where = " at record " + std::to_string(at);
+        const qsizetype size = records[at].data.size();
+        const bool of_globals = qsizetype(at) < globals_end;
+        if (size >= 2) {
+            std::vector<t_record> short_one = records;
+            short_one[at].data.chop(2);
+            add("the record cut short" + where, stream_of(short_one));
+        }
+        const qsizetype next = at + 1 < records.size() ? 4 + records[at + 1].data.size() : 4;
+        // Cut short by a few bytes, to half, to a byte and to nothing; grown by a few bytes and by
+        // the record after it.
+        std::vector<qsizetype> changes = {-8, -4, -2, -1, -(size / 2), 1 - size, -size, 1, 2, 4, 8, next};
+        std::sort(changes.begin(), changes.end());
+        changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
+        for (const qsizetype change : changes) {
+            if (change == 0 || size + change < 0) continue;
+            QByteArray changed = stream;
+            put_u16(changed, offset + 2, static_cast<uint16_t>(size + change));
+            add("its size " + std::string(change > 0 ? "grown by " : "cut by ") +
+                    std::to_string(std::abs(change)) + where,
+                changed);
+        }
+        if (of_globals) {
+            offset += 4 + size;
+            continue;
+        }
         std::vector<t_record> head = before(at);
         head.push_back({eof_type, {}});
         for (const uint16_t frame_size : {uint16_t{8448}, uint16_t{8000}}) {
@@ -153,26 +180,6 @@ void record_neighbours(const QByteArray& stream, qsizetype sector_size,
             add("the records cut " + std::to_string(inside) + " bytes" + where + ", other bytes after",
                 with_bytes_after_the_records(cut + QByteArray(stream.size() - cut.size(), '\0'),
                                              sector_size));
-        }
-        const qsizetype size = records[at].data.size();
-        if (size >= 2) {
-            std::vector<t_record> short_one = records;
-            short_one[at].data.chop(2);
-            add("the record cut short" + where, stream_of(short_one));
-        }
-        const qsizetype next = at + 1 < records.size() ? 4 + records[at + 1].data.size() : 4;
-        // Cut short by a few bytes, to half, to a byte and to nothing; grown by a few bytes and by
-        // the record after it.
-        std::vector<qsizetype> changes = {-8, -4, -2, -1, -(size / 2), 1 - size, -size, 1, 2, 4, 8, next};
-        std::sort(changes.begin(), changes.end());
-        changes.erase(std::unique(changes.begin(), changes.end()), changes.end());
-        for (const qsizetype change : changes) {
-            if (change == 0 || size + change < 0) continue;
-            QByteArray changed = stream;
-            put_u16(changed, offset + 2, static_cast<uint16_t>(size + change));
-            add("its size " + std::string(change > 0 ? "grown by " : "cut by ") +
-                    std::to_string(std::abs(change)) + where,
-                changed);
         }
         for (const qsizetype inside : {0, 10}) {
             if (offset + inside + 64 > stream.size()) continue;
@@ -555,4 +562,81 @@ TEST_F(xls_damage, no_damaged_neighbour_of_a_formula_error_or_rich_text_cell_rea
     }
     EXPECT_GT(neighbours.size(), 150u);
     EXPECT_GT(refused, int(neighbours.size()) / 2) << "most neighbours are damage that shows";
+}
+
+// A record of a sheet alone, each kind by itself, put where a sheet's records never stand: among
+// the workbook's globals, right after their BOF and right before their EOF, and between the
+// globals and the first sheet, where each is refused as damaged; and before the first sheet's
+// size and after the last part's end, where it is refused or changes nothing that is read. A cell
+// among the globals had been taken for a cell of a sheet without its size, and the walk crashed at
+// the globals' end looking for the sheet.
+TEST_F(xls_damage, a_record_of_a_sheet_out_of_its_place_is_refused_or_changes_nothing) {
+    write_xls(file("whole.xls"), first_sheet_cells(), "Second");
+    const t_answer intact = answer_here(file("whole.xls"));
+    ASSERT_TRUE(intact.read) << intact.said;
+    const t_compound_file whole(file_bytes(file("whole.xls")));
+    const std::vector<t_record> records = records_of(whole.stream());
+    const auto row_column = [](uint16_t row, uint16_t column) { return le16(row) + le16(column); };
+    const QByteArray one = number_result(1.5);
+    bool wide = false;
+    const struct {
+        const char* what;
+        std::vector<t_record> records;
+    } kinds[] = {
+        {"a number", {{0x0203, row_column(40, 0) + le16(general) + one}}},
+        {"an RK number", {{0x027E, row_column(40, 0) + le16(general) + le32(0x3FF00000)}}},
+        {"several RK numbers",
+         {{0x00BD, row_column(40, 0) + le16(general) + le32(2) + le16(general) + le32(6) + le16(1)}}},
+        {"a text", {{0x0204, row_column(40, 0) + le16(general) + le16(3) + QByteArray(1, '\0') + "abc"}}},
+        {"a text of the table", {{0x00FD, row_column(40, 0) + le16(general) + le32(0)}}},
+        {"a boolean", {boolean_cell(40, 0, 1, false)}},
+        {"an error", {boolean_cell(40, 0, 0x07, true)}},
+        {"a boolean of nine bytes", {nine_byte_boolean_cell(40, 0, 1)}},
+        {"a blank", {{0x0201, row_column(40, 0) + le16(general)}}},
+        {"several blanks", {{0x00BE, row_column(40, 0) + le16(general) + le16(general) + le16(1)}}},
+        {"a formula's number", {formula_cell(40, 0, number_result(2.5))}},
+        {"a formula's text", {formula_cell(40, 0, other_result(0)), string_of("Stahl")}},
+        {"a formula's text continued",
+         {formula_cell(40, 0, other_result(0)),
+          {string_type, le16(10) + QByteArray(1, '\0') + "abcd"},
+          {continue_type, QByteArray(1, 1) + characters_of(QString(6, u'ж'), &wide)}}},
+        {"a formula's boolean", {formula_cell(40, 0, other_result(1, 1))}},
+        {"a formula under an older version's code", {under_code(formula_cell(40, 0, one), 0x0406)}},
+        {"a STRING alone", {string_of("Stahl")}},
+        {"a rich text", {rich_text_cell(40, 0, "fett und normal")}},
+        {"a sheet's size", {{dimensions_type, le32(0) + le32(50) + le16(0) + le16(3) + le16(0)}}},
+        {"a row", {{0x0208, le16(40) + le16(0) + le16(1) + le16(0xFF) + le32(0) + le32(0x0100)}}},
+    };
+    const qsizetype globals_end = record_index(records, eof_type);
+    const qsizetype first_sheet = globals_end + 1;
+    const qsizetype sized = record_index(records, dimensions_type);
+    const struct {
+        const char* where;
+        qsizetype at;
+        bool refused;
+    } places[] = {
+        {"after the globals' BOF", 1, true},
+        {"before the globals' EOF", globals_end, true},
+        {"between the globals and the first sheet", first_sheet, true},
+        {"before the first sheet's size", sized, false},
+        {"after the last part", qsizetype(records.size()), false},
+    };
+    int refused = 0;
+    for (const auto& kind : kinds) {
+        for (const auto& place : places) {
+            SCOPED_TRACE(std::string(kind.what) + " " + place.where);
+            std::vector<t_record> placed = records;
+            placed.insert(placed.begin() + place.at, kind.records.begin(), kind.records.end());
+            ASSERT_TRUE(write_bytes(file("placed.xls"), with_stream(whole, stream_of(placed)).bytes));
+            const t_answer answer = answer_here(file("placed.xls"));
+            if (!answer.read) {
+                EXPECT_EQ(answer.said.rfind("the XLS file is damaged (", 0), 0u) << answer.said;
+                ++refused;
+                continue;
+            }
+            EXPECT_FALSE(place.refused) << "read as a success";
+            EXPECT_TRUE(answer.said == intact.said) << "read other cells";
+        }
+    }
+    EXPECT_GT(refused, int(std::size(kinds)) * 3);
 }

@@ -389,7 +389,8 @@ TEST_F(xls_import, a_sound_file_libfreexl_cannot_read_says_why) {
 // sectors of the stream exchanged, 22 of 117, some filled from other records; an EOF and 8 zeros
 // before a sheet's last cells in a stream that ends with its last EOF, 297 of 300; a number's size
 // grown over the records after it, 3 of 6; 64 bytes zeroed in a small stream's sheet, 57 of 60,
-// one changed.
+// one changed. A cell among the workbook's globals, or a record there grown so that they read on
+// out of step into the sheet's cells, had crashed the check.
 TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
     const struct {
         const char* name;
@@ -402,12 +403,21 @@ TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
          "its records end before its workbook stream does"},
         {"xls_number_size_grown_takes_3_cells.xls", "a record longer than what it holds"},
         {"xls_small_stream_64_bytes_zeroed_in_sheet.xls", "its records end inside a part of the workbook"},
+        {"xls_cell_record_in_globals_crashes.xls", "a record of a sheet inside the workbook's globals"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expect_refused(QStringLiteral(SARNEL_TEST_DATA_DIR "/") + c.name,
                        std::string("the XLS file is damaged (") + c.reason + ")");
     }
+    // The globals' PRECISION grown from 2 bytes to 6.
+    QByteArray grown =
+        file_bytes(QStringLiteral(SARNEL_TEST_DATA_DIR "/xls_eof_then_long_frame_mid_sheet.xls"));
+    ASSERT_EQ(grown[1790], '\x02');
+    grown[1790] = '\x06';
+    ASSERT_TRUE(write_bytes(file("grown.xls"), grown));
+    expect_refused(file("grown.xls"),
+                   "the XLS file is damaged (a record of a sheet inside the workbook's globals)");
     // Bytes other than zero after the last EOF that run on past its sector are what a sector moved
     // there leaves: a writer leaves at most the rest of the last sector as it found it.
     write_xls(file("whole.xls"), rows_of_cells(60));
