@@ -1,5 +1,6 @@
 #include "platform/workbook_reader/xls_record_sizes.h"
 
+#include "platform/workbook_reader/xls_formula_size.h"
 #include "platform/workbook_reader/xls_records.h"
 #include "platform/workbook_reader/xls_skipped_cells.h"
 
@@ -60,6 +61,10 @@ std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsign
             return biff8_sizes ? 20 : 16;
         case row_record:
             return 16;
+        case column_info_record:
+            // Its columns, width, format and flags, then two bytes that nothing reads, which some
+            // writers keep to one or leave out.
+            return size >= 10 && size <= 12 ? size : 12;
         case header_record:
         case footer_record:
             // A text of a page's head or foot: none, or its length (and in Excel 97 a flag of its
@@ -85,6 +90,22 @@ std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsign
         case mulrk_record:
         case label_record:
             return cell_bytes_read(type, version, data, size);
+        case formula_record:
+        case older_formula_record:
+        case oldest_formula_record:
+        case shared_formula_record:
+        case array_record:
+            return formula_record_size(type, version, data, size);
+        case blank_record:
+            return 6;
+        case mulblank_record: {
+            // Its row and first column, a format for each column, and its last column, which must
+            // say as many as the record holds.
+            if (size < 8) return 8;
+            const bool whole =
+                size % 2 == 0 && u16_at(data + size - 2) == u16_at(data + 2) + (size - 6) / 2 - 1;
+            return whole ? size : size + 1;
+        }
         default:
             return std::nullopt;
     }
@@ -105,7 +126,11 @@ bool frame_of_a_cell(uint16_t type, uint16_t version, const unsigned char* data,
     if (type == mulrk_record) return size >= 12 && (size - 6) % 6 == 0;  // its last column is cut off
     if (type == boolean_record && size == 9) return true;                // its last bytes are cut off
     const std::optional<size_t> sized = size_of_kind(type, version, data, present);
-    return sized ? *sized == size : cell_bytes_read(type, version, data, present) <= size;
+    // A formula's size what its tokens carry says, which may lie past the bytes present.
+    const bool formula =
+        type == formula_record || type == older_formula_record || type == oldest_formula_record;
+    if (sized && (*sized <= present || !formula)) return *sized == size;
+    return cell_bytes_read(type, version, data, present) <= size;
 }
 
 bool begins_with_a_cell_cut_off(const unsigned char* data, size_t size, uint16_t version) {

@@ -36,6 +36,7 @@ constexpr uint16_t cell_format_record = 0x00E0;
 // A sheet's, before its cells.
 constexpr uint16_t dimensions_record = 0x0200;
 constexpr uint16_t row_record = 0x0208;
+constexpr uint16_t column_info_record = 0x007D;
 constexpr uint16_t header_record = 0x0014;
 constexpr uint16_t footer_record = 0x0015;
 // The cells libfreexl reads.
@@ -50,6 +51,10 @@ constexpr uint16_t blank_record = 0x0201;
 constexpr uint16_t mulblank_record = 0x00BE;
 // The cells it passes over, and the records of formulas that come with them.
 constexpr uint16_t formula_record = 0x0006;
+// A formula's cell under the codes of older versions' formulas, laid out as under 0x0006 where a
+// copying program writes one into an Excel 97 workbook.
+constexpr uint16_t older_formula_record = 0x0406;
+constexpr uint16_t oldest_formula_record = 0x0206;
 constexpr uint16_t string_record = 0x0207;
 constexpr uint16_t rich_text_record = 0x00D6;
 constexpr uint16_t shared_formula_record = 0x04BC;

@@ -640,3 +640,60 @@ TEST_F(xls_damage, a_record_of_a_sheet_out_of_its_place_is_refused_or_changes_no
     }
     EXPECT_GT(refused, int(std::size(kinds)) * 3);
 }
+
+// A formula's record holds its fixed part, its expression and what some of its tokens carry after
+// the expression, nothing more: bytes after them are the head of the records after it, taken by a
+// size grown, over which the walk of the records falls back into step and cells are lost. Formulas
+// whose tokens are of each length, and those that carry an array's constants or the ranges of a
+// reference in memory, read; each with two bytes more, or its last byte cut, is refused.
+TEST_F(xls_damage, a_formula_holds_its_expression_and_what_its_tokens_carry) {
+    write_xls(file("whole.xls"), sized_sheet());
+    const t_compound_file whole(file_bytes(file("whole.xls")));
+    const auto formula = [](const QByteArray& tokens, const QByteArray& carried) {
+        return t_record{0x0006, le16(2) + le16(1) + le16(general) + number_result(7) + le16(0) + le32(0) +
+                                    le16(static_cast<uint16_t>(tokens.size())) + tokens + carried};
+    };
+    const QByteArray range = le16(0) + le16(3) + le16(0) + le16(1);
+    const struct {
+        const char* what;
+        t_record record;
+    } cases[] = {
+        {"a number and a text of wide characters",
+         formula(QByteArray("\x1F", 1) + number_result(2) + QByteArray("\x17\x02\x01", 3) + le16(0x416) +
+                     le16(0x416) + QByteArray("\x03", 1),
+                 {})},
+        {"a choice among two arguments",
+         formula(QByteArray("\x1E\x01\x00\x19\x04", 5) + le16(1) + le16(4) + le16(8) +
+                     QByteArray("\x1E\x02\x00\x1E\x03\x00\x42\x02\x64\x00", 10),
+                 {})},
+        {"a name, a cell and a range on other sheets, a name of another workbook",
+         formula(QByteArray("\x23", 1) + le32(1) + QByteArray("\x3A", 1) + le16(0) + le16(1) + le16(1) +
+                     QByteArray("\x3B", 1) + le16(0) + range + QByteArray("\x39", 1) + le16(0) + le16(1) +
+                     le16(0) + QByteArray("\x03\x03\x03", 3),
+                 {})},
+        {"an array's constants", formula(QByteArray("\x60", 1) + QByteArray(7, '\0'),
+                                         QByteArray("\x01\x00\x00", 3) + QByteArray("\x01", 1) +
+                                             number_result(1.5) + QByteArray("\x02", 1) + le16(2) +
+                                             QByteArray("\x00"
+                                                        "ab",
+                                                        3))},
+        {"a reference in memory and its range",
+         formula(QByteArray("\x26", 1) + le32(0) + le16(9) + QByteArray("\x25", 1) + range, le16(1) + range)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(write_bytes(file("formula.xls"), with_first_sheet_records(whole, {c.record})));
+        const t_answer sound = answer_here(file("formula.xls"));
+        EXPECT_TRUE(sound.read) << sound.said;
+        t_record longer = c.record;
+        longer.data += QByteArray(2, '\0');
+        ASSERT_TRUE(write_bytes(file("longer.xls"), with_first_sheet_records(whole, {longer})));
+        EXPECT_EQ(answer_here(file("longer.xls")).said,
+                  "the XLS file is damaged (a record longer than what it holds)");
+        t_record cut = c.record;
+        cut.data.chop(1);
+        ASSERT_TRUE(write_bytes(file("cut.xls"), with_first_sheet_records(whole, {cut})));
+        EXPECT_EQ(answer_here(file("cut.xls")).said,
+                  "the XLS file is damaged (a record shorter than what it holds)");
+    }
+}

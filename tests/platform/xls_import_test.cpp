@@ -389,8 +389,11 @@ TEST_F(xls_import, a_sound_file_libfreexl_cannot_read_says_why) {
 // sectors of the stream exchanged, 22 of 117, some filled from other records; an EOF and 8 zeros
 // before a sheet's last cells in a stream that ends with its last EOF, 297 of 300; a number's size
 // grown over the records after it, 3 of 6; 64 bytes zeroed in a small stream's sheet, 57 of 60,
-// one changed. A cell among the workbook's globals, or a record there grown so that they read on
-// out of step into the sheet's cells, had crashed the check.
+// one changed; a column's settings grown over the sheet's size, rows and cells, none of 7; a
+// formula's size grown by 4, the walk falling back into step past 2 cells; a blank cut to 2 bytes,
+// its leftovers read as frames over the formula after it. A cell among the workbook's globals, or
+// a record there grown so that they read on out of step into the sheet's cells, had crashed the
+// check.
 TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
     const struct {
         const char* name;
@@ -403,6 +406,9 @@ TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
          "its records end before its workbook stream does"},
         {"xls_number_size_grown_takes_3_cells.xls", "a record longer than what it holds"},
         {"xls_small_stream_64_bytes_zeroed_in_sheet.xls", "its records end inside a part of the workbook"},
+        {"xls_colinfo_size_grown_reads_empty_sheet.xls", "a record longer than what it holds"},
+        {"xls_formula_size_grown_by_4_loses_2_cells.xls", "a record longer than what it holds"},
+        {"xls_blank_cut_to_2_bytes_loses_formula.xls", "a record shorter than what it holds"},
         {"xls_cell_record_in_globals_crashes.xls", "a record of a sheet inside the workbook's globals"},
     };
     for (const auto& c : cases) {
