@@ -42,6 +42,58 @@ bool read_as_cell(uint16_t type, uint16_t version) {
     return cell_bytes_read(type, version, nullptr, 0) > 0;
 }
 
+namespace {
+
+// The settings of the workbook and its sheets that hold a number or a few, whose size is the same
+// in Excel 5 and 97. A record cut short by a byte leaves its last to begin a frame with the head
+// of the next, which may swallow cells and fall back into step past them.
+std::optional<size_t> fixed_size(uint16_t type) {
+    switch (type) {
+        case 0x000C:  // how often and how a sheet calculates, and to what precision
+        case 0x000D:
+        case 0x000E:
+        case 0x000F:
+        case 0x0011:
+        case 0x005F:
+        case 0x0012:  // what is protected
+        case 0x0013:
+        case 0x0019:
+        case 0x01AF:
+        case 0x01BC:
+        case 0x002A:  // what a page prints, and where
+        case 0x002B:
+        case 0x0082:
+        case 0x0083:
+        case 0x0084:
+        case 0x0040:  // how the workbook is kept and shown
+        case 0x008D:
+        case 0x009C:
+        case 0x00DA:
+        case 0x0160:
+        case 0x0161:
+        case 0x01B7:
+        case 0x0055:  // a sheet's columns and outline
+        case 0x0081:
+            return 2;
+        case 0x008C:  // the country, a row's height
+        case 0x0225:
+            return 4;
+        case 0x0010:  // a step of calculation, a page's margins, the outline's room
+        case 0x0026:
+        case 0x0027:
+        case 0x0028:
+        case 0x0029:
+        case 0x0080:
+            return 8;
+        case 0x003D:  // the workbook's window
+            return 18;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
     const bool biff8_sizes = version == biff8;
     switch (type) {
@@ -106,8 +158,13 @@ std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsign
                 size % 2 == 0 && u16_at(data + size - 2) == u16_at(data + 2) + (size - 6) / 2 - 1;
             return whole ? size : size + 1;
         }
+        case index_record: {
+            // Where the rows begin, then where each block of them does.
+            const size_t head = biff8_sizes ? 16 : 12;
+            return size < head ? head : size + (size - head) % 4;
+        }
         default:
-            return std::nullopt;
+            return fixed_size(type);
     }
 }
 

@@ -23,13 +23,13 @@ size_t cell_bytes_read(uint16_t type, uint16_t version, const unsigned char* dat
 // the record's data is.
 bool read_as_cell(uint16_t type, uint16_t version);
 
-// The size its kind gives a record, for the records libfreexl reads or trusts, for a sheet's rows
-// and for the texts of its pages' head and foot, which stand before its cells; none where nothing
-// but the record's frame says it. A record of another size has lost bytes or taken others: a size
-// grown swallows the records after it, which libfreexl then never reads, and a size cut short
-// leaves the record's tail to be read as a frame, which may fall back into step past the cells it
-// took. A cell's size is what libfreexl reads of it, for a record of several numbers or a text as
-// much as it holds.
+// The size its kind gives a record, for the records libfreexl reads or trusts, for the cells and
+// formulas it passes over, for a sheet's rows, index and columns' settings, for the texts of its
+// pages' head and foot, and for the settings of a number or a few of the workbook and its sheets;
+// none where nothing but the record's frame says it. A record of another size has lost bytes or taken others:
+// a size grown swallows the records after it, which libfreexl then never reads, and a size cut short leaves
+// the record's tail to be read as a frame, which may fall back into step past the cells it took. A cell's
+// size is what libfreexl reads of it, for a record of several numbers or a text as much as it holds.
 std::optional<size_t> size_of_kind(uint16_t type, uint16_t version, const unsigned char* data, size_t size);
 
 // Whether a record's size is the one its kind gives it, or else why not.

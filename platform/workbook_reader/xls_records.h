@@ -37,6 +37,7 @@ constexpr uint16_t cell_format_record = 0x00E0;
 constexpr uint16_t dimensions_record = 0x0200;
 constexpr uint16_t row_record = 0x0208;
 constexpr uint16_t column_info_record = 0x007D;
+constexpr uint16_t index_record = 0x020B;
 constexpr uint16_t header_record = 0x0014;
 constexpr uint16_t footer_record = 0x0015;
 // The cells libfreexl reads.

@@ -264,6 +264,54 @@ void write_sheets_of_formulas(const QString& exact, const QString& padded) {
     }
 }
 
+// Where each byte of a workbook's stream (named Workbook or Book) stands in the file, of its own
+// sectors or among the small streams, as any writer lays the file out.
+std::vector<qsizetype> stream_bytes_in_file(const t_compound_file& f) {
+    const auto chain = [&](uint32_t from, const std::function<uint32_t(uint32_t)>& next) {
+        std::vector<uint32_t> sectors;
+        for (uint32_t s = from; s < 0xFFFFFFF0u && sectors.size() < 100000; s = next(s))
+            sectors.push_back(s);
+        return sectors;
+    };
+    const auto big_next = [&](uint32_t s) { return f.u32(f.table_entry(s)); };
+    std::vector<qsizetype> big_directory;
+    for (const uint32_t s : chain(f.directory(), big_next))
+        big_directory.push_back(f.sector_at(s));
+    qsizetype root = -1;
+    qsizetype entry = -1;
+    for (const qsizetype sector : big_directory)
+        for (qsizetype at = sector; at < sector + f.sector_size(); at += 128) {
+            const QString name =
+                QString::fromUtf16(reinterpret_cast<const char16_t*>(f.bytes.constData() + at),
+                                   std::max(0, f.u16(at + 64) / 2 - 1));
+            if (name == "Root Entry") root = at;
+            if ((name == "Workbook" || name == "Book") && entry < 0) entry = at;
+        }
+    std::vector<qsizetype> bytes;
+    if (root < 0 || entry < 0) return bytes;
+    const uint32_t size = f.u32(entry + 120);
+    if (size >= 4096) {
+        for (const uint32_t s : chain(f.u32(entry + 116), big_next))
+            for (qsizetype i = 0; i < f.sector_size(); ++i)
+                bytes.push_back(f.sector_at(s) + i);
+    } else {
+        std::vector<qsizetype> container;
+        for (const uint32_t s : chain(f.u32(root + 116), big_next))
+            for (qsizetype i = 0; i < f.sector_size(); ++i)
+                container.push_back(f.sector_at(s) + i);
+        const std::vector<uint32_t> table_sectors = chain(f.u32(60), big_next);
+        const auto small_next = [&](uint32_t s) {
+            const qsizetype per_sector = f.sector_size() / 4;
+            return f.u32(f.sector_at(table_sectors[s / per_sector]) + 4 * (s % per_sector));
+        };
+        for (const uint32_t s : chain(f.u32(entry + 116), small_next))
+            for (qsizetype i = 0; i < 64; ++i)
+                bytes.push_back(container[64 * s + i]);
+    }
+    bytes.resize(std::min<size_t>(bytes.size(), size));
+    return bytes;
+}
+
 }  // namespace
 
 // The damaged neighbours are read as bytes, which no locale touches: they run once, not again
@@ -695,5 +743,51 @@ TEST_F(xls_damage, a_formula_holds_its_expression_and_what_its_tokens_carry) {
         ASSERT_TRUE(write_bytes(file("cut.xls"), with_first_sheet_records(whole, {cut})));
         EXPECT_EQ(answer_here(file("cut.xls")).said,
                   "the XLS file is damaged (a record shorter than what it holds)");
+    }
+}
+
+// The neighbours of other writers' workbooks whose records' sizes are cut short or grown by a byte
+// or two, or grown over the record after them, at each record: none reads other cells. The
+// settings of a few bytes each, cut short by one, left their last byte to begin a frame that
+// swallowed cells and fell back into step: a sheet's calculation mode, its print settings, the
+// workbook's precision, a step of calculation grown.
+TEST_F(xls_damage, no_neighbour_of_another_writers_workbook_with_a_size_changed_reads_other_cells) {
+    for (const char* name :
+         {"xlwt_excel97_workshop_list.xls", "gnumeric_excel95_error_values.xls",
+          "gnumeric_excel97_workshop_list.xls", "ruby_spreadsheet_excel97_workshop_list.xls",
+          "libreoffice_excel97_workshop_list.xls"}) {
+        const QString path = QStringLiteral(SARNEL_TEST_DATA_DIR "/other_writers/") + name;
+        const t_answer intact = answer_here(path);
+        ASSERT_TRUE(intact.read) << name << ": " << intact.said;
+        const t_compound_file whole(file_bytes(path));
+        const std::vector<qsizetype> in_file = stream_bytes_in_file(whole);
+        ASSERT_FALSE(in_file.empty()) << name;
+        QByteArray stream;
+        for (const qsizetype at : in_file)
+            stream += whole.bytes[at];
+        const std::vector<t_record> records = records_of(stream);
+        ASSERT_GT(records.size(), 100u) << name;
+        int neighbours = 0;
+        qsizetype offset = 0;
+        for (size_t i = 0; i < records.size(); ++i) {
+            const qsizetype size = records[i].data.size();
+            const qsizetype next = i + 1 < records.size() ? 4 + records[i + 1].data.size() : 4;
+            for (const qsizetype change : {qsizetype{-2}, qsizetype{-1}, qsizetype{1}, qsizetype{2}, next}) {
+                if (size + change < 0) continue;
+                SCOPED_TRACE(std::string(name) + ", record " + std::to_string(i) + " of type " +
+                             std::to_string(records[i].type) + ", its size changed by " +
+                             std::to_string(change));
+                QByteArray damaged = whole.bytes;
+                const auto changed = static_cast<uint16_t>(size + change);
+                damaged[in_file[offset + 2]] = static_cast<char>(changed & 0xFF);
+                damaged[in_file[offset + 3]] = static_cast<char>(changed >> 8);
+                ASSERT_TRUE(write_bytes(file("damaged.xls"), damaged));
+                const t_answer answer = answer_here(file("damaged.xls"));
+                ++neighbours;
+                if (answer.read) EXPECT_TRUE(answer.said == intact.said) << "read other cells";
+            }
+            offset += 4 + size;
+        }
+        EXPECT_GT(neighbours, 500) << name;
     }
 }

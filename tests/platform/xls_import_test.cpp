@@ -422,8 +422,7 @@ TEST_F(xls_import, a_workbook_libfreexl_would_end_inside_a_sheet_is_damaged) {
     ASSERT_EQ(grown[1790], '\x02');
     grown[1790] = '\x06';
     ASSERT_TRUE(write_bytes(file("grown.xls"), grown));
-    expect_refused(file("grown.xls"),
-                   "the XLS file is damaged (a record of a sheet inside the workbook's globals)");
+    expect_refused(file("grown.xls"), "the XLS file is damaged (a record longer than what it holds)");
     // Bytes other than zero after the last EOF that run on past its sector are what a sector moved
     // there leaves: a writer leaves at most the rest of the last sector as it found it.
     write_xls(file("whole.xls"), rows_of_cells(60));
