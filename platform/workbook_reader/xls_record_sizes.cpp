@@ -199,22 +199,25 @@ bool begins_with_a_cell_cut_off(const unsigned char* data, size_t size, uint16_t
     return fixed && length > size - 4 && frame_of_a_cell(type, version, data + 4, length, size - 4);
 }
 
-bool frame_of_a_kept_global(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
+t_kept frame_of_a_kept_global(uint16_t type, uint16_t version, const unsigned char* data, size_t size) {
     switch (type) {
-        case cell_format_record:
         case code_page_record:
         case date_mode_record:
+            return size == 2 ? t_kept::few_bytes : t_kept::no;
+        case cell_format_record:
         case format_record:
-            return size_of_kind(type, version, data, size) == size;
+            return size_of_kind(type, version, data, size) == size ? t_kept::yes : t_kept::no;
         case sheet_record: {
             // Where it begins, its state and kind, then its name: its length, in Excel 97 a flag of
             // its characters' width, and the characters.
-            if (size < 8 || data[6] == 0) return false;
-            if (version != biff8) return size == 7u + data[6];
-            return data[7] <= 1 && size == 8u + data[6] * (data[7] != 0 ? 2u : 1u);
+            if (size < 8 || data[6] == 0) return t_kept::no;
+            const bool whole = version != biff8
+                                   ? size == 7u + data[6]
+                                   : data[7] <= 1 && size == 8u + data[6] * (data[7] != 0 ? 2u : 1u);
+            return whole ? t_kept::yes : t_kept::no;
         }
         default:
-            return false;
+            return t_kept::no;
     }
 }
 
@@ -233,9 +236,13 @@ bool ends_in_records_with(const unsigned char* data, size_t size, uint16_t versi
         const unsigned char after = walk[from + 4 + length];
         if ((after & in_step) == 0) continue;
         const uint16_t type = u16_at(data + from);
-        const bool cell = globals ? frame_of_a_kept_global(type, version, data + from + 4, length)
-                                  : frame_of_a_cell(type, version, data + from + 4, length, length);
-        if (cell && from_any) return true;
+        // A record of the globals of a few bytes, which other bytes may well read as, counts only
+        // where the frames run in step from the first byte on.
+        const t_kept kept = globals ? frame_of_a_kept_global(type, version, data + from + 4, length)
+                            : frame_of_a_cell(type, version, data + from + 4, length, length) ? t_kept::yes
+                                                                                              : t_kept::no;
+        const bool cell = kept != t_kept::no;
+        if (kept == t_kept::yes && from_any) return true;
         walk[from] = in_step | (cell ? with_cell : (after & with_cell));
     }
     return walk[0] == (in_step | with_cell);

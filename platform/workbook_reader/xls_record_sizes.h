@@ -49,14 +49,16 @@ bool frame_of_a_cell(uint16_t type, uint16_t version, const unsigned char* data,
 bool begins_with_a_cell_cut_off(const unsigned char* data, size_t size, uint16_t version);
 
 // Whether a frame, whole, reads as a record of the globals that libfreexl keeps, of the size its
-// kind gives it: a number format, a cell format, the code page, the date mode, a sheet's place and
-// name. A writer's other bytes hardly ever read so.
-bool frame_of_a_kept_global(uint16_t type, uint16_t version, const unsigned char* data, size_t size);
+// kind gives it: a number format, a cell format, a sheet's place and name, which a writer's other
+// bytes hardly ever read as; or the code page or the date mode, records of a few bytes, which the
+// end of a defined name's range may read as.
+enum class t_kept { no, few_bytes, yes };
+t_kept frame_of_a_kept_global(uint16_t type, uint16_t version, const unsigned char* data, size_t size);
 
 // Whether the bytes of a record end in records: whole frames in step up to its last byte, one
 // among them a cell libfreexl reads of its kind's size (or, with `globals`, a record of the
-// globals it keeps), from its first byte on or from any. A record whose size grew over the
-// records after it ends so; libfreexl passes over the records inside. `walk` is room for the
-// walk, kept from one record to the next.
+// globals it keeps), from its first byte on or from any (but for a record of a few bytes). A record whose
+// size grew over the records after it ends so; libfreexl passes over the records inside. `walk` is room for
+// the walk, kept from one record to the next.
 bool ends_in_records_with(const unsigned char* data, size_t size, uint16_t version, bool globals,
                           bool from_any, std::vector<unsigned char>& walk);

@@ -612,6 +612,32 @@ TEST_F(xls_damage, no_damaged_neighbour_of_a_formula_error_or_rich_text_cell_rea
     EXPECT_GT(refused, int(neighbours.size()) / 2) << "most neighbours are damage that shows";
 }
 
+// A record of the globals whose bytes end in the frame of a number or cell format or a sheet's
+// place has swallowed it, but a record of a few bytes, the code page or the date mode, is what the
+// end of a defined name's range may read as: print areas to row 35 or 67 from column C, whose
+// last bytes read as the date mode's and the code page's frames, read.
+TEST_F(xls_damage, a_name_whose_range_ends_as_a_record_of_a_few_bytes_reads) {
+    write_xls(file("whole.xls"), first_sheet_cells(), "Second");
+    const t_answer intact = answer_here(file("whole.xls"));
+    ASSERT_TRUE(intact.read) << intact.said;
+    const t_compound_file whole(file_bytes(file("whole.xls")));
+    for (const uint16_t last_row : {uint16_t{0x22}, uint16_t{0x42}}) {
+        SCOPED_TRACE(last_row);
+        // A built-in name of the first sheet, the print area, and its range on the sheet.
+        const QByteArray range =
+            QByteArray("\x3B", 1) + le16(0) + le16(0) + le16(last_row) + le16(2) + le16(7);
+        const t_record name{0x0018, le16(0x0020) + QByteArray(1, '\0') + QByteArray(1, 1) +
+                                        le16(static_cast<uint16_t>(range.size())) + le16(0) + le16(1) +
+                                        le32(0) + QByteArray(1, '\0') + QByteArray(1, 6) + range};
+        std::vector<t_record> records = records_of(whole.stream());
+        records.insert(records.begin() + record_index(records, eof_type), name);
+        ASSERT_TRUE(write_bytes(file("named.xls"), with_stream(whole, stream_of(records)).bytes));
+        const t_answer answer = answer_here(file("named.xls"));
+        ASSERT_TRUE(answer.read) << answer.said;
+        EXPECT_TRUE(answer.said == intact.said) << "read other cells";
+    }
+}
+
 // A record of a sheet alone, each kind by itself, put where a sheet's records never stand: among
 // the workbook's globals, right after their BOF and right before their EOF, and between the
 // globals and the first sheet, where each is refused as damaged; and before the first sheet's
