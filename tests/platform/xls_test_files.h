@@ -330,6 +330,20 @@ const t_record shared_formula{0x04BC, QByteArray("\x01\x00\x02\x00\x00\x00\x00\x
 const t_record array_formula{
     0x0221, QByteArray("\x01\x00\x02\x00\x00\x00\x00\x00\x00\x00\x00\x00\x03\x00\x1E\x01\x00", 17)};
 
+// The file with its workbook stream made `stream`, whose size the directory gives as it is:
+// sectors are added to the stream's chain as it needs them.
+inline t_compound_file with_stream(t_compound_file f, const QByteArray& stream) {
+    std::vector<uint32_t> chain = f.workbook_sectors();
+    while (qsizetype(chain.size()) * f.sector_size() < stream.size()) {
+        const uint32_t added = f.append_sector({});
+        f.set_u32(f.table_entry(chain.back()), added);
+        chain.push_back(added);
+    }
+    f.set_u32(f.sector_at(f.directory()) + 128 + 120, static_cast<uint32_t>(stream.size()));
+    f.set_stream(stream);
+    return f;
+}
+
 // The workbook with the records written into its first sheet, before its end.
 inline QByteArray with_first_sheet_records(const t_compound_file& whole, const std::vector<t_record>& added) {
     std::vector<t_record> records = records_of(whole.stream());
