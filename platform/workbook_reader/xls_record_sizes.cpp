@@ -184,8 +184,7 @@ bool frame_of_a_cell(uint16_t type, uint16_t version, const unsigned char* data,
     if (type == boolean_record && size == 9) return true;                // its last bytes are cut off
     const std::optional<size_t> sized = size_of_kind(type, version, data, present);
     // A formula's size what its tokens carry says, which may lie past the bytes present.
-    const bool formula =
-        type == formula_record || type == older_formula_record || type == oldest_formula_record;
+    const bool formula = record_kind(type) == formula_record;
     if (sized && (*sized <= present || !formula)) return *sized == size;
     return cell_bytes_read(type, version, data, present) <= size;
 }

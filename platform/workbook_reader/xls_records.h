@@ -66,5 +66,5 @@ constexpr uint16_t table_record = 0x0236;
 // 0x0406, is laid out as under 0x0006, as JExcelApi writes the formulas of a workbook it copies,
 // and a reader of the format takes it as one.
 inline uint16_t record_kind(uint16_t type) {
-    return type == 0x0206 || type == 0x0406 ? formula_record : type;
+    return type == oldest_formula_record || type == older_formula_record ? formula_record : type;
 }
