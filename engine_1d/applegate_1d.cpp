@@ -168,6 +168,7 @@ void TApplegate1D::run(t_solution_global_1d& solution, const t_part_1d_int_array
     work.max_garbage_waste = max_garbage_waste;
     work.min_reused_waste = min_reused_waste;
     work.max_price_table_bytes = context.single_bar.max_table_bytes;
+    work.length_unit = context.single_bar.length_unit;
     work.poll.progress = context.progress;
     work.poll.stop = &context.idle;
     work.build_groups(demand, stock);

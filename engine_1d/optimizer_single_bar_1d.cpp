@@ -272,14 +272,7 @@ t_optimizer_single_bar_1d::t_grid t_optimizer_single_bar_1d::grid_of_bar() const
     if (bar / step <= limit) return exact;
     // The least d with bar / (step * d) <= limit, and the least divisor of per_unit from it on
     // (per_unit itself always serves).
-    const int64_t least = bar / (step * (limit + 1)) + 1;
-    int64_t factor = per_unit;
-    for (int64_t i = 1; i * i <= per_unit; ++i) {
-        if (per_unit % i != 0) continue;
-        if (i >= least) factor = std::min(factor, i);
-        if (per_unit / i >= least) factor = std::min(factor, per_unit / i);
-    }
-    return {step * factor, exact.whole};
+    return {step * least_divisor_from(per_unit, bar / (step * (limit + 1)) + 1), exact.whole};
 }
 
 bool t_optimizer_single_bar_1d::prepare_tables(int32_t top) {

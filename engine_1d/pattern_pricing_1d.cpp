@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <new>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -490,7 +491,8 @@ bool asked_before(const t_pattern_work_1d& work, int32_t s, std::span<const doub
     const auto& group = work.stock.entries[static_cast<std::size_t>(s)];
     const auto m = static_cast<std::size_t>(work.part_count());
     if (last.stock_length != group.length || last.price != group.price ||
-        last.max_table_bytes != work.max_price_table_bytes || last.lengths.size() != m)
+        last.max_table_bytes != work.max_price_table_bytes || last.length_unit != work.length_unit ||
+        last.lengths.size() != m)
         return false;
     for (std::size_t k = 0; k < m; ++k)
         if (last.lengths[k] != work.parts.entries[k].length || last.duals[k] != duals[k]) return false;
@@ -507,6 +509,7 @@ void keep_pricing(t_pattern_work_1d& work, int32_t s, std::span<const double> du
     last.stock_length = group.length;
     last.price = group.price;
     last.max_table_bytes = work.max_price_table_bytes;
+    last.length_unit = work.length_unit;
     last.lengths.resize(m);
     for (std::size_t k = 0; k < m; ++k)
         last.lengths[k] = work.parts.entries[k].length;
@@ -523,6 +526,34 @@ int32_t table_grid(int64_t usable, int64_t length) {
     return static_cast<int32_t>(std::clamp<int64_t>(grid, 1, std::max<int64_t>(length, 1)));
 }
 
+// Totals a pricing table on the step the job's lengths share may hold, however short the bar in
+// whole units: a table that small is little work at any scale.
+constexpr int64_t fine_table_totals = 4096;
+
+// The steps a table of stock group s counts in: exact, the step every usable padded length shares,
+// on which the table prices as on single units, only shorter (the bar rounded down loses no
+// filling); coarse, the same while its totals stay within the bar's whole units or
+// fine_table_totals, else the least multiple of exact that divides a whole unit and keeps them
+// there, on which each length is rounded up.
+struct t_table_steps {
+    int64_t exact;
+    int64_t coarse;
+};
+
+t_table_steps table_steps(const t_pattern_work_1d& work, std::span<const double> duals, int64_t length) {
+    int64_t step = 0;
+    for (int32_t j = 0; j < work.part_count(); ++j)
+        if (usable_group(work, j, duals))
+            step = std::gcd(step, int64_t{work.parts.entries[static_cast<std::size_t>(j)].length});
+    step = std::max<int64_t>(step, 1);
+    const int64_t unit = std::max<int64_t>(work.length_unit, 1);
+    const int64_t limit = std::max(length / unit, fine_table_totals);
+    if (length / step <= limit) return {step, step};
+    const int64_t factor =
+        least_divisor_from(std::max<int64_t>(unit / step, 1), length / (step * (limit + 1)) + 1);
+    return {step, step * factor};
+}
+
 std::unique_ptr<TActivity> price_afresh(t_pattern_work_1d& work, int32_t s, std::span<const double> duals) {
     const int32_t m = work.part_count();
     int64_t usable = 0;
@@ -533,8 +564,19 @@ std::unique_ptr<TActivity> price_afresh(t_pattern_work_1d& work, int32_t s, std:
     const int64_t table_work = usable * (length + 1);
     std::unique_ptr<TActivity> pattern;
     if (table_work <= table_work_limit) {
-        const t_pricing_end end = price_by_table(work, s, duals, pattern);
-        if (end != t_pricing_end::no_table) return pattern;
+        const t_table_steps steps = table_steps(work, duals, length);
+        const auto by_table = [&](int64_t grid) {
+            return price_by_table(work, s, duals, pattern, static_cast<int32_t>(grid));
+        };
+        if (steps.coarse == steps.exact) {
+            if (by_table(steps.exact) != t_pricing_end::no_table) return pattern;
+        } else {
+            // The coarse table's fillings fit the real lengths. Where it finds none worth the
+            // group's price, one may still lie in the gap the rounding left: the search looks
+            // there, and its bound alone often shows there is none.
+            const t_pricing_end end = by_table(steps.coarse);
+            if (end == t_pricing_end::stopped || pattern) return pattern;
+        }
     }
     // The search, whose work does not follow how finely lengths are written, gets about the work
     // of a small table; past that it leaves the group to a small table in coarser steps, or, where

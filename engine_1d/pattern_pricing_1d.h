@@ -76,6 +76,7 @@ struct t_last_pricing_1d {
     int32_t stock_length = -1;
     double price = 0.0;
     int64_t max_table_bytes = 0;
+    int32_t length_unit = 1;
     std::vector<int32_t> lengths;  // of the part groups
     std::vector<double> duals;
     // The pattern's counts; empty when there was none.

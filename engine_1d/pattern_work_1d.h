@@ -45,6 +45,10 @@ public:
     int32_t level = 1;
     int32_t max_garbage_waste = 0;
     int32_t min_reused_waste = 0;
+    // Units of the job's lengths that make one whole unit (a millimetre, or an inch): the pricing
+    // counts its table in whole units, so that a job written more finely is priced at about the
+    // same cost.
+    int32_t length_unit = 1;
     // The pricing table is not used for a stock group whose tables would pass this; the search
     // prices it alone.
     int64_t max_price_table_bytes = int64_t{256} << 20;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -121,3 +122,16 @@ bool build_merged_stock(const t_stock_1d_int_array& stock, t_stock_1d_array_merg
                         t_work_poll_1d& poll);
 bool build_merged_parts(const t_part_1d_int_array& parts, t_part_1d_array_merged& merged,
                         t_work_poll_1d& poll);
+
+// The least divisor of n that is at least least, n itself when none is smaller: how many of a
+// job's shared steps make a coarser step that still divides a whole unit, for a table that must
+// shrink by at least least times.
+inline int64_t least_divisor_from(int64_t n, int64_t least) {
+    int64_t divisor = n;
+    for (int64_t i = 1; i * i <= n; ++i) {
+        if (n % i != 0) continue;
+        if (i >= least) divisor = std::min(divisor, i);
+        if (n / i >= least) divisor = std::min(divisor, n / i);
+    }
+    return divisor;
+}

@@ -592,4 +592,47 @@ TEST_F(pattern_pricing, tables_reused_for_a_shorter_group_start_clean) {
     EXPECT_EQ(shorter->used_length, 500.0);
 }
 
+// Lengths written ten or a hundred times as finely, with the job told so, are priced to the same
+// pattern on a table no longer than in whole units: the table counts the step the lengths share.
+TEST_F(pattern_pricing, the_table_does_not_grow_with_how_finely_lengths_are_written) {
+    for (const int32_t scale : {1, 10, 100}) {
+        SCOPED_TRACE(scale);
+        work.length_unit = scale;
+        build({{300 * scale, 4}, {200 * scale, 6}}, {{1000 * scale, 10}});
+        work.stock.entries[0].price = 1.0;
+        auto exact = price_exact(work, 0, std::vector<double>{0.35, 0.2});
+        ASSERT_TRUE(exact);
+        EXPECT_EQ(exact->counts, (list{2, 2}));
+        EXPECT_LE(work.price_table.capacity, 11);
+        work.price_table = {};
+    }
+}
+
+// Lengths to a tenth that share no step: the table counts half-units, each length rounded up, and
+// its pattern fits the real bar; one pricing of the same lengths in whole units is no cheaper.
+TEST_F(pattern_pricing, lengths_finer_than_a_whole_unit_are_priced_on_a_table_of_whole_units) {
+    t_random_generator random;
+    random.seed(7);
+    runs parts;
+    std::vector<double> duals;
+    for (int32_t k = 0; k < 40; ++k) {
+        const auto length = static_cast<int32_t>(random.next_in_range(1500, 2001));
+        parts.push_back({length, 1});
+        // Worth a little more than its share of the bar, so that a full bar beats its price.
+        duals.push_back(1.05 * length / 10000.0);
+    }
+    work.length_unit = 10;
+    build(parts, {{10000, 20}});
+    work.stock.entries[0].price = 1.0;
+    auto pattern = price_exact(work, 0, duals);
+    ASSERT_TRUE(pattern);
+    EXPECT_GT(pattern->pattern_value, 1.0);
+    int64_t used = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        used += int64_t{pattern->counts[k]} * work.parts.entries[k].length;
+    EXPECT_LE(used, 10000);
+    EXPECT_EQ(pattern->used_length, static_cast<double>(used));
+    EXPECT_LE(work.price_table.capacity, 4097) << "a table of single tenths holds 10,001 totals";
+}
+
 }  // namespace
