@@ -528,7 +528,7 @@ int32_t table_grid(int64_t usable, int64_t length) {
 
 // Totals a pricing table on the step the job's lengths share may hold, however short the bar in
 // whole units: a table that small is little work at any scale.
-constexpr int64_t fine_table_totals = 4096;
+constexpr int64_t fine_table_totals = 8192;
 
 // The steps a table of stock group s counts in: exact, the step every usable padded length shares,
 // on which the table prices as on single units, only shorter (the bar rounded down loses no

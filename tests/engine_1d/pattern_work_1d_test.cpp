@@ -608,9 +608,10 @@ TEST_F(pattern_pricing, the_table_does_not_grow_with_how_finely_lengths_are_writ
     }
 }
 
-// Lengths to a tenth that share no step: the table counts half-units, each length rounded up, and
-// its pattern fits the real bar; one pricing of the same lengths in whole units is no cheaper.
-TEST_F(pattern_pricing, lengths_finer_than_a_whole_unit_are_priced_on_a_table_of_whole_units) {
+// Lengths to a tenth that share no step, on a bar of 1,000 whole units: the table counts steps of
+// two tenths, each length rounded up (5,001 totals where single tenths take 10,001), and its
+// pattern fits the real bar.
+TEST_F(pattern_pricing, lengths_finer_than_a_whole_unit_are_priced_on_a_coarser_table_that_fits_them) {
     t_random_generator random;
     random.seed(7);
     runs parts;
@@ -632,7 +633,7 @@ TEST_F(pattern_pricing, lengths_finer_than_a_whole_unit_are_priced_on_a_table_of
         used += int64_t{pattern->counts[k]} * work.parts.entries[k].length;
     EXPECT_LE(used, 10000);
     EXPECT_EQ(pattern->used_length, static_cast<double>(used));
-    EXPECT_LE(work.price_table.capacity, 4097) << "a table of single tenths holds 10,001 totals";
+    EXPECT_LE(work.price_table.capacity, 8193) << "a table of single tenths holds 10,001 totals";
 }
 
 }  // namespace
