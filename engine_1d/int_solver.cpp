@@ -52,6 +52,7 @@ void TIntSolver::clear_nodes() {
 
 bool TIntSolver::solve(t_list_single_link& columns, int32_t m, std::span<const double> costs,
                        std::span<const double> demands, int32_t node_limit, std::vector<double>& duals) {
+    appendable_ = false;
     const int32_t list_columns = columns.count;
     if (m < 0 || costs.size() < static_cast<std::size_t>(list_columns) ||
         demands.size() < static_cast<std::size_t>(m))
@@ -128,5 +129,27 @@ bool TIntSolver::solve(t_list_single_link& columns, int32_t m, std::span<const d
     }
     for (int32_t j = 0; j < list_columns; ++j)
         if (column_of[j]) column_of[j]->value = values[j];
+    appendable_ = node_limit == 1;
+    return true;
+}
+
+bool TIntSolver::solve_appended(t_list_single_link& columns, std::span<const double> costs,
+                                std::vector<double>& duals) {
+    if (!appendable_) return false;
+    appendable_ = false;
+    const int32_t list_columns = columns.count;
+    if (list_columns < 1 || costs.size() < static_cast<std::size_t>(list_columns) || !columns.tail->data)
+        return false;
+    t_simplex_solution current;
+    if (!simplex.solve_with_column(*static_cast<const TActivity*>(columns.tail->data),
+                                   costs[list_columns - 1], current))
+        return false;
+    std::vector<double> values(static_cast<std::size_t>(list_columns), 0.0);
+    take_basic_values(current, values);
+    int32_t j = 0;
+    for (t_node_single_link* node = columns.head; node; node = node->next, ++j)
+        if (node->data) static_cast<TActivity*>(node->data)->value = values[j];
+    duals = current.duals;
+    appendable_ = true;
     return true;
 }

@@ -44,6 +44,17 @@ public:
     bool solve(t_list_single_link& columns, int32_t m, std::span<const double> costs,
                std::span<const double> demands, int32_t node_limit, std::vector<double>& duals);
 
+    // After a solve of the whole list with a node limit of 1, solves again with the column last
+    // appended to `columns` (its cost last in `costs`), from where the program before it ended,
+    // and gives what solve with a node limit of 1 would: the program's basic values and duals.
+    // False, touching nothing, where that program cannot be solved so (see
+    // TSimplex::solve_with_column).
+    bool solve_appended(t_list_single_link& columns, std::span<const double> costs,
+                        std::vector<double>& duals);
+
 private:
+    // The last solve had a node limit of 1 and solved its program, or solve_appended did.
+    bool appendable_ = false;
+
     void clear_nodes();
 };

@@ -54,6 +54,30 @@ public:
         columns = 0;
     }
 
+    // Puts a column of zeros before column `at` (at most columns), the columns from there on moving
+    // one place. A row keeps its storage while its padding has room for one more entry.
+    void insert_column(int32_t at) {
+        at = std::clamp(at, 0, columns);
+        if (rows < 1) {
+            ++columns;
+            return;
+        }
+        if (static_cast<std::size_t>(columns) + 1 > stride_) {
+            t_matrix wider;
+            wider.resize(rows, columns + 1);
+            for (int32_t k = 0; k < rows; ++k)
+                std::copy(row(k), row(k) + columns, wider.row(k));
+            *this = std::move(wider);
+            --columns;
+        }
+        for (int32_t k = 0; k < rows; ++k) {
+            T* const entries = row(k);
+            std::copy_backward(entries + at, entries + columns, entries + columns + 1);
+            entries[at] = T(0);
+        }
+        ++columns;
+    }
+
     // Drops every column from `keep` on, in every row (the rows keep their places).
     void keep_first_columns(int32_t keep) {
         if (keep < 0) keep = 0;

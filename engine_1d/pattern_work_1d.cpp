@@ -446,7 +446,11 @@ void t_pattern_work_1d::generate_columns() {
         if (poll.stopped() || poll.call()) return;
         for (TActivity* pattern : columns)
             pattern->value = 0.0;
-        if (!solver.solve(patterns, m, costs, demands, 1, duals)) {
+        // Each program after the first is the one before with the pattern last priced: it goes on
+        // from where that one ended.
+        const bool program_solved = appended == 0 ? solver.solve(patterns, m, costs, demands, 1, duals)
+                                                  : solver.solve_appended(patterns, costs, duals);
+        if (!program_solved) {
             // A program that fails after earlier ones were solved leaves the pass their values
             // rather than none.
             for (std::size_t j = 0; j < solved.size(); ++j)
@@ -460,9 +464,9 @@ void t_pattern_work_1d::generate_columns() {
         std::unique_ptr<TActivity> priced = price_pattern(*this, duals);
         if (!priced) return;
         // A pattern the program holds already is priced only when the program stopped at its
-        // pivot limit. A copy of it may still move the program on (a near-tie in its first phase
-        // goes to the later column), but past a few the programs after it ask for such patterns
-        // again and again, up to the limit of patterns.
+        // pivot limit. A copy of it lets the program go on with pivots of its own, but past a few
+        // the programs after it may ask for such patterns again and again, up to the limit of
+        // patterns.
         if (holds_pattern(columns, *priced, poll) && ++repeats >= repeated_pattern_limit) return;
         costs.push_back(stock.entries[static_cast<std::size_t>(priced->stock_group)].price);
         columns.push_back(priced.get());

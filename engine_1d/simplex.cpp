@@ -92,13 +92,53 @@ bool TSimplex::solve(const t_list_single_link& columns, int32_t m, std::span<con
         (!fixed_values.empty() && fixed_values.size() < static_cast<std::size_t>(list_columns)))
         return false;
 
-    std::vector<int32_t> column_map;
-    bool solved = build(columns, m, costs, demands, fixed_values, column_map);
+    resumable_ = false;
+    bool solved = build(columns, m, costs, demands, fixed_values, column_map_);
     if (solved) {
-        const auto n = static_cast<int32_t>(column_map.size());
-        solved = run_phases(list_columns, n, solution, column_map);
+        const auto n = static_cast<int32_t>(column_map_.size());
+        solved = run_phases(list_columns, n, solution);
     }
+    list_columns_ = list_columns;
+    resumable_ = solved;
     return solved;
+}
+
+bool TSimplex::solve_with_column(const TActivity& column, double cost, t_simplex_solution& solution) {
+    if (!resumable_) return false;
+    resumable_ = false;
+    const int32_t m = tableau.rows;
+    const auto n = static_cast<int32_t>(column_map_.size());
+    if (column.number_of_counts() < m || stopped_after(int64_t{m} * (m + 2))) return false;
+
+    // The new column goes last among the free ones, as a solve from the start would place it.
+    tableau.insert_column(n);
+    objective_row.insert_column(n);
+    other_row.insert_column(n);
+    for (int32_t k = 0; k < m; ++k)
+        if (basis.at(0, k) >= n) ++basis.at(0, k);
+
+    // Its entries in the basis's terms. Surplus column i began as minus the i-th unit column, so
+    // it now holds minus the i-th column of the basis's inverse, and its cost entry the dual
+    // price of row i.
+    const std::vector<int32_t>& counts = column.counts;
+    const int32_t surplus = n + 1;
+    double reduced_cost = cost;
+    for (int32_t i = 0; i < m; ++i)
+        if (counts[i] != 0) reduced_cost -= counts[i] * objective_row.at(0, surplus + i);
+    objective_row.at(0, n) = reduced_cost;
+    for (int32_t k = 0; k < m; ++k) {
+        const double* const row = tableau.row(k);
+        double entry = 0.0;
+        for (int32_t i = 0; i < m; ++i)
+            if (counts[i] != 0) entry -= counts[i] * row[surplus + i];
+        tableau.at(k, n) = entry;
+    }
+
+    column_map_.push_back(list_columns_++);
+    if (!run_phase(2)) return false;
+    hand_over(solution);
+    resumable_ = true;
+    return true;
 }
 
 bool TSimplex::build(const t_list_single_link& columns, int32_t m, std::span<const double> costs,
@@ -164,8 +204,7 @@ bool TSimplex::build(const t_list_single_link& columns, int32_t m, std::span<con
     return true;
 }
 
-bool TSimplex::run_phases(int32_t list_columns, int32_t n, t_simplex_solution& solution,
-                          std::vector<int32_t>& column_map) {
+bool TSimplex::run_phases(int32_t list_columns, int32_t n, t_simplex_solution& solution) {
     const int32_t m = tableau.rows;
     double* const rhs = right_hand_side.row(0);
 
@@ -184,7 +223,14 @@ bool TSimplex::run_phases(int32_t list_columns, int32_t n, t_simplex_solution& s
     rhs[m + 1] = rhs[m];
 
     if (!run_phase(2)) return false;
+    hand_over(solution);
+    return true;
+}
 
+void TSimplex::hand_over(t_simplex_solution& solution) const {
+    const int32_t m = tableau.rows;
+    const auto n = static_cast<int32_t>(column_map_.size());
+    const double* const rhs = right_hand_side.row(0);
     solution.duals.assign(static_cast<std::size_t>(m), 0.0);
     solution.basic_values.assign(static_cast<std::size_t>(m), 0.0);
     solution.basis.assign(static_cast<std::size_t>(m), 0);
@@ -194,8 +240,7 @@ bool TSimplex::run_phases(int32_t list_columns, int32_t n, t_simplex_solution& s
         solution.basis[k] = basis.at(0, k);
     }
     solution.objective = -rhs[m + 1];
-    solution.column_map = std::move(column_map);
-    return true;
+    solution.column_map = column_map_;
 }
 
 bool TSimplex::run_phase(int phase) {

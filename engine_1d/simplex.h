@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class TActivity;
 class t_list_single_link;
 class t_work_poll_1d;
 
@@ -38,7 +39,8 @@ struct t_simplex_solution {
 // Small dense two-phase simplex for the covering program of the pattern heuristic:
 //   minimise sum_j cost_j x_j  subject to  sum_j count_kj x_j >= demand_k (every row k), x >= 0,
 // where the columns are the TActivity elements of a list and some of them may be held at fixed
-// whole values. The tableau is rebuilt for every solve, in the storage of the solve before.
+// whole values. The tableau is rebuilt for every solve, in the storage of the solve before; a
+// column added to the program solved last goes on from the basis it ended with.
 class TSimplex {
 public:
     // m rows x (n + 2m): n free columns, then m surplus columns, then m artificial columns.
@@ -69,16 +71,30 @@ public:
                std::span<const double> demands, std::span<const int32_t> fixed_values,
                t_simplex_solution& solution);
 
+    // Solves the program of the last solve again with one more free column, the next of the list,
+    // from the basis that solve ended with: its second phase goes on where it stopped, with a
+    // pivot limit of its own. Column generation adds a column at a time, and a program solved
+    // from the start each time pays again for every pivot of the ones before. Fails, leaving
+    // `solution` untouched, where the last solve failed, at a stop, or where the column has fewer
+    // than the program's rows of counts; after a failure only solve starts again.
+    bool solve_with_column(const TActivity& column, double cost, t_simplex_solution& solution);
+
 private:
     bool build(const t_list_single_link& columns, int32_t m, std::span<const double> costs,
                std::span<const double> demands, std::span<const int32_t> fixed_values,
                std::vector<int32_t>& column_map);
-    bool run_phases(int32_t list_columns, int32_t n, t_simplex_solution& solution,
-                    std::vector<int32_t>& column_map);
+    bool run_phases(int32_t list_columns, int32_t n, t_simplex_solution& solution);
+    void hand_over(t_simplex_solution& solution) const;
     // False when stopped.
     bool run_phase(int phase);
     // Counts units of work; true when the solve is to end at a stop.
     bool stopped_after(int64_t units);
     bool iterate(int phase);
     void pivot(int32_t r, int32_t c);
+
+    // Per free tableau column: its column in the list; and the list's length, all as of the last
+    // solve. Only while `resumable_`, which a solved program sets and a failure clears.
+    std::vector<int32_t> column_map_;
+    int32_t list_columns_ = 0;
+    bool resumable_ = false;
 };

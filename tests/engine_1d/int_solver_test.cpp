@@ -115,4 +115,36 @@ TEST(int_solver, solves_again_with_added_columns) {
     EXPECT_DOUBLE_EQ(p.owned[1]->value, 0.0);
 }
 
+TEST(int_solver, a_column_appended_goes_on_from_the_program_before) {
+    // The same program as solved afresh, and every column's value written, stale ones cleared.
+    lp_program p({4.0, 3.0}, {{{1, 0}, 1.0}, {{0, 1}, 1.0}});
+    TIntSolver solver;
+    std::vector<double> duals;
+    ASSERT_TRUE(solver.solve(p.list, p.rows(), p.costs, p.demands, 1, duals));
+    TActivity both(2);
+    both.counts = {1, 1};
+    p.list.add(&both);
+    p.costs.push_back(1.5);
+    p.set_values(-7.0);
+    ASSERT_TRUE(solver.solve_appended(p.list, p.costs, duals));
+    EXPECT_EQ(duals, std::vector<double>({1.0, 0.5}));
+    EXPECT_DOUBLE_EQ(both.value, 3.0);
+    EXPECT_EQ(p.values(), std::vector<double>({1.0, 0.0}));
+
+    // Only after a solve of its root alone: a deeper node's program is not the list's.
+    lp_program q({3.0}, {{{2}, 1.0}, {{1}, 1.0}});
+    duals = {8.0};
+    EXPECT_FALSE(TIntSolver().solve_appended(q.list, q.costs, duals));
+    ASSERT_TRUE(solver.solve(q.list, q.rows(), q.costs, q.demands, 2, duals));
+    TActivity three(1);
+    three.counts = {3};
+    q.list.add(&three);
+    q.costs.push_back(1.0);
+    duals = {8.0};
+    q.set_values(4.0);
+    EXPECT_FALSE(solver.solve_appended(q.list, q.costs, duals));
+    EXPECT_EQ(duals, std::vector<double>({8.0}));
+    EXPECT_EQ(q.values(), std::vector<double>({4.0, 4.0}));
+}
+
 }  // namespace

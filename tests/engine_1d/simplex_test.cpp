@@ -267,9 +267,13 @@ TEST(simplex, one_simplex_serves_programs_of_every_size_in_turn) {
     const std::vector<std::function<lp_program()>> programs = {
         [] { return staircase_program(3); },
         [] { return diagonal_program(7); },
-        [] { return lp_program({1.0, 2.0}, {{{0, 1}, 1.0}}); },  // row 0 uncovered: fails
+        [] {
+            return lp_program({1.0, 2.0}, {{{0, 1}, 1.0}});
+        },  // row 0 uncovered: fails
         [] { return staircase_program(2); },
-        [] { return lp_program({4.0, 3.0}, {{{2, 0}, 1.0}, {{1, 1}, 3.0}}); },
+        [] {
+            return lp_program({4.0, 3.0}, {{{2, 0}, 1.0}, {{1, 1}, 3.0}});
+        },
         [] { return staircase_program(5); },
     };
     TSimplex shared;
@@ -286,6 +290,160 @@ TEST(simplex, one_simplex_serves_programs_of_every_size_in_turn) {
         EXPECT_EQ(reused.basis, own.basis) << i;
         EXPECT_EQ(reused.column_map, own.column_map) << i;
     }
+}
+
+// A covering program of pieces of 3 to 9 units on bars of 20, each pattern at its bar's price 1:
+// the first `start` columns cut one piece each, the later ones are random fillings of a bar.
+struct t_growing {
+    std::vector<double> demands;
+    std::vector<lp_program::column> columns;
+    std::size_t start = 0;
+};
+
+t_growing random_patterns(uint32_t seed, int32_t rows, int32_t patterns) {
+    uint32_t state = seed;
+    auto next = [&state](uint32_t below) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % below;
+    };
+    t_growing g;
+    std::vector<int32_t> lengths;
+    for (int32_t k = 0; k < rows; ++k) {
+        lengths.push_back(3 + static_cast<int32_t>(next(7)));
+        g.demands.push_back(1.0 + next(40));
+        lp_program::column c{std::vector<int32_t>(rows, 0), 1.0};
+        c.counts[k] = 1;
+        g.columns.push_back(c);
+    }
+    g.start = g.columns.size();
+    for (int32_t j = 0; j < patterns; ++j) {
+        lp_program::column c{std::vector<int32_t>(rows, 0), 1.0};
+        for (int32_t room = 20, tries = 0; tries < 6; ++tries) {
+            const auto k = static_cast<int32_t>(next(static_cast<uint32_t>(rows)));
+            if (lengths[k] > room) continue;
+            ++c.counts[k];
+            room -= lengths[k];
+        }
+        g.columns.push_back(c);
+    }
+    return g;
+}
+
+TEST(simplex, a_column_added_to_the_program_solved_last_gives_its_optimum) {
+    // After each column, the program that went on from the last basis has the optimum of the
+    // same program solved afresh, values that cover every demand and duals under which no column
+    // is worth more than its cost.
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        const t_growing g = random_patterns(seed, 6 + static_cast<int32_t>(seed) * 5, 60);
+        const auto m = static_cast<int32_t>(g.demands.size());
+        SCOPED_TRACE(m);
+        auto first = [&g](std::size_t count) {
+            return std::vector<lp_program::column>(g.columns.begin(), g.columns.begin() + count);
+        };
+        TSimplex simplex;
+        t_simplex_solution s;
+        {
+            lp_program start(g.demands, first(g.start));
+            ASSERT_TRUE(simplex.solve(start.list, m, start.costs, start.demands, {}, s));
+        }
+        for (std::size_t j = g.start; j < g.columns.size(); ++j) {
+            SCOPED_TRACE(j);
+            lp_program grown(g.demands, first(j + 1));
+            ASSERT_TRUE(simplex.solve_with_column(*grown.owned[j], grown.costs[j], s));
+            t_simplex_solution afresh;
+            ASSERT_TRUE(TSimplex().solve(grown.list, m, grown.costs, grown.demands, {}, afresh));
+            EXPECT_NEAR(s.objective, afresh.objective, 1e-9);
+
+            std::vector<int32_t> identity(j + 1);
+            for (std::size_t i = 0; i <= j; ++i)
+                identity[i] = static_cast<int32_t>(i);
+            ASSERT_EQ(s.column_map, identity);
+            // Each row's pieces, less its surplus where that is basic, make its demand.
+            const auto n = static_cast<int32_t>(s.column_map.size());
+            std::vector<double> covered(static_cast<std::size_t>(m), 0.0);
+            for (int32_t k = 0; k < m; ++k) {
+                EXPECT_GE(s.basic_values[k], -1e-9);
+                if (s.basis[k] >= n + m) continue;
+                if (s.basis[k] >= n) {
+                    covered[s.basis[k] - n] -= s.basic_values[k];
+                    continue;
+                }
+                for (int32_t r = 0; r < m; ++r)
+                    covered[r] += s.basic_values[k] * grown.owned[s.column_map[s.basis[k]]]->counts[r];
+            }
+            for (int32_t r = 0; r < m; ++r)
+                EXPECT_NEAR(covered[r], grown.demands[r], 1e-9) << "row " << r;
+            for (std::size_t i = 0; i <= j; ++i) {
+                double worth = 0.0;
+                for (int32_t r = 0; r < m; ++r)
+                    worth += s.duals[r] * grown.owned[i]->counts[r];
+                EXPECT_LE(worth, grown.costs[i] + 1e-9) << "column " << i;
+            }
+        }
+    }
+}
+
+TEST(simplex, a_column_added_gets_a_pivot_limit_of_its_own_and_its_place_in_the_list) {
+    // The staircase of 150 rows stops at the pivot limit, 99 pivots short of its optimum. A
+    // column added goes on from there with 201 pivots of its own: the program reaches the
+    // optimum even though the column is worth nothing.
+    lp_program stairs = staircase_program(150);
+    TSimplex simplex;
+    t_simplex_solution s;
+    ASSERT_TRUE(simplex.solve(stairs.list, stairs.rows(), stairs.costs, stairs.demands, {}, s));
+    EXPECT_DOUBLE_EQ(s.objective, 51 * 6.0 + 99 * 3 * 4.0);
+    TActivity dear(150);
+    dear.counts[0] = 1;
+    ASSERT_TRUE(simplex.solve_with_column(dear, 100.0, s));
+    EXPECT_DOUBLE_EQ(s.objective, 150 * 6.0);
+
+    // Beside a held column, a column added is the next of the list: it maps past the held one.
+    lp_program held({4.0}, {{{1}, 1.0}, {{1}, 3.0}});
+    const std::vector<int32_t> fixed = {-1, 1};
+    ASSERT_TRUE(simplex.solve(held.list, 1, held.costs, held.demands, fixed, s));
+    EXPECT_DOUBLE_EQ(s.objective, 3.0);
+    TActivity four(1);
+    four.counts[0] = 4;
+    ASSERT_TRUE(simplex.solve_with_column(four, 0.5, s));
+    EXPECT_DOUBLE_EQ(s.objective, 0.375);
+    EXPECT_EQ(s.column_map, std::vector<int32_t>({0, 2}));
+    EXPECT_EQ(s.basis, std::vector<int32_t>({1}));
+    EXPECT_DOUBLE_EQ(s.duals[0], 0.125);
+}
+
+TEST(simplex, a_column_is_added_only_to_a_program_solved_and_not_stopped) {
+    TActivity one(2);
+    one.counts = {1, 1};
+    t_simplex_solution s;
+    s.objective = 42.0;
+    // Nothing solved yet.
+    TSimplex simplex;
+    EXPECT_FALSE(simplex.solve_with_column(one, 1.0, s));
+    // The last solve failed: row 0 uncovered.
+    lp_program uncovered({1.0, 2.0}, {{{0, 1}, 1.0}});
+    EXPECT_FALSE(simplex.solve(uncovered.list, 2, uncovered.costs, uncovered.demands, {}, s));
+    EXPECT_FALSE(simplex.solve_with_column(one, 1.0, s));
+    // A column of fewer counts than rows fails, and so does every column after it.
+    lp_program sound({1.0, 2.0}, {{{1, 0}, 1.0}, {{0, 1}, 1.0}});
+    ASSERT_TRUE(simplex.solve(sound.list, 2, sound.costs, sound.demands, {}, s));
+    s.objective = 42.0;
+    TActivity short_column(1);
+    EXPECT_FALSE(simplex.solve_with_column(short_column, 1.0, s));
+    EXPECT_FALSE(simplex.solve_with_column(one, 1.0, s));
+    EXPECT_EQ(s.objective, 42.0);
+    // A stop fails the solve and what would follow it.
+    ASSERT_TRUE(simplex.solve(sound.list, 2, sound.costs, sound.demands, {}, s));
+    uint8_t stop = 1;
+    t_work_poll_1d poll;
+    poll.stop = &stop;
+    simplex.poll = &poll;
+    EXPECT_FALSE(simplex.solve_with_column(one, 1.0, s));
+    simplex.poll = nullptr;
+    EXPECT_FALSE(simplex.solve_with_column(one, 1.0, s));
+    // Solved again, the program takes the column.
+    ASSERT_TRUE(simplex.solve(sound.list, 2, sound.costs, sound.demands, {}, s));
+    ASSERT_TRUE(simplex.solve_with_column(one, 1.0, s));
+    EXPECT_DOUBLE_EQ(s.objective, 2.0);
 }
 
 TEST(matrix, resize_and_release) {
@@ -317,6 +475,33 @@ TEST(matrix, resize_and_release) {
     EXPECT_EQ(i.rows, 0);
     EXPECT_EQ(i.columns, 0);
     EXPECT_TRUE(i.empty());
+}
+
+TEST(matrix, a_column_put_in_moves_the_ones_after_it) {
+    // Rows with room left in their padding, rows without (a whole line of entries), and one
+    // column, which is one array: every entry keeps its value and row, the new ones are 0.
+    struct t_case {
+        int32_t rows;
+        int32_t columns;
+        int32_t at;
+    };
+    for (const t_case c :
+         {t_case{3, 5, 2}, t_case{2, 8, 8}, t_case{2, 8, 0}, t_case{4, 1, 1}, t_case{4, 1, 0}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.columns) + " at " +
+                     std::to_string(c.at));
+        t_matrix_double m;
+        m.resize(c.rows, c.columns);
+        for (int32_t k = 0; k < c.rows; ++k)
+            for (int32_t j = 0; j < c.columns; ++j)
+                m.at(k, j) = 100 * k + j + 1;
+        m.insert_column(c.at);
+        ASSERT_EQ(m.columns, c.columns + 1);
+        for (int32_t k = 0; k < c.rows; ++k)
+            for (int32_t j = 0; j <= c.columns; ++j) {
+                const double want = j == c.at ? 0.0 : 100 * k + (j < c.at ? j : j - 1) + 1;
+                EXPECT_EQ(m.at(k, j), want) << k << ", " << j;
+            }
+    }
 }
 
 TEST(activity, copy_is_deep_and_reset_clears) {
